@@ -1,0 +1,123 @@
+#pragma once
+// One database connection: the ordering database (dbSirket) or the ERP
+// company database (dbNetsis). Statements are written for SQL Server; on the
+// embedded database they pass through the T-SQL adapter and the embedded
+// procedures, so callers never see the difference.
+#include "db/dberror.h"
+#include "db/sqltext.h"
+#include "embedded/procedures.h"
+#include "embedded/rowset.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace bx::db {
+
+enum class Dialect { SqlServer, Embedded };
+
+struct SqlServerParams {
+    QString host;
+    int port = 0;            // 0: the driver's default
+    QString database;
+    QString user;
+    QString password;
+    QString appName;         // shown by the server as the program name
+    int loginTimeout = 5;    // seconds
+    QString driver = QStringLiteral("FreeTDS");
+};
+
+class Connection : public SqlExecutor {
+public:
+    explicit Connection(QString tag);
+    ~Connection() override;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    const QString &tag() const { return m_tag; }
+
+    // The embedded database file through the SQLite driver. With create true a
+    // missing file is created with the current schema; otherwise a missing or
+    // unreadable file raises an error naming it.
+    void openEmbedded(const QString &path, bool create = false);
+    // The same file through ODBC (the SQLite ODBC driver); the statements run
+    // as on SQL Server's road, through the driver manager.
+    void openEmbeddedOdbc(const QString &path);
+    // SQL Server through ODBC.
+    void openSqlServer(const SqlServerParams &p);
+    void close();
+    bool isOpen() const;
+
+    Dialect dialect() const { return m_dialect; }
+    // What it is connected to, for people: never the password.
+    QString description() const { return m_description; }
+    QString embeddedPath() const { return m_path; }
+    QSqlDatabase database() const;
+    // The SQLite handle of an embedded connection through the SQLite driver, else null.
+    void *sqliteHandle() const;
+
+    // Transactions of the caller (nested calls are counted, the outermost commits).
+    void beginTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const override { return m_txDepth > 0; }
+
+    // Statement runner used by Query; values by upper-cased parameter name.
+    struct Outcome {
+        RowSetPtr rows;
+        QVariantMap outputs;
+        int rowsAffected = 0;
+    };
+    Outcome run(const QString &tsql, const QHash<QString, QVariant> &params, bool wantRows, int timeoutSeconds);
+    Outcome call(const QString &procedure, const QList<embedded::ProcArg> &args, bool wantRows, int timeoutSeconds);
+
+    // SqlExecutor: one SQLite statement (embedded dialect only).
+    RowSetPtr runSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
+
+    // The loadable extension the SQLite ODBC driver loads, beside the executable.
+    static QString sqliteExtensionPath();
+
+private:
+    struct Cached;
+    QString m_tag;
+    QString m_name;             // QSqlDatabase connection name
+    QString m_description;
+    QString m_path;
+    Dialect m_dialect = Dialect::Embedded;
+    bool m_sqliteDriver = false;
+    int m_txDepth = 0;
+    QHash<QString, std::shared_ptr<Cached>> m_cache;
+    QElapsedTimer m_clock;
+    qint64 m_deadlineMs = 0;   // 0: no deadline
+
+    void prepareEmbedded(bool create);
+    void startDeadline(int seconds);
+    RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
+    static int progress(void *self);
+};
+
+// A transaction that rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection &c) : m_c(c) { m_c.beginTransaction(); }
+    ~Transaction()
+    {
+        if (!m_done) {
+            try { m_c.rollback(); } catch (...) {}
+        }
+    }
+    void commit()
+    {
+        m_c.commit();
+        m_done = true;
+    }
+
+private:
+    Connection &m_c;
+    bool m_done = false;
+};
+
+} // namespace bx::db

@@ -1,0 +1,43 @@
+#pragma once
+// The stored procedures of the embedded ordering database. Each procedure is
+// one file, embedded/procedures/<name>.sql, written in a small T-SQL-like form
+// (see procedures/README.md) and run statement by statement on the connection.
+#include "embedded/rowset.h"
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <stdexcept>
+
+namespace bx::embedded {
+
+struct ProcArg {
+    QString name;        // without '@'; empty for a positional argument
+    QVariant value;
+    bool output = false;
+};
+
+struct ProcResult {
+    RowSetPtr rows;          // the first result the body produced, or null
+    QVariantMap outputs;     // output parameters by name (without '@'), as declared
+    int rowsAffected = 0;    // rows changed by the last data statement
+};
+
+class ProcedureError : public std::runtime_error {
+public:
+    explicit ProcedureError(const QString &msg) : std::runtime_error(msg.toStdString()) {}
+};
+
+// Runs a procedure on a connection. Raises ProcedureError for a missing
+// procedure or a RAISERROR, and lets the executor's errors through; a writing
+// procedure runs as one transaction (a savepoint inside the caller's), so
+// either all of it happens or none.
+ProcResult callProcedure(SqlExecutor &ex, const QString &name, const QList<ProcArg> &args);
+
+bool procedureExists(const QString &name);
+QStringList procedureNames();
+
+// The declared parameters of a procedure, in order: name (without '@') and
+// whether it is an output parameter.
+QList<QPair<QString, bool>> procedureParameters(const QString &name);
+
+} // namespace bx::embedded

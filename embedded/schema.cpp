@@ -1,0 +1,126 @@
+#include "embedded/schema.h"
+#include "embedded/procedures.h"
+#include "embedded/sqllexer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace bx::embedded {
+
+namespace {
+
+QMap<int, QString> steps()
+{
+    QMap<int, QString> out;
+    static const QRegularExpression re(QStringLiteral("^(\\d+)_.*\\.sql$"));
+    const QStringList files = QDir(QStringLiteral(":/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString &f : files) {
+        const auto m = re.match(f);
+        if (m.hasMatch()) out.insert(m.captured(1).toInt(), QStringLiteral(":/schema/") + f);
+    }
+    return out;
+}
+
+QString readResource(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw ProcedureError(QStringLiteral("Kaynak okunamadı: ") + path);
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+QStringList splitStatements(const QString &script)
+{
+    QStringList out;
+    const QList<sql::Token> toks = sql::lex(script);
+    QString cur;
+    int depth = 0;
+    bool hasContent = false;
+    for (const sql::Token &t : toks) {
+        if (t.kind == sql::Tok::Comment) continue;
+        if (t.isWord("BEGIN") || t.isWord("CASE")) ++depth;
+        if (t.isWord("END") && depth > 0) --depth;
+        if (depth == 0 && t.isPunct(";")) {
+            if (hasContent) out.append(cur.trimmed());
+            cur.clear();
+            hasContent = false;
+            continue;
+        }
+        cur += t.text;
+        if (t.kind != sql::Tok::Space) hasContent = true;
+    }
+    if (hasContent) out.append(cur.trimmed());
+    return out;
+}
+
+int latestSchemaVersion()
+{
+    const auto s = steps();
+    return s.isEmpty() ? 0 : s.lastKey();
+}
+
+int upgradeSchema(SqlExecutor &ex, int current)
+{
+    const auto s = steps();
+    int version = current;
+    for (auto it = s.begin(); it != s.end(); ++it) {
+        if (it.key() <= current) continue;
+        const QStringList statements = splitStatements(readResource(it.value()));
+        ex.runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
+        try {
+            // Another window may have upgraded the file meanwhile.
+            RowSetPtr v = ex.runSqlite(QStringLiteral("PRAGMA user_version"), {});
+            const int now = v && v->rowCount() ? v->at(0, 0).toInt() : 0;
+            if (now < it.key()) {
+                for (const QString &st : statements) ex.runSqlite(st, {});
+                ex.runSqlite(QStringLiteral("PRAGMA user_version = %1").arg(it.key()), {});
+            }
+            ex.runSqlite(QStringLiteral("COMMIT"), {});
+        } catch (...) {
+            try { ex.runSqlite(QStringLiteral("ROLLBACK"), {}); } catch (...) {}
+            throw;
+        }
+        version = it.key();
+    }
+    return version;
+}
+
+void syncFunctions(SqlExecutor &ex)
+{
+    // Function files: a first line "-- args: N", then one SELECT using ?1 ... ?N.
+    static const QRegularExpression argsRe(QStringLiteral("^--\\s*args:\\s*(\\d+)"));
+    struct Def { QString name; int nargs; QString body; };
+    QList<Def> defs;
+    const QStringList files = QDir(QStringLiteral(":/functions")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString &f : files) {
+        const QString text = readResource(QStringLiteral(":/functions/") + f);
+        const auto m = argsRe.match(text);
+        QString body = text.mid(text.indexOf(u'\n') + 1).trimmed();
+        while (body.endsWith(u';')) body.chop(1);
+        defs.append({f.chopped(4), m.hasMatch() ? m.captured(1).toInt() : 1, body});
+    }
+    RowSetPtr have = ex.runSqlite(QStringLiteral("SELECT NAME, NARGS, BODY FROM bx_functions ORDER BY NAME"), {});
+    bool same = have && have->rowCount() == defs.size();
+    if (same) {
+        std::sort(defs.begin(), defs.end(), [](const Def &a, const Def &b) { return a.name < b.name; });
+        for (int i = 0; i < defs.size() && same; ++i)
+            same = have->at(i, 0).toString() == defs[i].name && have->at(i, 1).toInt() == defs[i].nargs
+                && have->at(i, 2).toString() == defs[i].body;
+    }
+    if (same) return;
+    ex.runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
+    try {
+        ex.runSqlite(QStringLiteral("DELETE FROM bx_functions"), {});
+        for (const Def &d : defs)
+            ex.runSqlite(QStringLiteral("INSERT INTO bx_functions(NAME, NARGS, BODY) VALUES(?, ?, ?)"), {d.name, d.nargs, d.body});
+        ex.runSqlite(QStringLiteral("COMMIT"), {});
+    } catch (...) {
+        try { ex.runSqlite(QStringLiteral("ROLLBACK"), {}); } catch (...) {}
+        throw;
+    }
+}
+
+} // namespace bx::embedded

@@ -1,0 +1,337 @@
+// The database layer: named parameters, NULL reading, the T-SQL adapter, the
+// embedded procedures and their transactions, and the ODBC road giving the
+// same answers as the SQLite driver.
+#include "db/query.h"
+#include "db/sqltext.h"
+#include "embedded/tsqladapter.h"
+#include "tests/support/testdb.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace bx;
+using namespace bx::db;
+
+class TestDb : public QObject {
+    Q_OBJECT
+
+    static void createTable(Connection &c)
+    {
+        Query(c, QStringLiteral("CREATE TABLE bxt_satir (id INTEGER PRIMARY KEY, kod TEXT, tutar FLOAT, ad TEXT, tarih TEXT)")).exec();
+        Query ins(c, QStringLiteral("INSERT INTO bxt_satir(kod, tutar, ad, tarih) VALUES(:KOD, :TUTAR, :AD, :TARIH)"));
+        const struct { const char *kod; double tutar; const char *ad; const char *tarih; } rows[] = {
+            {"A1", 10.5, "Fren Balatası Ön", "2026-01-02 10:00:00"},
+            {"A1", 4.25, "İç Lastik ŞĞÜ", nullptr},
+            {"B'2", 100, nullptr, "2026-12-31"},
+        };
+        for (const auto &r : rows) {
+            ins.setParam(QStringLiteral("KOD"), QString::fromUtf8(r.kod));
+            ins.setParam(QStringLiteral("tutar"), r.tutar);
+            ins.setParam(QStringLiteral("AD"), r.ad ? QVariant(QString::fromUtf8(r.ad)) : QVariant());
+            ins.setParam(QStringLiteral("TARIH"), r.tarih ? QVariant(QString::fromUtf8(r.tarih)) : QVariant());
+            ins.exec();
+            QCOMPARE(ins.rowsAffected(), 1);
+        }
+    }
+
+private slots:
+    void adapter_data()
+    {
+        QTest::addColumn<QString>("tsql");
+        QTest::addColumn<QString>("sqlite");
+        QTest::addColumn<QStringList>("params");
+        QTest::newRow("isnull") << "SELECT ISNULL(MARKA,'') FROM VW_LISTE" << "SELECT IFNULL(MARKA,'') FROM VW_LISTE" << QStringList();
+        QTest::newRow("dbo") << "select dbo.af_EngChange(x,'') from dbo.TBLFATUIRS" << "select af_EngChange(x,'') from TBLFATUIRS" << QStringList();
+        QTest::newRow("nolock") << "SELECT A FROM TBLSTHAR WITH(NOLOCK) WHERE B=:B" << "SELECT A FROM TBLSTHAR  WHERE B=?" << QStringList{"B"};
+        QTest::newRow("nolock spaced") << "SELECT A FROM T WITH (NOLOCK)" << "SELECT A FROM T " << QStringList();
+        QTest::newRow("concat") << "SELECT 'a' + x + 'b'" << "SELECT 'a' || x || 'b'" << QStringList();
+        QTest::newRow("plus stays") << "SELECT MAX(ID) + 1 FROM T" << "SELECT MAX(ID) + 1 FROM T" << QStringList();
+        QTest::newRow("getdate right") << "UPDATE T SET D=GETDATE() WHERE RIGHT(F,3)=:E" << "UPDATE T SET D=bx_getdate() WHERE bx_right(F,3)=?" << QStringList{"E"};
+        QTest::newRow("top") << "SELECT TOP 5 A FROM T ORDER BY A" << "SELECT  A FROM T ORDER BY A LIMIT 5" << QStringList();
+        QTest::newRow("quoted colon kept") << "SELECT ':X' , :Y, :X" << "SELECT ':X' , ?, ?" << QStringList{"Y", "X"};
+        QTest::newRow("national") << "SELECT N'şey'" << "SELECT 'şey'" << QStringList();
+    }
+    void adapter()
+    {
+        QFETCH(QString, tsql);
+        QFETCH(QString, sqlite);
+        QFETCH(QStringList, params);
+        const embedded::Translated t = embedded::translate(tsql);
+        QVERIFY(!t.isExec);
+        QCOMPARE(t.sql, sqlite);
+        QCOMPARE(t.params, params);
+    }
+
+    void execSplit()
+    {
+        const embedded::Translated t = embedded::translate(QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"));
+        QVERIFY(t.isExec);
+        QCOMPARE(t.procedure, QStringLiteral("ap_CariYetkiGetir"));
+        QCOMPARE(t.args.size(), 2);
+        QCOMPARE(t.args[1].tokens.first().paramName(), QStringLiteral("TERMINALNO"));
+        const embedded::Translated n = embedded::translate(QStringLiteral("exec dbo.ap_X @A = 'x,y', @B=:B OUTPUT"));
+        QCOMPARE(n.procedure, QStringLiteral("ap_X"));
+        QCOMPARE(n.args.size(), 2);
+        QCOMPARE(n.args[0].name, QStringLiteral("A"));
+        QVERIFY(n.args[1].output);
+    }
+
+    void quoting()
+    {
+        QCOMPARE(quoted(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+        QCOMPARE(quoted(QString()), QStringLiteral("''"));
+        QVERIFY(isIdentifier(QStringLiteral("kl_isk1")));
+        QVERIFY(!isIdentifier(QStringLiteral("x; drop table t")));
+        SqlBuilder b(QStringLiteral("select a from VW_CARI where 1=1"));
+        b.andWhere(QStringLiteral("x=") + quoted(QStringLiteral("'; delete from t --")));
+        QCOMPARE(b.text(), QStringLiteral("select a from VW_CARI where 1=1\n and x='''; delete from t --'"));
+    }
+
+    void namedParametersAndNulls()
+    {
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        createTable(*c);
+        Query q(*c);
+        q.addLine(QStringLiteral("SELECT kod, tutar, ad, tarih FROM bxt_satir"));
+        q.addLine(QStringLiteral("WHERE kod = :kod OR kod = :KOD2 ORDER BY id"));
+        q.setParam(QStringLiteral("KOD"), QStringLiteral("A1")).setParam(QStringLiteral(":kod2"), QStringLiteral("B'2"));
+        q.open();
+        QCOMPARE(q.rowCount(), 3);
+        QCOMPARE(q.str(QStringLiteral("AD")), QStringLiteral("Fren Balatası Ön"));
+        QCOMPARE(q.toDateTime(QStringLiteral("tarih")), QDateTime(QDate(2026, 1, 2), QTime(10, 0)));
+        q.next();
+        QCOMPARE(q.str(QStringLiteral("ad")), QStringLiteral("İç Lastik ŞĞÜ"));
+        QVERIFY(!q.toDateTime(QStringLiteral("tarih")).isValid());
+        q.next();
+        QCOMPARE(q.str(QStringLiteral("ad")), QString());      // NULL reads as empty text
+        QCOMPARE(q.toFloat(QStringLiteral("tutar")), 100.0);
+        QCOMPARE(q.toInt(QStringLiteral("tutar")), 100);
+        q.next();
+        QVERIFY(q.eof());
+        QVERIFY_THROWS_EXCEPTION(DbError, q.value(QStringLiteral("yok")));
+
+        // A value spliced with the quoting helper cannot break out of its literal.
+        Query s(*c, QStringLiteral("SELECT COUNT(*) AS N FROM bxt_satir WHERE kod = ") + quoted(QStringLiteral("B'2")));
+        s.open();
+        QCOMPARE(s.toInt(QStringLiteral("N")), 1);
+        Query empty(*c, QStringLiteral("SELECT kod FROM bxt_satir WHERE 1=0"));
+        empty.open();
+        QVERIFY(empty.isEmpty());
+        QVERIFY(empty.eof());
+        QCOMPARE(empty.str(QStringLiteral("kod")), QString());
+    }
+
+    void driverErrorsBecomeExceptions()
+    {
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        Query q(*c, QStringLiteral("SELECT * FROM yok_boyle_tablo"));
+        try {
+            q.open();
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(QLatin1String("no such table")), qPrintable(e.message()));
+            QCOMPARE(e.className(), QStringLiteral("EDatabaseError"));
+        }
+    }
+
+    void procedureResultsAndOutputs()
+    {
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        createTable(*c);
+        ProcCall p(*c, QStringLiteral("bxtest_Ozet"));
+        p.in(QStringLiteral("@KOD"), QStringLiteral("A1")).out(QStringLiteral("@TOPLAM")).out(QStringLiteral("@ADET"));
+        p.open();
+        QCOMPARE(p.output(QStringLiteral("TOPLAM")).toDouble(), 29.5);   // default @CARPAN 2
+        QCOMPARE(p.output(QStringLiteral("@ADET")).toInt(), 2);
+        QCOMPARE(p.rowCount(), 2);                                        // the first result only
+        QCOMPARE(p.columns(), (QStringList{"kod", "tutar", "ad"}));
+
+        ProcCall none(*c, QStringLiteral("bxtest_Ozet"));
+        none.in(QStringLiteral("KOD"), QStringLiteral("yok")).in(QStringLiteral("CARPAN"), 3).out(QStringLiteral("TOPLAM"), 99).out(QStringLiteral("ADET"));
+        none.open();
+        QCOMPARE(none.output(QStringLiteral("TOPLAM")).toDouble(), 0.0);
+        QVERIFY(none.isEmpty());
+
+        // EXEC text with positional parameters, as the screens send it.
+        Query e(*c, QStringLiteral("EXEC bxtest_Ozet :KOD,:CARPAN"));
+        e.setParam(QStringLiteral("KOD"), QStringLiteral("A1")).setParam(QStringLiteral("CARPAN"), 10);
+        e.open();
+        QCOMPARE(e.rowCount(), 2);
+        QCOMPARE(e.str(QStringLiteral("ad")), QStringLiteral("Fren Balatası Ön"));
+
+        Query missing(*c, QStringLiteral("EXEC ap_YokBoyle :A"));
+        QVERIFY_THROWS_EXCEPTION(DbError, missing.open());
+        Query tooFew(*c, QStringLiteral("EXEC bxtest_Yaz :A"));
+        QVERIFY_THROWS_EXCEPTION(DbError, tooFew.open());
+    }
+
+    void procedureIsAllOrNothing()
+    {
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        createTable(*c);
+        Query ok(*c, QStringLiteral("EXEC bxtest_Yaz 'C3', 2.5, 0"));
+        ok.open();
+        QCOMPARE(ok.toInt(QStringLiteral("ADET")), 3);
+
+        Query bad(*c, QStringLiteral("EXEC bxtest_Yaz :K, 1, 1"));
+        bad.setParam(QStringLiteral("K"), QStringLiteral("D4"));
+        try {
+            bad.open();
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Yazma hatası: D4"));
+        }
+        Query n(*c, QStringLiteral("SELECT COUNT(*) AS N FROM bxt_satir WHERE kod = 'D4'"));
+        n.open();
+        QCOMPARE(n.toInt(QStringLiteral("N")), 0);
+
+        // Inside the caller's transaction the procedure's failure undoes only its own part.
+        {
+            Transaction t(*c);
+            Query(*c, QStringLiteral("INSERT INTO bxt_satir(kod, tutar) VALUES('E5', 1)")).exec();
+            QVERIFY_THROWS_EXCEPTION(DbError, Query(*c, QStringLiteral("EXEC bxtest_Yaz 'E5', 1, 1")).open());
+            t.commit();
+        }
+        n.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM bxt_satir WHERE kod = 'E5'"));
+        n.open();
+        QCOMPARE(n.toInt(QStringLiteral("N")), 1);
+        // A transaction left without commit rolls back.
+        {
+            Transaction t(*c);
+            Query(*c, QStringLiteral("DELETE FROM bxt_satir")).exec();
+        }
+        n.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM bxt_satir"));
+        n.open();
+        QCOMPARE(n.toInt(QStringLiteral("N")), 7);
+    }
+
+    void functions()
+    {
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        Query q(*c, QStringLiteral("SELECT dbo.af_EngChange('şişe ĞÜÇÖ ı',''), dbo.af_EngChange(:P,'') AS B, RIGHT('resim.jpeg',3) AS U, ISNULL(NULL,'x') AS I, GETDATE() AS G"));
+        q.setParam(QStringLiteral("P"), QStringLiteral("ÞÝÐ þýð"));
+        q.open();
+        QCOMPARE(q.value(0).toString(), QStringLiteral("SISE GUCO I"));
+        QCOMPARE(q.str(QStringLiteral("B")), QStringLiteral("SIG SIG"));
+        QCOMPARE(q.str(QStringLiteral("U")), QStringLiteral("peg"));
+        QCOMPARE(q.str(QStringLiteral("I")), QStringLiteral("x"));
+        QVERIFY(qAbs(q.toDateTime(QStringLiteral("G")).secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    void timeout()
+    {
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        Query q(*c, QStringLiteral("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT COUNT(*) FROM r"));
+        q.setTimeout(1);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY_THROWS_EXCEPTION(DbError, q.open());
+        QVERIFY(t.elapsed() < 5000);
+        Query after(*c, QStringLiteral("SELECT 1 AS X"));
+        after.open();
+        QCOMPARE(after.toInt(QStringLiteral("X")), 1);
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("garbage") << QByteArray(4096, 'x') << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+    }
+    void badFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bozuk.db"));
+        if (exists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Connection c(QStringLiteral("dbSirket"));
+        try {
+            c.openEmbedded(path);
+            QFAIL("opened");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+        }
+        QVERIFY(!c.isOpen());
+        if (exists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);   // nothing written over it
+        }
+    }
+
+    // The same statements and calls through ODBC (SQLite ODBC driver) and
+    // through the SQLite driver give the same rows and outputs.
+    void odbcParity_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("select") << "SELECT kod, tutar, ad FROM bxt_satir WHERE kod = :KOD ORDER BY id";
+        QTest::newRow("functions") << "SELECT dbo.af_EngChange(ad,'') AS F, RIGHT(kod,1) AS R, ISNULL(ad,'-') AS A FROM bxt_satir ORDER BY id";
+        QTest::newRow("exec") << "EXEC bxtest_Ozet :KOD";
+        QTest::newRow("concat") << "SELECT 'Kod: ' + kod AS K FROM bxt_satir WHERE kod = :KOD";
+    }
+    void odbcParity()
+    {
+        QFETCH(QString, sql);
+        test::TestDatabase tdb;
+        {
+            auto c = tdb.connect();
+            createTable(*c);
+        }
+        auto lite = tdb.connect(QStringLiteral("lite"));
+        auto odbc = tdb.connect(QStringLiteral("odbc"), true);
+        QCOMPARE(odbc->dialect(), Dialect::Embedded);
+        Query a(*lite, sql), b(*odbc, sql);
+        a.setParam(QStringLiteral("KOD"), QStringLiteral("A1"));
+        b.setParam(QStringLiteral("KOD"), QStringLiteral("A1"));
+        a.open();
+        b.open();
+        QVERIFY(a.rowCount() > 0);
+        QCOMPARE(b.rowCount(), a.rowCount());
+        QCOMPARE(b.columns(), a.columns());
+        for (int r = 0; r < a.rowCount(); ++r) {
+            a.setRecNo(r);
+            b.setRecNo(r);
+            for (int col = 0; col < a.columns().size(); ++col)
+                QCOMPARE(asText(b.value(col)), asText(a.value(col)));
+        }
+    }
+
+    void odbcProcedureOutputs()
+    {
+        test::TestDatabase tdb;
+        {
+            auto c = tdb.connect();
+            createTable(*c);
+        }
+        auto odbc = tdb.connect(QStringLiteral("odbc"), true);
+        ProcCall p(*odbc, QStringLiteral("bxtest_Ozet"));
+        p.in(QStringLiteral("KOD"), QStringLiteral("A1")).out(QStringLiteral("TOPLAM")).out(QStringLiteral("ADET"));
+        p.open();
+        QCOMPARE(p.output(QStringLiteral("TOPLAM")).toDouble(), 29.5);
+        QCOMPARE(p.output(QStringLiteral("ADET")).toInt(), 2);
+        QCOMPARE(p.rowCount(), 2);
+        // Writes through ODBC are seen by the other driver.
+        Query(*odbc, QStringLiteral("EXEC bxtest_Yaz 'Z9', 3, 0")).open();
+        auto lite = tdb.connect(QStringLiteral("lite"));
+        Query n(*lite, QStringLiteral("SELECT SUM(tutar) AS T FROM bxt_satir WHERE kod = 'Z9'"));
+        n.open();
+        QCOMPARE(n.toFloat(QStringLiteral("T")), 9.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDb)
+#include "tst_db.moc"

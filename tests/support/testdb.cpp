@@ -1,0 +1,51 @@
+#include "tests/support/testdb.h"
+#include "embedded/demodata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace bx::test {
+
+QString templateDatabase(int items, quint32 seed)
+{
+    QString dir = qEnvironmentVariable("BEXORA_TEST_DATA");
+    if (dir.isEmpty()) dir = QStringLiteral(BEXORA_TEST_BUILD_DIR "/testdata");
+    QDir().mkpath(dir);
+    const QString path = QStringLiteral("%1/template-%2-%3.db").arg(dir).arg(items).arg(seed);
+    // Rebuilt whenever the core library (schema, procedures, generator) is newer.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.lock()) throw std::runtime_error("template lock failed");
+    const QFileInfo fi(path);
+    if (!fi.exists() || fi.lastModified() < QFileInfo(QStringLiteral(BEXORA_TEST_BUILD_DIR "/libbexora_core.a")).lastModified()
+        || fi.size() == 0) {
+        const QString tmp = path + QStringLiteral(".tmp");
+        embedded::createDemoDatabase(tmp, embedded::DemoOptions{items, seed});
+        QFile::remove(path);
+        if (!QFile::rename(tmp, path)) throw std::runtime_error("template rename failed");
+    }
+    return path;
+}
+
+TestDatabase::TestDatabase(int items, quint32 seed)
+{
+    const QString tpl = templateDatabase(items, seed);
+    m_path = m_dir.filePath(QStringLiteral("siparis.db"));
+    if (!QFile::copy(tpl, m_path)) throw std::runtime_error("template copy failed");
+    QFile(m_path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+std::unique_ptr<db::Connection> TestDatabase::connect(const QString &tag, bool odbc) const
+{
+    auto c = std::make_unique<db::Connection>(tag);
+    if (odbc) c->openEmbeddedOdbc(m_path);
+    else c->openEmbedded(m_path);
+    return c;
+}
+
+} // namespace bx::test

@@ -1,0 +1,31 @@
+#pragma once
+// One fixture for every test that needs the ordering database: a small demo
+// database generated once per build (the template) and copied for each test,
+// so every test starts from the same known rows.
+#include "db/connection.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace bx::test {
+
+inline constexpr int kTemplateItems = 300;
+inline constexpr quint32 kTemplateSeed = 7;
+
+// The template file, generated on first use (safe when tests run in parallel).
+QString templateDatabase(int items = kTemplateItems, quint32 seed = kTemplateSeed);
+
+class TestDatabase {
+public:
+    explicit TestDatabase(int items = kTemplateItems, quint32 seed = kTemplateSeed);
+    QString path() const { return m_path; }
+    QString dir() const { return m_dir.path(); }
+    // A connection through the SQLite driver (or through ODBC with odbc true).
+    std::unique_ptr<db::Connection> connect(const QString &tag = QStringLiteral("dbSirket"), bool odbc = false) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+} // namespace bx::test
