@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/values.h"
 #include "embedded/schema.h"
 #include "embedded/sqlfunctions.h"
 #include "embedded/tsqladapter.h"
@@ -20,6 +21,12 @@ namespace bx::db {
 
 struct Connection::Cached {
     QSqlQuery query;
+    sqlite3_stmt *stmt = nullptr;   // the SQLite driver's road: the engine's own statement
+    std::shared_ptr<RowSet> header; // its columns, named once
+    ~Cached()
+    {
+        if (stmt) sqlite3_finalize(stmt);
+    }
 };
 
 namespace {
@@ -261,9 +268,137 @@ RowSetPtr Connection::runSqlite(const QString &sql, const QVariantList &values, 
     return execute(sql, values, rowsAffected, true);
 }
 
+// Statements on the embedded file run straight on the engine: QSqlQuery's
+// per-row overhead doubled the cost of a look-up by key.
+RowSetPtr Connection::executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache)
+{
+    std::shared_ptr<Cached> c;
+    if (cache) {
+        auto it = m_cache.find(sql);
+        if (it != m_cache.end()) c = it.value();
+    }
+    if (!c) {
+        c = std::make_shared<Cached>();
+        const QByteArray text = sql.toUtf8();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &c->stmt, &tail) != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+        if (!c->stmt) throw DbError(QStringLiteral("Boş komut"));
+        if (tail && *tail) {
+            // Only blanks, semicolons and comments may follow: one statement per call.
+            sqlite3_stmt *rest = nullptr;
+            sqlite3_prepare_v2(h, tail, -1, &rest, nullptr);
+            if (rest) {
+                sqlite3_finalize(rest);
+                throw DbError(QStringLiteral("Bir komutta birden çok ifade çalıştırılamaz"));
+            }
+        }
+        if (cache) {
+            if (m_cache.size() > 200) m_cache.clear();
+            m_cache.insert(sql, c);
+        }
+    }
+    sqlite3_stmt *st = c->stmt;
+    struct Reset {
+        sqlite3_stmt *s;
+        ~Reset()
+        {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{st};
+    const int expected = sqlite3_bind_parameter_count(st);
+    for (int i = 0; i < values.size() && i < expected; ++i) {
+        const QVariant &v = values[i];
+        int rc = SQLITE_OK;
+        if (db::isNull(v)) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool: rc = sqlite3_bind_int(st, i + 1, v.toBool() ? 1 : 0); break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::UChar:
+                rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                break;
+            case QMetaType::ULong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(st, i + 1, qint64(v.toULongLong()));
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob64(st, i + 1, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = asText(v).toUtf8();
+                rc = sqlite3_bind_text64(st, i + 1, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+    }
+    const int n = sqlite3_column_count(st);
+    RowSetPtr rows;
+    if (n > 0) {
+        if (!c->header || c->header->columnCount() != n) {
+            QStringList cols;
+            cols.reserve(n);
+            for (int i = 0; i < n; ++i) cols.append(QString::fromUtf8(sqlite3_column_name(st, i)));
+            c->header = std::make_shared<RowSet>(cols);
+        }
+        rows = std::make_shared<RowSet>(RowSet::sameColumns(*c->header));
+    }
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            if (rc == SQLITE_INTERRUPT && m_deadlineMs > 0 && m_clock.elapsed() > m_deadlineMs)
+                throw DbError(QStringLiteral("Query timeout expired"));
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+        }
+        if (!rows) continue;
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(st, i)); break;
+            case SQLITE_FLOAT: row[i] = sqlite3_column_double(st, i); break;
+            case SQLITE_NULL: break;
+            case SQLITE_BLOB: {
+                const void *b = sqlite3_column_blob(st, i);
+                row[i] = QByteArray(static_cast<const char *>(b), sqlite3_column_bytes(st, i));
+                break;
+            }
+            default: {
+                const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+                row[i] = QString::fromUtf8(t, sqlite3_column_bytes(st, i));
+                break;
+            }
+            }
+        }
+        rows->appendRow(std::move(row));
+    }
+    if (rowsAffected) *rowsAffected = sqlite3_stmt_readonly(st) ? 0 : sqlite3_changes(h);
+    return rows;
+}
+
 RowSetPtr Connection::execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache)
 {
     if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
+    if (m_sqliteDriver) {
+        if (sqlite3 *h = static_cast<sqlite3 *>(sqliteHandle()))
+            return executeSqlite(h, sql, values, rowsAffected, cache);
+    }
     std::shared_ptr<Cached> c;
     if (cache) {
         auto it = m_cache.find(sql);
@@ -338,7 +473,14 @@ Connection::Outcome Connection::run(const QString &tsql, const QHash<QString, QV
     DeadlineReset reset{m_deadlineMs};
     Outcome out;
     if (m_dialect == Dialect::Embedded) {
-        const embedded::Translated t = embedded::translate(tsql);
+        auto tit = m_translated.constFind(tsql);
+        if (tit == m_translated.constEnd()) {
+            if (m_translated.size() > 500) m_translated.clear();
+            embedded::Translated fresh = embedded::translate(tsql);
+            for (QString &n : fresh.params) n = n.toUpper();   // parameters are kept by upper-cased name
+            tit = m_translated.insert(tsql, std::move(fresh));
+        }
+        const embedded::Translated t = *tit;
         if (t.isExec) {
             QList<embedded::ProcArg> args;
             for (const embedded::ExecArg &a : t.args) {
@@ -373,7 +515,7 @@ Connection::Outcome Connection::run(const QString &tsql, const QHash<QString, QV
         } else {
             QVariantList vals;
             vals.reserve(t.params.size());
-            for (const QString &n : t.params) vals.append(params.value(n.toUpper()));
+            for (const QString &n : t.params) vals.append(params.value(n));
             out.rows = runSqlite(t.sql, vals, &out.rowsAffected);
         }
     } else {

@@ -7,6 +7,7 @@
 #include "db/sqltext.h"
 #include "embedded/procedures.h"
 #include "embedded/rowset.h"
+#include "embedded/tsqladapter.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -14,6 +15,8 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+
+struct sqlite3;
 
 namespace bx::db {
 
@@ -90,12 +93,14 @@ private:
     bool m_sqliteDriver = false;
     int m_txDepth = 0;
     QHash<QString, std::shared_ptr<Cached>> m_cache;
+    QHash<QString, embedded::Translated> m_translated;   // adapter output by statement text
     QElapsedTimer m_clock;
     qint64 m_deadlineMs = 0;   // 0: no deadline
 
     void prepareEmbedded(bool create);
     void startDeadline(int seconds);
     RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
+    RowSetPtr executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
     static int progress(void *self);
 };
 

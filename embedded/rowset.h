@@ -14,6 +14,8 @@ class RowSet {
 public:
     RowSet() = default;
     explicit RowSet(QStringList columns);
+    // An empty result with the columns (and their index) of another; cheap, shared.
+    static RowSet sameColumns(const RowSet &other);
 
     const QStringList &columns() const { return m_columns; }
     int columnCount() const { return int(m_columns.size()); }
@@ -29,6 +31,7 @@ public:
 private:
     QStringList m_columns;
     QHash<QString, int> m_index;   // upper-cased name -> first column of that name
+    QHash<QString, int> m_exact;   // name as the result spells it, tried first
     QVector<QVector<QVariant>> m_rows;
 };
 

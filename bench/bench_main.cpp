@@ -1,0 +1,37 @@
+// bexora-bench: whole-figure benchmarks. Each figure is one line
+//   BENCH <name> <key>=<value> ... median_ms=<m> [baseline_ms=<b> ratio=<r>]
+// where the baseline, when there is one, is measured in the same run.
+#include "bench/benchcommon.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr,
+                     "usage: bexora-bench <generate|lookup|all> [--items N] [--runs R] [--path FILE]\n");
+        return 2;
+    }
+    const QString what = args.takeFirst();
+    bench::Options o = bench::parseOptions(args);
+    try {
+        if (what == QLatin1String("generate"))
+            return bench::generate(o);
+        if (what == QLatin1String("lookup"))
+            return bench::lookup(o);
+        if (what == QLatin1String("all")) {
+            int rc = bench::generate(o);
+            rc |= bench::lookup(o);
+            return rc;
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bexora-bench: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "bexora-bench: unknown benchmark '%s'\n", qPrintable(what));
+    return 2;
+}

@@ -1,0 +1,93 @@
+#include "bench/benchcommon.h"
+#include "embedded/demodata.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace bench {
+
+Options parseOptions(const QStringList &args)
+{
+    Options o;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const QString next = i + 1 < args.size() ? args[i + 1] : QString();
+        bool ok = true;
+        if (a == QLatin1String("--items")) {
+            o.items = next.toInt(&ok);
+            ++i;
+        } else if (a == QLatin1String("--runs")) {
+            o.runs = next.toInt(&ok);
+            ++i;
+        } else if (a == QLatin1String("--path")) {
+            o.path = next;
+            ++i;
+        } else {
+            throw std::runtime_error("unknown option " + a.toStdString());
+        }
+        if (!ok || o.items <= 0 || o.runs <= 0)
+            throw std::runtime_error("bad value for " + a.toStdString());
+    }
+    return o;
+}
+
+double median(QList<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+QString demoDatabase(const Options &o, double *generateMs)
+{
+    QString path = o.path;
+    if (path.isEmpty()) {
+        const QString dir = QDir::tempPath() + QLatin1String("/bexora-bench");
+        QDir().mkpath(dir);
+        path = dir + QStringLiteral("/demo-%1.db").arg(o.items);
+    }
+    if (!QFileInfo::exists(path) || generateMs) {
+        bx::embedded::DemoOptions d;
+        d.items = o.items;
+        QElapsedTimer t;
+        t.start();
+        bx::embedded::createDemoDatabase(path, d);
+        if (generateMs)
+            *generateMs = double(t.nsecsElapsed()) / 1e6;
+    }
+    return path;
+}
+
+void print(const QString &name, const QStringList &fields)
+{
+    std::printf("BENCH %s %s\n", qPrintable(name), qPrintable(fields.join(QLatin1Char(' '))));
+    std::fflush(stdout);
+}
+
+int generate(const Options &o)
+{
+    QList<double> times;
+    const int runs = qMin(o.runs, 3);   // generation is the slow one
+    QString path;
+    for (int i = 0; i < runs; ++i) {
+        double ms = 0;
+        path = demoDatabase(o, &ms);
+        times << ms;
+    }
+    const qint64 size = QFileInfo(path).size();
+    print(QStringLiteral("generate"),
+          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("runs=%1").arg(runs),
+           QStringLiteral("median_ms=%1").arg(median(times), 0, 'f', 1),
+           QStringLiteral("size_bytes=%1").arg(size),
+           QStringLiteral("size_mb=%1").arg(double(size) / (1024.0 * 1024.0), 0, 'f', 1)});
+    return 0;
+}
+
+} // namespace bench
