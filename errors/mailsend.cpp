@@ -1,5 +1,9 @@
 #include "errors/mailsend.h"
 
+#include "settings/properties.h"
+#include "util/inifile.h"
+#include "util/turkish.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QUrl>
@@ -8,31 +12,6 @@
 #include <curl/curl.h>
 #include <cstring>
 #include <mutex>
-
-namespace bx {
-
-QByteArray toIso88599(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        switch (u) {
-        case u'Ğ': out += char(0xD0); break;
-        case u'İ': out += char(0xDD); break;
-        case u'Ş': out += char(0xDE); break;
-        case u'ğ': out += char(0xF0); break;
-        case u'ı': out += char(0xFD); break;
-        case u'ş': out += char(0xFE); break;
-        // The Latin-1 letters that ISO-8859-9 gave up for the Turkish ones.
-        case 0xD0: case 0xDD: case 0xDE: case 0xF0: case 0xFD: case 0xFE: out += '?'; break;
-        default: out += u < 0x100 ? char(u) : '?';
-        }
-    }
-    return out;
-}
-
-} // namespace bx
 
 namespace {
 
@@ -59,7 +38,7 @@ QString oneLine(QString s)
 // RFC 2047 encoded words in ISO-8859-9, each short enough for one header line.
 QByteArray encodedWords(const QString &text)
 {
-    const QByteArray bytes = bx::toIso88599(text);
+    const QByteArray bytes = bx::toLatin5(text);
     QByteArray out;
     for (qsizetype i = 0; i < bytes.size(); i += 42) {
         if (!out.isEmpty()) out += "\r\n ";
@@ -156,7 +135,7 @@ QByteArray TMailSend::composeMessage(const QStringList &to, const QString &subje
 
     const QStringList lines = body.join(u'\n').split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
     for (const QString &line : lines)
-        msg += quotedPrintable(bx::toIso88599(line)) + "\r\n";
+        msg += quotedPrintable(bx::toLatin5(line)) + "\r\n";
     return msg;
 }
 
@@ -224,3 +203,23 @@ bool TMailSend::SendMesaj(const QString &to, const QString &subject, const QStri
     curl_easy_cleanup(curl);
     return rc == CURLE_OK;
 }
+
+namespace bx {
+
+MailSettings mailSettings(const TProperties &properties)
+{
+    MailSettings m;
+    const QString file = properties.settingsFile();
+    const QString section = QStringLiteral("Mail");
+    m.host = iniRead(file, section, QStringLiteral("Host"), QString::fromLatin1(kDefaultMailHost));
+    bool ok = false;
+    const int port = iniRead(file, section, QStringLiteral("Port")).toInt(&ok);
+    if (ok && port > 0 && port < 65536) m.port = port;
+    m.userName = iniRead(file, section, QStringLiteral("User"), QString::fromLatin1(kDefaultMailUser));
+    m.supportAddress = iniRead(file, section, QStringLiteral("Destek"), QString::fromLatin1(kDefaultSupportAddress));
+    m.password = properties.emailPassword();
+    m.displayName = properties.Company + QStringLiteral(" - Bexora");
+    return m;
+}
+
+} // namespace bx

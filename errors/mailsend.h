@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class TProperties;
+
 namespace bx {
 
 // Where error reports go. The password is held decoded, only in memory.
@@ -48,6 +50,11 @@ private:
 };
 
 namespace bx {
-// Text as ISO-8859-9 bytes; characters outside it become "?".
-QByteArray toIso88599(const QString &text);
-}
+// The error-report service as installed; Ayarlar.ini may override each in its
+// section "Mail" (Host, Port, User, Destek). The password is `EmailPass`.
+inline constexpr const char *kDefaultMailHost = "smtp.zelmaryazilim.com.tr";
+inline constexpr const char *kDefaultMailUser = "hata@zelmaryazilim.com.tr";
+inline constexpr const char *kDefaultSupportAddress = "destek@zelmaryazilim.com.tr";
+
+MailSettings mailSettings(const TProperties &properties);
+} // namespace bx

@@ -3,6 +3,9 @@
 #include "errors/hata.h"
 #include "errors/mailsend.h"
 #include "db/dberror.h"
+#include "settings/properties.h"
+#include "util/inifile.h"
+#include "util/turkish.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDir>
@@ -413,6 +416,35 @@ private slots:
         QCOMPARE(dialogs.lastUyariKind(), 1);
     }
 
+    void mailSettingsFromProperties()
+    {
+        QTemporaryDir dir;
+        TProperties p(dir.path());
+        p.Company = "Dravik";
+        MailSettings m = mailSettings(p);
+        QCOMPARE(m.host, QString(kDefaultMailHost));
+        QCOMPARE(m.port, 587);
+        QCOMPARE(m.userName, QString(kDefaultMailUser));
+        QCOMPARE(m.supportAddress, QString(kDefaultSupportAddress));
+        QCOMPARE(m.password, p.emailPassword());
+        QVERIFY(!m.password.isEmpty());
+        QCOMPARE(m.displayName, QString("Dravik - Bexora"));
+
+        QVERIFY(p.writeEmailPassword("yeni-parola"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Host", "posta.example.com"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Port", "2525"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "User", "rapor@example.com"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Destek", "yardim@example.com"));
+        m = mailSettings(p);
+        QCOMPARE(m.host, QString("posta.example.com"));
+        QCOMPARE(m.port, 2525);
+        QCOMPARE(m.userName, QString("rapor@example.com"));
+        QCOMPARE(m.supportAddress, QString("yardim@example.com"));
+        QCOMPARE(m.password, QString("yeni-parola"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Port", "beş"));
+        QCOMPARE(mailSettings(p).port, 587);
+    }
+
     void latin5_data()
     {
         QTest::addColumn<QString>("text");
@@ -426,7 +458,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(toIso88599(text), bytes);
+        QCOMPARE(toLatin5(text), bytes);
     }
 };
 
