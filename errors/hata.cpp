@@ -100,6 +100,7 @@ MailSender smtpMailSender()
         TMailSend mail(m.host, m.displayName, m.password, m.userName);
         mail.setPort(m.port);
         mail.setTimeoutSeconds(m.timeoutSeconds);
+        mail.setCaFile(m.caFile);
         return mail.SendMesaj(to, subject, body);
     };
 }

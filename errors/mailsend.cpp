@@ -5,6 +5,7 @@
 #include "util/turkish.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
@@ -171,6 +172,7 @@ bool TMailSend::SendMesaj(const QString &to, const QString &subject, const QStri
     const QByteArray mailFrom = "<" + m_userName.toUtf8() + ">";
     const QByteArray user = m_userName.toUtf8();
     const QByteArray pass = m_password.toUtf8();
+    const QByteArray caFile = QFile::encodeName(m_caFile);
     curl_slist *rcpt = nullptr;
     for (const QString &r : recipients)
         rcpt = curl_slist_append(rcpt, QByteArray("<" + r.toUtf8() + ">").constData());
@@ -187,6 +189,8 @@ bool TMailSend::SendMesaj(const QString &to, const QString &subject, const QStri
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(qMax(1, qMin(m_timeout, 15))));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(qMax(1, m_timeout)));
+    if (!caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
     if (!m_userName.isEmpty()) {
         // A password never crosses the wire in the clear: with a login, TLS is a must.
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -217,6 +221,7 @@ MailSettings mailSettings(const TProperties &properties)
     if (ok && port > 0 && port < 65536) m.port = port;
     m.userName = iniRead(file, section, QStringLiteral("User"), QString::fromLatin1(kDefaultMailUser));
     m.supportAddress = iniRead(file, section, QStringLiteral("Destek"), QString::fromLatin1(kDefaultSupportAddress));
+    m.caFile = iniRead(file, section, QStringLiteral("CaFile"));
     m.password = properties.emailPassword();
     m.displayName = properties.Company + QStringLiteral(" - Bexora");
     return m;
