@@ -1,6 +1,7 @@
 #include "dialogs/rehber.h"
 #include "db/query.h"
 #include "db/sqltext.h"
+#include "util/textutil.h"
 
 using bx::ListColumn;
 
@@ -33,15 +34,6 @@ QList<ListColumn> plsAcikSepetColumns(const QList<int> &widths)
             col(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), widths[4]),
             col(QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), widths[5]),
             col(QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), widths[6])};
-}
-
-// TEMP until the text utilities land.
-QString lookAlike(QString t)
-{
-    t.replace(QChar(0x015E), QChar(0x00FE)).replace(QChar(0x015F), QChar(0x00DE))
-     .replace(QChar(0x0130), QChar(0x00DD)).replace(QChar(0x0131), QChar(0x00FD))
-     .replace(QChar(0x011E), QChar(0x00D0)).replace(QChar(0x011F), QChar(0x00F0));
-    return t;
 }
 
 } // namespace
@@ -196,7 +188,7 @@ QStringList TRehber::searchLines(const TRehberTanim &def, const QStringList &tex
     for (int i = 0; i < def.columns.size() && i < texts.size(); ++i) {
         if (texts[i].isEmpty())
             continue;
-        const QString pattern = bx::db::quoted(u'%' + lookAlike(texts[i]) + u'%');
+        const QString pattern = bx::db::quoted(u'%' + bx::foldLookAlike(texts[i]) + u'%');
         sql.line(QStringLiteral(" and dbo.af_EngChange(") + def.columns[i].field
                  + QStringLiteral(",'') LIKE dbo.af_EngChange(") + pattern + QStringLiteral(",'')"));
     }

@@ -1,6 +1,6 @@
 #include "ui/bxlistmodel.h"
 #include "db/values.h"
-#include "ui/formats_temp.h"
+#include "util/formats.h"
 
 #include <QCollator>
 #include <QFont>
@@ -126,7 +126,7 @@ QString BxListModel::formatValue(const ListColumn &c, const QVariant &raw)
     if (db::isNull(raw)) return QString();
     if (c.format.isEmpty()) {
         if (raw.typeId() == QMetaType::Double || raw.typeId() == QMetaType::Float)
-            return QLocale(QLocale::Turkish, QLocale::Turkey).toString(raw.toDouble(), 'g', 15);
+            return formatFloat(QString(), raw.toDouble());
         return db::asText(raw);
     }
     if (isDatePattern(c.format)) {
@@ -341,7 +341,7 @@ QString BxListModel::footerText(int modelColumn) const
     double sum = 0;
     for (int i = 0; rc >= 0 && i < n; ++i) sum += db::asFloat(r->at(i, rc));
     return isNumberPattern(fmt) ? formatFloat(fmt, sum)
-                                : QLocale(QLocale::Turkish, QLocale::Turkey).toString(sum, 'g', 15);
+                                : formatFloat(QString(), sum);
 }
 
 } // namespace bx
