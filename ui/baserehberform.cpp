@@ -94,7 +94,13 @@ TBaseRehberForm::TBaseRehberForm(const bx::LookupRequest &request, QWidget *pare
             break;
         }
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+}
+
+TBaseRehberForm::~TBaseRehberForm()
+{
+    // Children going away move the focus; the buttons may already be gone.
+    disconnect(m_focusWatch);
 }
 
 QLineEdit *TBaseRehberForm::searchField(const QString &field) const

@@ -20,6 +20,7 @@ public:
     static constexpr int kDesignHeight = 440;
 
     explicit TBaseRehberForm(const bx::LookupRequest &request, QWidget *parent = nullptr);
+    ~TBaseRehberForm() override;
 
     // The chosen key; empty unless a row was chosen.
     QString result() const { return m_result; }
@@ -50,6 +51,7 @@ private:
     bx::BxGrid *m_grid;
     QString m_result;
     std::function<void(const QString &)> m_onError;
+    QMetaObject::Connection m_focusWatch;
 
     void focusMoved(QWidget *now);
 };
