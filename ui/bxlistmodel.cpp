@@ -127,6 +127,12 @@ QString BxListModel::formatValue(const ListColumn &c, const QVariant &raw)
     if (c.format.isEmpty()) {
         if (raw.typeId() == QMetaType::Double || raw.typeId() == QMetaType::Float)
             return formatFloat(QString(), raw.toDouble());
+        if (raw.typeId() == QMetaType::QDateTime) {
+            const QDateTime dt = raw.toDateTime();
+            return formatDateTime(dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy")
+                                                          : QStringLiteral("dd.mm.yyyy hh:nn:ss"), dt);
+        }
+        if (raw.typeId() == QMetaType::QDate) return formatDate(raw.toDate());
         return db::asText(raw);
     }
     if (isDatePattern(c.format)) {

@@ -36,7 +36,8 @@ ListDef basket()
               << column(QStringLiteral("tutar"), QStringLiteral(",0.00 TL;-,0.00 TL"), FooterKind::Sum)
               << column(QStringLiteral("tarih"), QStringLiteral("dd.mm.yyyy"))
               << column(QStringLiteral("onay"))
-              << column(QStringLiteral("durum"));
+              << column(QStringLiteral("durum"))
+              << column(QStringLiteral("zaman"));
     l.columns[0].width = 123;
     l.columns[1].align = Align::Right;
     l.columns[3].checkBox = true;
@@ -58,10 +59,12 @@ ListDef basket()
         }
         return s;
     };
-    l.rows = std::make_shared<RowSet>(QStringList{"kod", "tutar", "tarih", "onay", "durum"});
-    l.rows->appendRow({QStringLiteral("B-10"), 1234.5, QStringLiteral("2026-12-31 10:00:00"), QStringLiteral("E"), QStringLiteral("1VAR")});
-    l.rows->appendRow({QStringLiteral("A-9"), -20.0, QVariant(), QStringLiteral("H"), QStringLiteral("5YOK")});
-    l.rows->appendRow({QStringLiteral("C-1"), QStringLiteral("9.25"), QStringLiteral("2026-01-02"), QStringLiteral("H"), QVariant()});
+    l.rows = std::make_shared<RowSet>(QStringList{"kod", "tutar", "tarih", "onay", "durum", "zaman"});
+    l.rows->appendRow({QStringLiteral("B-10"), 1234.5, QStringLiteral("2026-12-31 10:00:00"), QStringLiteral("E"), QStringLiteral("1VAR"),
+                     QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7))});
+    l.rows->appendRow({QStringLiteral("A-9"), -20.0, QVariant(), QStringLiteral("H"), QStringLiteral("5YOK"),
+                     QDateTime(QDate(2026, 3, 4), QTime(0, 0))});
+    l.rows->appendRow({QStringLiteral("C-1"), QStringLiteral("9.25"), QStringLiteral("2026-01-02"), QStringLiteral("H"), QVariant(), 12.5});
     return l;
 }
 
@@ -83,6 +86,9 @@ private slots:
         QTest::newRow("date from text") << 0 << 2 << "31.12.2026" << QVariant(QStringLiteral("2026-12-31 10:00:00"));
         QTest::newRow("null date") << 1 << 2 << "" << QVariant();
         QTest::newRow("text") << 1 << 0 << "A-9" << QVariant(QStringLiteral("A-9"));
+        QTest::newRow("date value, no pattern") << 0 << 5 << "04.03.2026 09:05:07" << QVariant(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)));
+        QTest::newRow("midnight shows the day") << 1 << 5 << "04.03.2026" << QVariant(QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+        QTest::newRow("float, no pattern") << 2 << 5 << "12,5" << QVariant(12.5);
         QTest::newRow("check box shows no text") << 0 << 3 << "" << QVariant(QStringLiteral("E"));
         QTest::newRow("icon shows no text") << 0 << 4 << "" << QVariant(QStringLiteral("1VAR"));
     }
@@ -112,7 +118,7 @@ private slots:
         // Hidden columns leave the model; the footer follows the visible ones.
         l.columns[0].visible = false;
         m.reload();
-        QCOMPARE(m.columnCount(), 4);
+        QCOMPARE(m.columnCount(), 5);
         QCOMPARE(m.footerText(0), QStringLiteral("1.223,75 TL"));
         QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("TUTAR"));
     }
