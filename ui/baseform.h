@@ -1,7 +1,8 @@
 #pragma once
 // The record screen base: a body for the screen's fields over the buttons
 // "Kayıt Ekle", "Kaydet", "Kayıt Sil" and "Vazgeç", which follow the state of
-// the record source. Enter moves the focus to the next control.
+// the record source. Enter moves the focus to the next control. Create it with
+// new: closing the screen deletes it.
 #include "dialogs/recordsource.h"
 
 #include <QDialog>

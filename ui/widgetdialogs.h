@@ -1,5 +1,7 @@
 #pragma once
-// The program's dialogs: the widget side of bx::Dialogs.
+// The program's dialogs: the widget side of bx::Dialogs. The main window
+// creates one, hands it its window, the popup click and the list exporter
+// (SaveToExcel), and passes it by reference to the logic.
 #include "dialogs/dialogs.h"
 
 #include <QPointer>

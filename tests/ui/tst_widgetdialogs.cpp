@@ -132,7 +132,7 @@ private slots:
             evet = f->btnEvet()->text();
             hayir = f->btnHayir()->text();
             if (action == "evet") f->btnEvet()->click();
-            else if (action == "enter") QTest::keyClick(f->btnEvet(), Qt::Key_Return);
+            else if (action == "enter") QTest::keyClick(f, Qt::Key_Return);
             else if (action == "hayir") f->btnHayir()->click();
             else if (action == "escape") QTest::keyClick(f, Qt::Key_Escape);
             else f->close();
