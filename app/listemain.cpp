@@ -247,15 +247,11 @@ bool ListeMain::sepetteUrunVar()
     try {
         if (hooks.sepetDolu)
             return hooks.sepetDolu();
-        const TProgramUser &u = *m_ctx.user;
-        Query q(m_ctx.data->dbSirket, QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
-        q.setParam(QStringLiteral("CARIKOD"), u.CariKodu);
-        q.setParam(QStringLiteral("PLASIYERMI"), u.Plasiyermi);
-        q.setParam(QStringLiteral("PLASIYERKODU"), u.PlasiyerKodu);
-        q.setParam(QStringLiteral("TERMINALNO"), u.TerninalNo);
-        q.setParam(QStringLiteral("TUMU"), true);
+        // Without the basket page: the whole basket of the working customer.
+        Query q(m_ctx.data->dbSirket, QStringLiteral("SELECT COUNT(*) AS ADET FROM tb_sepet WHERE cari_kodu=:CARIKOD"));
+        q.setParam(QStringLiteral("CARIKOD"), m_ctx.user->CariKodu);
         q.open();
-        return !q.isEmpty();
+        return q.toInt(QStringLiteral("ADET")) > 0;
     } catch (...) {
         // A basket that cannot be read counts as empty: closing must stay possible.
         return false;

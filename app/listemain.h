@@ -98,7 +98,8 @@ struct ListeMainHooks {
     std::function<void()> odemeSayfasi;           // second payment page set-up
     std::function<void()> resimOnbellegi;         // background image cache
     std::function<bool()> siparisBakiyeleri;      // order balances at start: true when there are rows
-    // Basket holds items (whole basket); unset: asked of the server.
+    // Basket holds items (whole basket, as the basket page reloads it); unset:
+    // the working customer's basket lines are counted.
     std::function<bool()> sepetDolu;
     // Timer work.
     std::function<void()> takipListesi, reklam, reklam2, banner, footer, yuruyenYazi, siparisOnay, pos;

@@ -3,6 +3,7 @@
 #include "app/guncelleme.h"
 #include "app/listemain.h"
 #include "db/query.h"
+#include "util/textutil.h"
 #include "signin/girisekrani.h"
 #include "signin/sifredegistir.h"
 #include "tests/app/kayitview.h"

@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "signin/calisancari.h"
 #include "signin/girisekrani.h"
+#include "util/textutil.h"
 #include "tests/app/kayitview.h"
 #include "tests/app/ortam.h"
 
@@ -41,6 +42,17 @@ struct ServisSunucusu {
         return false;
     }
 };
+// Terminal n of 120.01.0001 set up, active, with password "1234".
+void terminalHazirla(Ortam &o, int n)
+{
+    auto b = o.bak();
+    Query(*b, QStringLiteral("INSERT OR REPLACE INTO TB_TERMINAL(CARI_KOD,TERMINAL_NO,AKTIF) VALUES('120.01.0001',:N,'E')"))
+        .setParam(QStringLiteral("N"), n)
+        .exec();
+    Query(*b, QStringLiteral("UPDATE TB_CARISABIT SET sifre%1=:S WHERE CARI_KOD='120.01.0001'").arg(n))
+        .setParam(QStringLiteral("S"), TDataListeModul::sifreOzeti(QStringLiteral("1234")))
+        .exec();
+}
 } // namespace
 
 class TestSignin : public QObject {
@@ -101,8 +113,8 @@ private slots:
         }
         if (durum == QLatin1String("tanim") || durum == QLatin1String("baska")) {
             auto b = o.bak();
-            Query(*b, durum == QLatin1String("tanim") ? QStringLiteral("UPDATE TB_TERMINAL SET AKTIF='H' WHERE CARI_KOD='120.01.0001'")
-                                                        : QStringLiteral("UPDATE TB_CARISABIT SET CARI_DURUMU='X' WHERE CARI_KOD='120.01.0001'"))
+            Query(*b, durum == QLatin1String("tanim") ? QStringLiteral("UPDATE TB_CARISABIT SET sifre1=NULL WHERE CARI_KOD='120.01.0001'")
+                                                        : QStringLiteral("UPDATE TB_TERMINAL SET AKTIF='H' WHERE CARI_KOD='120.01.0001'"))
                 .exec();
         }
 
@@ -130,6 +142,7 @@ private slots:
     {
         {
             Ortam o(2, TDataListeModul::GirisMusteri);
+            terminalHazirla(o, 2);
             o.user.PlasiyerKodu = QStringLiteral("eski");
             QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
             auto b = o.bak();
@@ -147,6 +160,9 @@ private slots:
         {
             // A representative always works at terminal 1; the tag keeps the provisioned number.
             Ortam o(7, TDataListeModul::GirisPlasiyer);
+            Query(*o.bak(), QStringLiteral("UPDATE tb_plasiyer SET NETSISFIFRE=:F WHERE plasiyer_giris_kodu='P01'"))
+                .setParam(QStringLiteral("F"), bx::encode6(QStringLiteral("Netsis.ş1")))
+                .exec();
             QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("1234"), 0, false), 0);
             QCOMPARE(o.user.TerninalNo, 1);
             QCOMPARE(o.data->baglantiEtiketi(), QStringLiteral("P01.t7.v") + kSurum);
@@ -157,8 +173,7 @@ private slots:
             QCOMPARE(o.user.PlasiyerKodu, QStringLiteral("P01"));
             QCOMPARE(o.user.KullaniciTipi, int(q.toInt(QStringLiteral("KULLANICITIPI"))));
             QCOMPARE(o.user.TicarisetUser, q.str(QStringLiteral("NETSISADI")));
-            QVERIFY(!o.user.TicarisetPassword.isEmpty());
-            QVERIFY(o.user.TicarisetPassword != q.str(QStringLiteral("NETSISFIFRE")));
+            QCOMPARE(o.user.TicarisetPassword, QStringLiteral("Netsis.ş1"));
             QCOMPARE(o.user.PlasiyerCariKisit, QStringList{q.str(QStringLiteral("PLSKISIT"))});
             QVERIFY(!o.user.PlasiyerCariKisit.first().isEmpty());
             QVERIFY(o.user.SiparisGecebilme);
@@ -192,6 +207,7 @@ private slots:
         QFETCH(int, miktarGosterme);
         QFETCH(int, resim);
         Ortam o(3);
+        terminalHazirla(o, 3);
         {
             auto b = o.bak();
             Query(*b, QStringLiteral("DELETE FROM TB_CARIYETKI WHERE CARI_KOD='120.01.0001' AND TERMINAL_NO=3")).exec();
@@ -302,6 +318,7 @@ private slots:
     {
         ServisSunucusu sunucu;
         Ortam o(4);
+        terminalHazirla(o, 4);
         o.props->ZelmarHost = false;
         o.data->setServisAdresi(QStringLiteral("127.0.0.1"), sunucu.port());
         o.data->setErisimPort(sunucu.port());
