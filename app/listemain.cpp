@@ -60,6 +60,18 @@ void ListeMain::oturumuKapat()
     m_view.kapat();
 }
 
+bx::ErrorCapture::Hooks ListeMain::hataKancalari()
+{
+    // The waiting popup and the active window's name belong to the window itself.
+    bx::ErrorCapture::Hooks h;
+    h.connectionCheck = [this] { m_ctx.data->BaglantiKontrol(); };
+    h.exitProgram = [this] { oturumuKapat(); };
+    h.context = [this] {
+        return bx::ReportContext{m_ctx.properties->Company, m_ctx.user->CariKodu, m_ctx.user->Cariisim};
+    };
+    return h;
+}
+
 bool ListeMain::FormShow()
 {
     try {

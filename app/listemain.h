@@ -2,6 +2,7 @@
 // The main window (TfrmListeMain) without its widgets: the start-up sequence
 // after the window shows, the layout by user kind and permissions, the
 // company settings' effects, the timers and the closing rules.
+#include "errors/hata.h"
 #include "settings/companysettings.h"
 #include "signin/calisancari.h"
 
@@ -123,6 +124,9 @@ public:
     void FormClose();
     // The error capture's "Çıkış" and a lost connection: close without questions.
     void oturumuKapat();
+    // What the error capture needs of the main window: the connection check,
+    // the exit without questions, the company and the working customer.
+    bx::ErrorCapture::Hooks hataKancalari();
 
     bool girisYapildi() const { return m_girisYapildi; }
     bool sifreDegismeli() const { return m_sifreDegismeli; }

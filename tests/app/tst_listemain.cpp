@@ -350,6 +350,33 @@ private slots:
         }
     }
 
+    // A lost connection reaches the connection check and nothing else; a check
+    // that fails ends the program without the closing question.
+    void hataYakalama()
+    {
+        struct DialogSayaci : bx::HataDialogView {
+            int acilis = 0;
+            bx::HataSonuc exec(bx::HataDialog &) override { ++acilis; return bx::HataSonuc::Devam; }
+        } hataView;
+        Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
+        QVERIFY(b.ana.FormShow());
+        const QString log = b.o.tdb.dir() + QStringLiteral("/bexora.log");
+        bx::ErrorCapture yakala(b.o.dialogs, hataView, bx::MailSettings{}, b.ana.hataKancalari(), log, TDataListeModul::programVersiyonu());
+        b.o.dialogs.clear();
+        yakala.handle(QStringLiteral("EOleException"), QStringLiteral("[DBNETLIB][ConnectionWrite (send()).]General network error"));
+        QVERIFY(b.o.dialogs.texts().isEmpty());
+        QVERIFY(b.ana.girisYapildi());
+        b.o.props->writeEmbeddedPath(b.o.tdb.dir() + QStringLiteral("/gitti/siparis.db"));
+        yakala.handle(QStringLiteral("EOleException"), QStringLiteral("Bağlantı başarısız oldu"));
+        QCOMPARE(b.o.dialogs.texts(), QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+        QVERIFY(!b.ana.girisYapildi());
+        QCOMPARE(b.view.kapatma, 1);
+        QCOMPARE(hataView.acilis, 0);
+        QVERIFY(!QFile::exists(log));
+        QVERIFY(b.ana.FormCloseQuery());
+        QVERIFY(b.o.dialogs.texts(QStringLiteral("sorgu")).isEmpty());
+    }
+
     // A basket that cannot be read counts as empty.
     void sepetOkunamaz()
     {
