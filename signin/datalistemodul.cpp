@@ -185,7 +185,11 @@ bool TDataListeModul::BaglantiKontrol()
 bool TDataListeModul::NetsisBaglan()
 {
     bx::db::SqlServerParams p;
-    p.host = m_props.vtHostName;
+    // "host,port" as SQL Server data sources are written.
+    const int virgul = m_props.vtHostName.indexOf(u',');
+    p.host = virgul < 0 ? m_props.vtHostName : m_props.vtHostName.left(virgul).trimmed();
+    if (virgul >= 0)
+        p.port = m_props.vtHostName.mid(virgul + 1).trimmed().toInt();
     p.database = m_props.AktarimSirketi;
     p.user = m_props.vtUserName;
     p.password = m_props.vtPassword;

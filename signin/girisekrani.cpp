@@ -7,6 +7,7 @@
 #include "signin/calisancari.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
+#include "util/netcheck.h"
 
 TGirisEkrani::TGirisEkrani(AppContext &ctx, TCalisanCari &cari, GuncellemeKontrol &guncelleme)
     : m_ctx(ctx), m_cari(cari), m_guncelleme(guncelleme)
@@ -84,4 +85,13 @@ bool TGirisEkrani::kabul()
 void TGirisEkrani::kapanis()
 {
     m_ctx.properties->writeSignInScreen(local, sifremiHatirla, sifre);
+}
+
+TGirisEkrani::PortDurumu TGirisEkrani::portKontrol()
+{
+    const TDataListeModul &d = *m_ctx.data;
+    PortDurumu p;
+    p.servis = bx::tcpReachable(d.servisHost(), d.servisPort());
+    p.veritabani = bx::tcpReachable(d.erisimHost(), d.erisimPort());
+    return p;
 }

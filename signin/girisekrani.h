@@ -32,6 +32,14 @@ public:
     // On close, whatever the outcome.
     void kapanis();
 
+    // "Port Kontrol": is the service port ("Zelmar Port") and the database
+    // port ("SQL Port") of the server reachable.
+    struct PortDurumu {
+        bool servis = false;
+        bool veritabani = false;
+    };
+    PortDurumu portKontrol();
+
     // Outcome for the main window.
     bool girisYapildi = false;
     bool sifreDegismeli = false;

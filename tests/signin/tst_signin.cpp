@@ -361,6 +361,47 @@ private slots:
         QVERIFY(!sunucu.server.waitForNewConnection(200));
     }
 
+    // The ERP company database: the ordering file when embedded, a message when it cannot be reached.
+    void netsisBaglantisi()
+    {
+        Ortam o;
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+        QVERIFY(o.data->NetsisBaglan());
+        QCOMPARE(o.data->dbNetsis.embeddedPath(), o.tdb.path());
+        QTcpServer kapali;
+        kapali.listen(QHostAddress::LocalHost);
+        const int port = kapali.serverPort();
+        kapali.close();
+        o.props->vtHostName = QStringLiteral("127.0.0.1,%1").arg(port);
+        o.props->AktarimSirketi = QStringLiteral("NETSIS2026");
+        QVERIFY(!o.data->NetsisBaglan());
+        QVERIFY(!o.data->dbNetsis.isOpen());
+        QCOMPARE(o.dialogs.texts().size(), 1);
+        QVERIFY(o.dialogs.lastUyari().startsWith(QStringLiteral("Netsis Server'e bağlanamadı !...")));
+        QVERIFY(o.dialogs.lastUyari().size() > QStringLiteral("Netsis Server'e bağlanamadı !...").size());
+    }
+
+    void portKontrolu()
+    {
+        ServisSunucusu sunucu;
+        Ortam o;
+        KayitView view;
+        TCalisanCari cari(o.ctx, view);
+        GuncellemeYok g;
+        TGirisEkrani giris(o.ctx, cari, g);
+        o.data->setServisAdresi(QStringLiteral("127.0.0.1"), sunucu.port());
+        QTcpServer kapali;
+        kapali.listen(QHostAddress::LocalHost);
+        o.data->setErisimPort(kapali.serverPort());
+        kapali.close();
+        const TGirisEkrani::PortDurumu p = giris.portKontrol();
+        QVERIFY(p.servis);
+        QVERIFY(!p.veritabani);
+        QCOMPARE(giris.terminalMetni(), QStringLiteral("Terminal : 1"));
+        QCOMPARE(giris.versiyonMetni(), QStringLiteral("Versiyon: ") + kSurum);
+        QVERIFY(!giris.localGorunur());
+    }
+
     // A lost database: the message, the handler, false.
     void baglantiKontrolu()
     {
