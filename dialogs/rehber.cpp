@@ -1,6 +1,7 @@
 #include "dialogs/rehber.h"
 #include "db/query.h"
 #include "db/sqltext.h"
+#include "util/textutil.h"
 
 using bx::ListColumn;
 
@@ -12,6 +13,30 @@ ListColumn col(const QString &field, const QString &caption, int width)
     c.field = field;
     c.caption = caption;
     c.width = width;
+    return c;
+}
+
+// Amounts, counts and dates are shown the Turkish way; the search still
+// compares the stored values.
+ListColumn amount(const QString &field, const QString &caption, int width)
+{
+    ListColumn c = col(field, caption, width);
+    c.format = QStringLiteral(",0.00;-,0.00");
+    c.align = bx::Align::Right;
+    return c;
+}
+
+ListColumn count(const QString &field, const QString &caption, int width)
+{
+    ListColumn c = col(field, caption, width);
+    c.align = bx::Align::Right;
+    return c;
+}
+
+ListColumn date(const QString &field, const QString &caption, int width, const QString &format = QStringLiteral("dd.mm.yyyy"))
+{
+    ListColumn c = col(field, caption, width);
+    c.format = format;
     return c;
 }
 
@@ -31,17 +56,8 @@ QList<ListColumn> plsAcikSepetColumns(const QList<int> &widths)
             col(QStringLiteral("ilce"), QStringLiteral("ilçe"), widths[2]),
             col(QStringLiteral("il"), QStringLiteral("İl"), widths[3]),
             col(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), widths[4]),
-            col(QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), widths[5]),
-            col(QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), widths[6])};
-}
-
-// TEMP until the text utilities land.
-QString lookAlike(QString t)
-{
-    t.replace(QChar(0x015E), QChar(0x00FE)).replace(QChar(0x015F), QChar(0x00DE))
-     .replace(QChar(0x0130), QChar(0x00DD)).replace(QChar(0x0131), QChar(0x00FD))
-     .replace(QChar(0x011E), QChar(0x00D0)).replace(QChar(0x011F), QChar(0x00F0));
-    return t;
+            count(QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), widths[5]),
+            amount(QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), widths[6])};
 }
 
 } // namespace
@@ -70,7 +86,7 @@ TRehberTanim TRehber::definition(TRehberListType kind)
                      col(QStringLiteral("tel1"), QStringLiteral("Telefon"), 80),
                      col(QStringLiteral("il"), QStringLiteral("İl"), 80),
                      col(QStringLiteral("ilce"), QStringLiteral("İlçe"), 80),
-                     col(QStringLiteral("BAKIYE_R"), QStringLiteral("Bakiye"), 100),
+                     amount(QStringLiteral("BAKIYE_R"), QStringLiteral("Bakiye"), 100),
                      col(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40),
                      col(QStringLiteral("Kosul_Kodu"), QStringLiteral("Koşul Kodu"), 80)};
         d.sort = QStringLiteral("cari_kod");
@@ -110,9 +126,9 @@ TRehberTanim TRehber::definition(TRehberListType kind)
                      col(QStringLiteral("ilce"), QStringLiteral("ilçe"), 100),
                      col(QStringLiteral("il"), QStringLiteral("İl"), 100),
                      col(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40),
-                     col(QStringLiteral("KAYITTARIH"), QStringLiteral("Son Ekleme"), 80),
-                     col(QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40),
-                     col(QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 70)};
+                     date(QStringLiteral("KAYITTARIH"), QStringLiteral("Son Ekleme"), 80, QStringLiteral("dd.mm.yyyy hh:nn")),
+                     count(QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40),
+                     amount(QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 70)};
         d.sort = QStringLiteral("cari_kodu");
         d.width = 1100;
         break;
@@ -123,7 +139,7 @@ TRehberTanim TRehber::definition(TRehberListType kind)
         d.columns = {col(QStringLiteral("sipno"), QStringLiteral("Sipariş No"), 120),
                      col(QStringLiteral("cari_kod"), QStringLiteral("Cari Kodu"), 100),
                      col(QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 220),
-                     col(QStringLiteral("Tarih"), QStringLiteral("Tarih"), 100)};
+                     date(QStringLiteral("Tarih"), QStringLiteral("Tarih"), 100)};
         d.sort = QStringLiteral("TARIH DESC");
         // Names no column exactly, so no search field takes the focus here.
         d.focusField = QStringLiteral("tarih");
@@ -136,7 +152,7 @@ TRehberTanim TRehber::definition(TRehberListType kind)
         d.columns = {col(QStringLiteral("FATIRS_NO"), QStringLiteral("Sipariş No"), 120),
                      col(QStringLiteral("CARI_KOD"), QStringLiteral("Cari Kodu"), 100),
                      col(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), 220),
-                     col(QStringLiteral("TARIH"), QStringLiteral("Tarih"), 100)};
+                     date(QStringLiteral("TARIH"), QStringLiteral("Tarih"), 100)};
         d.sort = QStringLiteral("TARIH DESC");
         d.focusField = QStringLiteral("TARIH");
         d.width = 700;
@@ -196,7 +212,7 @@ QStringList TRehber::searchLines(const TRehberTanim &def, const QStringList &tex
     for (int i = 0; i < def.columns.size() && i < texts.size(); ++i) {
         if (texts[i].isEmpty())
             continue;
-        const QString pattern = bx::db::quoted(u'%' + lookAlike(texts[i]) + u'%');
+        const QString pattern = bx::db::quoted(u'%' + bx::foldLookAlike(texts[i]) + u'%');
         sql.line(QStringLiteral(" and dbo.af_EngChange(") + def.columns[i].field
                  + QStringLiteral(",'') LIKE dbo.af_EngChange(") + pattern + QStringLiteral(",'')"));
     }

@@ -35,7 +35,7 @@ protected:
         f.setBold(true);
         p.setFont(f);
         const QHeaderView *h = m_view->horizontalHeader();
-        const int x0 = m_view->viewport()->mapTo(this, QPoint(0, 0)).x();
+        const int x0 = m_view->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
         for (int c = 0; c < m_model->columnCount(); ++c) {
             if (h->isSectionHidden(c)) continue;
             const QString text = m_model->footerText(c);
@@ -120,6 +120,8 @@ BxGrid::BxGrid(QWidget *parent) : QWidget(parent)
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
         if (i.isValid()) emit rowChosen(m_model->sourceRow(i.row()));
     });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &cur) { emit currentRowChanged(cur.isValid() ? m_model->sourceRow(cur.row()) : -1); });
     connect(m_view, &QWidget::customContextMenuRequested, this, &BxGrid::showContextMenu);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); });
     auto *copy = new QAction(this);
@@ -133,10 +135,6 @@ BxGrid::BxGrid(QWidget *parent) : QWidget(parent)
 void BxGrid::setList(ListDef *list)
 {
     m_model->setList(list);
-    if (!m_view->selectionModel()) return;
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &cur) { emit currentRowChanged(cur.isValid() ? m_model->sourceRow(cur.row()) : -1); },
-            Qt::UniqueConnection);
 }
 
 void BxGrid::reload()

@@ -1,6 +1,6 @@
 #include "ui/bxlistmodel.h"
 #include "db/values.h"
-#include "ui/formats_temp.h"
+#include "util/formats.h"
 
 #include <QCollator>
 #include <QFont>
@@ -126,7 +126,13 @@ QString BxListModel::formatValue(const ListColumn &c, const QVariant &raw)
     if (db::isNull(raw)) return QString();
     if (c.format.isEmpty()) {
         if (raw.typeId() == QMetaType::Double || raw.typeId() == QMetaType::Float)
-            return QLocale(QLocale::Turkish, QLocale::Turkey).toString(raw.toDouble(), 'g', 15);
+            return formatFloat(QString(), raw.toDouble());
+        if (raw.typeId() == QMetaType::QDateTime) {
+            const QDateTime dt = raw.toDateTime();
+            return formatDateTime(dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy")
+                                                          : QStringLiteral("dd.mm.yyyy hh:nn:ss"), dt);
+        }
+        if (raw.typeId() == QMetaType::QDate) return formatDate(raw.toDate());
         return db::asText(raw);
     }
     if (isDatePattern(c.format)) {
@@ -341,7 +347,7 @@ QString BxListModel::footerText(int modelColumn) const
     double sum = 0;
     for (int i = 0; rc >= 0 && i < n; ++i) sum += db::asFloat(r->at(i, rc));
     return isNumberPattern(fmt) ? formatFloat(fmt, sum)
-                                : QLocale(QLocale::Turkish, QLocale::Turkey).toString(sum, 'g', 15);
+                                : formatFloat(QString(), sum);
 }
 
 } // namespace bx
