@@ -2,7 +2,7 @@
 
 #include "db/dberror.h"
 #include "dialogs/dialogs.h"
-#include "bexora_version.h"
+#include "util/sysinfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,6 +100,7 @@ MailSender smtpMailSender()
         TMailSend mail(m.host, m.displayName, m.password, m.userName);
         mail.setPort(m.port);
         mail.setTimeoutSeconds(m.timeoutSeconds);
+        mail.setCaFile(m.caFile);
         return mail.SendMesaj(to, subject, body);
     };
 }
@@ -148,7 +149,7 @@ HataSonuc HataDialog::btnKaydetClick()
 ErrorCapture::ErrorCapture(Dialogs &dialogs, HataDialogView &view, MailSettings mail, Hooks hooks, QString logPath,
                            QString version)
     : m_dialogs(dialogs), m_view(view), m_mail(std::move(mail)), m_hooks(std::move(hooks)),
-      m_logPath(std::move(logPath)), m_version(version.isEmpty() ? QStringLiteral(BEXORA_VERSION_TEXT) : version),
+      m_logPath(std::move(logPath)), m_version(version.isEmpty() ? programVersionText() : version),
       m_sender(smtpMailSender())
 {
 }

@@ -1,6 +1,11 @@
 #include "errors/mailsend.h"
 
+#include "settings/properties.h"
+#include "util/inifile.h"
+#include "util/turkish.h"
+
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
@@ -8,31 +13,6 @@
 #include <curl/curl.h>
 #include <cstring>
 #include <mutex>
-
-namespace bx {
-
-QByteArray toIso88599(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        switch (u) {
-        case u'Ğ': out += char(0xD0); break;
-        case u'İ': out += char(0xDD); break;
-        case u'Ş': out += char(0xDE); break;
-        case u'ğ': out += char(0xF0); break;
-        case u'ı': out += char(0xFD); break;
-        case u'ş': out += char(0xFE); break;
-        // The Latin-1 letters that ISO-8859-9 gave up for the Turkish ones.
-        case 0xD0: case 0xDD: case 0xDE: case 0xF0: case 0xFD: case 0xFE: out += '?'; break;
-        default: out += u < 0x100 ? char(u) : '?';
-        }
-    }
-    return out;
-}
-
-} // namespace bx
 
 namespace {
 
@@ -59,7 +39,7 @@ QString oneLine(QString s)
 // RFC 2047 encoded words in ISO-8859-9, each short enough for one header line.
 QByteArray encodedWords(const QString &text)
 {
-    const QByteArray bytes = bx::toIso88599(text);
+    const QByteArray bytes = bx::toLatin5(text);
     QByteArray out;
     for (qsizetype i = 0; i < bytes.size(); i += 42) {
         if (!out.isEmpty()) out += "\r\n ";
@@ -156,7 +136,7 @@ QByteArray TMailSend::composeMessage(const QStringList &to, const QString &subje
 
     const QStringList lines = body.join(u'\n').split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
     for (const QString &line : lines)
-        msg += quotedPrintable(bx::toIso88599(line)) + "\r\n";
+        msg += quotedPrintable(bx::toLatin5(line)) + "\r\n";
     return msg;
 }
 
@@ -192,6 +172,7 @@ bool TMailSend::SendMesaj(const QString &to, const QString &subject, const QStri
     const QByteArray mailFrom = "<" + m_userName.toUtf8() + ">";
     const QByteArray user = m_userName.toUtf8();
     const QByteArray pass = m_password.toUtf8();
+    const QByteArray caFile = QFile::encodeName(m_caFile);
     curl_slist *rcpt = nullptr;
     for (const QString &r : recipients)
         rcpt = curl_slist_append(rcpt, QByteArray("<" + r.toUtf8() + ">").constData());
@@ -208,6 +189,8 @@ bool TMailSend::SendMesaj(const QString &to, const QString &subject, const QStri
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(qMax(1, qMin(m_timeout, 15))));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(qMax(1, m_timeout)));
+    if (!caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
     if (!m_userName.isEmpty()) {
         // A password never crosses the wire in the clear: with a login, TLS is a must.
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -224,3 +207,24 @@ bool TMailSend::SendMesaj(const QString &to, const QString &subject, const QStri
     curl_easy_cleanup(curl);
     return rc == CURLE_OK;
 }
+
+namespace bx {
+
+MailSettings mailSettings(const TProperties &properties)
+{
+    MailSettings m;
+    const QString file = properties.settingsFile();
+    const QString section = QStringLiteral("Mail");
+    m.host = iniRead(file, section, QStringLiteral("Host"), QString::fromLatin1(kDefaultMailHost));
+    bool ok = false;
+    const int port = iniRead(file, section, QStringLiteral("Port")).toInt(&ok);
+    if (ok && port > 0 && port < 65536) m.port = port;
+    m.userName = iniRead(file, section, QStringLiteral("User"), QString::fromLatin1(kDefaultMailUser));
+    m.supportAddress = iniRead(file, section, QStringLiteral("Destek"), QString::fromLatin1(kDefaultSupportAddress));
+    m.caFile = iniRead(file, section, QStringLiteral("CaFile"));
+    m.password = properties.emailPassword();
+    m.displayName = properties.Company + QStringLiteral(" - Bexora");
+    return m;
+}
+
+} // namespace bx

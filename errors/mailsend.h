@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class TProperties;
+
 namespace bx {
 
 // Where error reports go. The password is held decoded, only in memory.
@@ -14,6 +16,7 @@ struct MailSettings {
     QString supportAddress;  // recipient of error reports
     QString displayName;     // sender name shown to the recipient
     int timeoutSeconds = 30; // whole conversation
+    QString caFile;          // certificates to trust besides the system's; empty: the system's
 };
 
 } // namespace bx
@@ -24,6 +27,7 @@ public:
 
     void setPort(int port) { m_port = port; }
     void setTimeoutSeconds(int seconds) { m_timeout = seconds; }
+    void setCaFile(const QString &path) { m_caFile = path; }
 
     // Sends an HTML message in ISO-8859-9. Recipients are separated by "," or ";".
     // False when the server cannot be reached or refuses.
@@ -44,10 +48,16 @@ private:
     QString m_userName;
     int m_port = 587;
     int m_timeout = 30;
+    QString m_caFile;
     QString m_lastError;
 };
 
 namespace bx {
-// Text as ISO-8859-9 bytes; characters outside it become "?".
-QByteArray toIso88599(const QString &text);
-}
+// The error-report service as installed; Ayarlar.ini may override each in its
+// section "Mail" (Host, Port, User, Destek, CaFile). The password is `EmailPass`.
+inline constexpr const char *kDefaultMailHost = "smtp.zelmaryazilim.com.tr";
+inline constexpr const char *kDefaultMailUser = "hata@zelmaryazilim.com.tr";
+inline constexpr const char *kDefaultSupportAddress = "destek@zelmaryazilim.com.tr";
+
+MailSettings mailSettings(const TProperties &properties);
+} // namespace bx

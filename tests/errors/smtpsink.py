@@ -1,12 +1,15 @@
 """SMTP server on loopback for tests: writes each message it accepts to
 <outdir>/<n>.eml and refuses recipients whose local part starts with "reddet".
-Prints the port it listens on, then serves until killed."""
+With <certfile> <keyfile> <login> <password> it offers STARTTLS and requires
+that login over TLS. Prints the port it listens on, then serves until killed."""
 import os
 import socket
+import ssl
 import sys
 import time
 
 from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult
 
 
 class Sink:
@@ -42,7 +45,19 @@ def free_port():
 def main():
     outdir = sys.argv[1]
     port = free_port()
-    controller = Controller(Sink(outdir), hostname="127.0.0.1", port=port)
+    options = {}
+    if len(sys.argv) > 2:
+        certfile, keyfile, login, password = sys.argv[2:6]
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(certfile, keyfile)
+
+        def authenticator(server, session, envelope, mechanism, auth_data):
+            ok = auth_data.login == login.encode() and auth_data.password == password.encode()
+            return AuthResult(success=ok)
+
+        options = dict(tls_context=context, require_starttls=True, auth_required=True,
+                       authenticator=authenticator)
+    controller = Controller(Sink(outdir), hostname="127.0.0.1", port=port, **options)
     controller.start()
     print(port, flush=True)
     try:

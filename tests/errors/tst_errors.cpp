@@ -3,6 +3,9 @@
 #include "errors/hata.h"
 #include "errors/mailsend.h"
 #include "db/dberror.h"
+#include "settings/properties.h"
+#include "util/inifile.h"
+#include "util/turkish.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDir>
@@ -67,6 +70,28 @@ class TestErrors : public QObject {
     int m_smtpPort = 0;
     QTemporaryDir m_mailDir;
 
+    QProcess m_tlsServer;
+    QTemporaryDir m_tlsDir;
+    int m_tlsPort = 0;
+
+    // A second server that offers STARTTLS with its own certificate and wants a login.
+    bool startTlsServer()
+    {
+        if (m_tlsPort > 0) return true;
+        const QString cert = m_tlsDir.filePath("cert.pem"), key = m_tlsDir.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                  "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                  "-keyout", key, "-out", cert});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) return false;
+        QDir(m_tlsDir.path()).mkdir("mail");
+        m_tlsServer.start("/usr/bin/python3", {QString::fromLocal8Bit(qgetenv("BEXORA_SOURCE_DIR")) + "/tests/errors/smtpsink.py",
+                                               m_tlsDir.filePath("mail"), cert, key, "hata@example.com", "gizli-parola"});
+        if (!m_tlsServer.waitForReadyRead(20000)) return false;
+        m_tlsPort = m_tlsServer.readLine().trimmed().toInt();
+        return m_tlsPort > 0;
+    }
+
     QString mailFile(int n) const { return m_mailDir.filePath(QString::number(n) + ".eml"); }
     int mailCount() const { return int(QDir(m_mailDir.path()).entryList({"*.eml"}).size()); }
 
@@ -116,6 +141,10 @@ private slots:
     {
         m_smtp.kill();
         m_smtp.waitForFinished();
+        if (m_tlsServer.state() != QProcess::NotRunning) {
+            m_tlsServer.kill();
+            m_tlsServer.waitForFinished();
+        }
     }
 
     void connectionLoss_data()
@@ -402,6 +431,43 @@ private slots:
         QCOMPARE(mailCount(), before);
     }
 
+    // On 587 the login goes over STARTTLS, and only there.
+    void loginOverStartTls_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("trustCert");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("right password") << "gizli-parola" << true << true;
+        QTest::newRow("wrong password") << "yanlis" << true << false;
+        QTest::newRow("untrusted certificate") << "gizli-parola" << false << false;
+    }
+    void loginOverStartTls()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, trustCert);
+        QFETCH(bool, sent);
+        QVERIFY(startTlsServer());
+        const int before = int(QDir(m_tlsDir.filePath("mail")).entryList({"*.eml"}).size());
+        MailSettings m;
+        m.host = "127.0.0.1";
+        m.port = m_tlsPort;
+        m.userName = "hata@example.com";
+        m.password = password;
+        m.supportAddress = "destek@example.com";
+        m.timeoutSeconds = 3;   // this server holds a refused login open; the bound ends it
+        m.caFile = trustCert ? m_tlsDir.filePath("cert.pem") : QString();
+        m.displayName = "Dravik - Bexora";
+        QCOMPARE(smtpMailSender()(m, m.supportAddress, "Hata Kaydı", {"<html>", kTurkish}), sent);
+        const QString received = m_tlsDir.filePath(QString("mail/%1.eml").arg(before + 1));
+        QCOMPARE(QFile::exists(received), sent);
+        if (sent) {
+            const QJsonObject got = readMail(received);
+            QCOMPARE(got["subject"].toString(), QString("Hata Kaydı"));
+            QCOMPARE(got["fromAddr"].toString(), QString("hata@example.com"));
+            QVERIFY(got["body"].toString().contains(kTurkish));
+        }
+    }
+
     void sendFailureKeepsDialog()
     {
         test::ScriptedDialogs dialogs;
@@ -411,6 +477,35 @@ private slots:
         QCOMPARE(d.btnHataGonderClick(), HataSonuc::Acik);
         QCOMPARE(dialogs.lastUyari(), QString("Hata gönderilemedi"));
         QCOMPARE(dialogs.lastUyariKind(), 1);
+    }
+
+    void mailSettingsFromProperties()
+    {
+        QTemporaryDir dir;
+        TProperties p(dir.path());
+        p.Company = "Dravik";
+        MailSettings m = mailSettings(p);
+        QCOMPARE(m.host, QString(kDefaultMailHost));
+        QCOMPARE(m.port, 587);
+        QCOMPARE(m.userName, QString(kDefaultMailUser));
+        QCOMPARE(m.supportAddress, QString(kDefaultSupportAddress));
+        QCOMPARE(m.password, p.emailPassword());
+        QVERIFY(!m.password.isEmpty());
+        QCOMPARE(m.displayName, QString("Dravik - Bexora"));
+
+        QVERIFY(p.writeEmailPassword("yeni-parola"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Host", "posta.example.com"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Port", "2525"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "User", "rapor@example.com"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Destek", "yardim@example.com"));
+        m = mailSettings(p);
+        QCOMPARE(m.host, QString("posta.example.com"));
+        QCOMPARE(m.port, 2525);
+        QCOMPARE(m.userName, QString("rapor@example.com"));
+        QCOMPARE(m.supportAddress, QString("yardim@example.com"));
+        QCOMPARE(m.password, QString("yeni-parola"));
+        QVERIFY(iniWrite(p.settingsFile(), "Mail", "Port", "beş"));
+        QCOMPARE(mailSettings(p).port, 587);
     }
 
     void latin5_data()
@@ -426,7 +521,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(toIso88599(text), bytes);
+        QCOMPARE(toLatin5(text), bytes);
     }
 };
 
