@@ -9,6 +9,42 @@
 #include "signin/programuser.h"
 #include "util/netcheck.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <curl/curl.h>
+
+namespace {
+size_t biriktir(char *data, size_t size, size_t n, void *hedef)
+{
+    static_cast<QByteArray *>(hedef)->append(data, qsizetype(size * n));
+    return size * n;
+}
+
+// The body of an http or https address answering 200; empty otherwise.
+QByteArray indir(const QString &adres, int sureMs)
+{
+    QByteArray govde;
+    CURL *curl = curl_easy_init();
+    if (!curl)
+        return govde;
+    const QByteArray hedef = adres.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, hedef.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(sureMs));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, biriktir);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &govde);
+    long durum = 0;
+    if (curl_easy_perform(curl) == CURLE_OK)
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &durum);
+    curl_easy_cleanup(curl);
+    if (durum != 200)
+        govde.clear();
+    return govde;
+}
+} // namespace
+
 TGirisEkrani::TGirisEkrani(AppContext &ctx, TCalisanCari &cari, GuncellemeKontrol &guncelleme)
     : m_ctx(ctx), m_cari(cari), m_guncelleme(guncelleme)
 {
@@ -94,4 +130,30 @@ TGirisEkrani::PortDurumu TGirisEkrani::portKontrol()
     p.servis = bx::tcpReachable(d.servisHost(), d.servisPort());
     p.veritabani = bx::tcpReachable(d.erisimHost(), d.erisimPort());
     return p;
+}
+
+TGirisEkrani::Resim TGirisEkrani::girisResmi(const QString &klasor)
+{
+    const TProperties &p = *m_ctx.properties;
+    QString adres = p.CompanyWeb() + QStringLiteral("/zelmar/giris.jpg");
+    if (!adres.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) && !adres.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        adres.prepend(QStringLiteral("http://"));
+    Resim r;
+    if (!p.GirisResmi() || !bx::webAddressOk(adres)) {
+        r.yerlesik = true;
+        return r;
+    }
+    const QDir dir(klasor.isEmpty() ? QCoreApplication::applicationDirPath() : klasor);
+    if (!dir.mkpath(QStringLiteral("Media")))
+        return r;
+    const QString dosya = dir.filePath(QStringLiteral("Media/Giris.jpg"));
+    const QByteArray govde = indir(adres, 10000);
+    if (govde.isEmpty())
+        return r;
+    QFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly) || f.write(govde) != govde.size())
+        return r;
+    f.close();
+    r.resim.load(dosya);
+    return r;
 }

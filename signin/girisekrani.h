@@ -1,6 +1,7 @@
 #pragma once
 // The sign-in screen (TfrmGirisEkrani) without its widgets: the remembered
 // values, the sign-in try and what is written back on close.
+#include <QImage>
 #include <QString>
 
 struct AppContext;
@@ -25,6 +26,16 @@ public:
 
     // On show: the remembered code, switches and password.
     void goster();
+
+    // The picture of the screen: fetched from the company's web site into
+    // "Media/Giris.jpg" under `klasor` (the program's folder when empty). When
+    // the site does not answer, or fetching is off, the built-in picture is
+    // shown; a failed download or a picture that does not load leaves the area empty.
+    struct Resim {
+        bool yerlesik = false;   // show the program's own picture
+        QImage resim;            // null: the area stays empty
+    };
+    Resim girisResmi(const QString &klasor = QString());
     // "Giriş": true when the screen closes (signed in, or the program ends).
     bool kabul();
     // True while a close request may start a check; false while one runs.

@@ -3,10 +3,12 @@
 #include "db/query.h"
 #include "signin/calisancari.h"
 #include "signin/girisekrani.h"
+#include "util/netcheck.h"
 #include "util/textutil.h"
 #include "tests/app/kayitview.h"
 #include "tests/app/ortam.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -379,6 +381,63 @@ private slots:
         QCOMPARE(o.dialogs.texts().size(), 1);
         QVERIFY(o.dialogs.lastUyari().startsWith(QStringLiteral("Netsis Server'e bağlanamadı !...")));
         QVERIFY(o.dialogs.lastUyari().size() > QStringLiteral("Netsis Server'e bağlanamadı !...").size());
+    }
+
+    void girisResmi_data()
+    {
+        QTest::addColumn<QString>("durum");      // "resim", "bozuk", "yok", "kapali"
+        QTest::addColumn<bool>("yerlesik");
+        QTest::addColumn<bool>("resimVar");
+        QTest::newRow("sitede resim") << "resim" << false << true;
+        QTest::newRow("bozuk resim") << "bozuk" << false << false;
+        QTest::newRow("site yanıt vermiyor") << "yok" << true << false;
+        QTest::newRow("indirme kapalı") << "kapali" << true << false;
+    }
+    void girisResmi()
+    {
+        QFETCH(QString, durum);
+        QFETCH(bool, yerlesik);
+        QFETCH(bool, resimVar);
+        Ortam o;
+        KayitView view;
+        TCalisanCari cari(o.ctx, view);
+        GuncellemeYok g;
+        TGirisEkrani giris(o.ctx, cari, g);
+        QTemporaryDir site, program;
+        QDir(site.path()).mkpath(QStringLiteral("zelmar"));
+        const QString jpg = site.filePath(QStringLiteral("zelmar/giris.jpg"));
+        if (durum == QLatin1String("bozuk")) {
+            QFile f(jpg);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("jpeg değil");
+        } else {
+            QImage img(40, 30, QImage::Format_RGB32);
+            img.fill(Qt::darkBlue);
+            QVERIFY(img.save(jpg, "JPG"));
+        }
+        QTcpServer bos;
+        bos.listen(QHostAddress::LocalHost);
+        const int port = bos.serverPort();
+        bos.close();
+        QProcess http;
+        if (durum != QLatin1String("yok")) {
+            http.setWorkingDirectory(site.path());
+            http.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
+                                                            QStringLiteral("--bind"), QStringLiteral("127.0.0.1")});
+            QVERIFY(http.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(bx::tcpReachable(QStringLiteral("127.0.0.1"), port, 200), 10000);
+        }
+        o.props->FCompanyWeb = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        o.props->FGirisResmi = durum != QLatin1String("kapali");
+        const TGirisEkrani::Resim r = giris.girisResmi(program.path());
+        QCOMPARE(r.yerlesik, yerlesik);
+        QCOMPARE(!r.resim.isNull(), resimVar);
+        if (resimVar) QCOMPARE(r.resim.size(), QSize(40, 30));
+        QCOMPARE(QFile::exists(program.filePath(QStringLiteral("Media/Giris.jpg"))), !yerlesik);
+        if (http.state() != QProcess::NotRunning) {
+            http.terminate();
+            http.waitForFinished(3000);
+        }
     }
 
     void portKontrolu()
