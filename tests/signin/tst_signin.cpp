@@ -286,6 +286,40 @@ private slots:
         QVERIFY(o.hatalar.isEmpty());
     }
 
+    // A customer switches only between accounts of its own group, and only when the company allows it.
+    void bagliCariler_data()
+    {
+        QTest::addColumn<bool>("cokluCari");
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<QStringList>("liste");
+        QTest::newRow("grup") << true << "120.01.0001" << QStringList{"120.01.0001", "120.01.0004"};
+        QTest::newRow("grupsuz") << true << "120.01.0002" << QStringList();
+        QTest::newRow("kapalı") << false << "120.01.0001" << QStringList();
+    }
+    void bagliCariler()
+    {
+        QFETCH(bool, cokluCari);
+        QFETCH(QString, cari);
+        QFETCH(QStringList, liste);
+        Ortam o;
+        KayitView view;
+        TCalisanCari cari_(o.ctx, view);
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+        cari_.MusteriYukle(cari, 1);
+        o.props->CokluCari = cokluCari;
+        if (!liste.isEmpty()) o.dialogs.lookups.enqueue(liste.last());
+        cari_.ackCariSecim();
+        QCOMPARE(o.dialogs.lookupRequests.size(), cokluCari ? 1 : 0);
+        QVERIFY(o.hatalar.isEmpty());
+        if (!cokluCari) return;
+        const bx::RowSetPtr rows = o.dialogs.lookupRequests.first().search({});
+        QStringList kodlar;
+        for (int i = 0; i < rows->rowCount(); ++i) kodlar << rows->at(i, rows->indexOf(QStringLiteral("cari_kod"))).toString();
+        kodlar.sort();
+        QCOMPARE(kodlar, liste);
+        QCOMPARE(o.user.CariKodu, liste.isEmpty() ? cari : liste.last());
+    }
+
     void dovizVeSevkiyat()
     {
         Ortam o;
