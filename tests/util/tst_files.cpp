@@ -122,6 +122,9 @@ void TstFiles::readOldCodePage()
 void TstFiles::writeKeepsOtherLines()
 {
     writeAll(m_file, kSample);
+    // The file may hold credentials: replacing it must not widen its rights.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(m_file, ownerOnly));
     QVERIFY(bx::iniWrite(m_file, QStringLiteral("connect"), QStringLiteral("PORT"), QStringLiteral("2500")));
     QVERIFY(bx::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Host_Local"), QStringLiteral("x=y")));
     QVERIFY(bx::iniWrite(m_file, QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("0")));
@@ -140,6 +143,7 @@ void TstFiles::writeKeepsOtherLines()
                         "Host=other\r\n"
                         "PassChk=0\r\n"));
     QCOMPARE(bx::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host_Local")), QStringLiteral("x=y"));
+    QCOMPARE(QFile::permissions(m_file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 }
 
 void TstFiles::writeNewFileAndSection()
