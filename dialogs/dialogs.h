@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QList>
+#include <functional>
+#include "embedded/rowset.h"
 
 namespace bx {
 
@@ -19,6 +21,12 @@ struct LookupRequest {
     QString kind;              // lookup kind name, for tests and logs
     const ListDef* list = nullptr;
     QVariant context;          // free use by the caller (e.g. the TRehber)
+    QString keyField;          // column whose value of the chosen row is returned
+    QString focusField;        // search field that gets the focus (exact name); none when no column matches
+    int width = 0;             // dialog width in pixels; 0 keeps the design width
+    // Runs one search: one text per column of `list`, in column order (empty:
+    // no condition). Raises bx::Error on a database error.
+    std::function<RowSetPtr(const QStringList &texts)> search;
 };
 
 class Dialogs {
