@@ -1,0 +1,366 @@
+// Sign-in check, permissions, the working customer and the service channel.
+#include "app/guncelleme.h"
+#include "db/query.h"
+#include "signin/calisancari.h"
+#include "signin/girisekrani.h"
+#include "tests/app/kayitview.h"
+#include "tests/app/ortam.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+using bx::db::Query;
+
+namespace {
+const QString kSurum = TDataListeModul::programVersiyonu();
+
+// Reads lines from the first client of a loopback server.
+struct ServisSunucusu {
+    QTcpServer server;
+    QTcpSocket *istemci = nullptr;
+    QByteArray gelen;
+    ServisSunucusu() { server.listen(QHostAddress::LocalHost); }
+    int port() const { return server.serverPort(); }
+    bool satirBekle(int adet, int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (!istemci && server.hasPendingConnections())
+                istemci = server.nextPendingConnection();
+            if (istemci)
+                gelen += istemci->readAll();
+            if (gelen.count('\n') >= adet)
+                return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (istemci) istemci->waitForReadyRead(20);
+            else server.waitForNewConnection(20);
+        }
+        return false;
+    }
+};
+} // namespace
+
+class TestSignin : public QObject {
+    Q_OBJECT
+private slots:
+    void giris_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<int>("terminal");
+        QTest::addColumn<QString>("durum");      // "", "veritabaniyok", "sunucuyok"
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<bool>("kapanir");
+        const int M = TDataListeModul::GirisMusteri, P = TDataListeModul::GirisPlasiyer;
+        QTest::newRow("müşteri geçerli") << "120.01.0001" << "1234" << M << 1 << "" << 0 << "" << true;
+        QTest::newRow("plasiyer geçerli") << "P01" << "1234" << P << 4 << "" << 0 << "" << true;
+        QTest::newRow("şifre yanlış") << "120.01.0001" << "12345" << M << 1 << "" << 7
+                                      << "Şifreniz yanlış tekrar deneyiniz..." << false;
+        QTest::newRow("plasiyer şifre yanlış") << "P01" << "4321" << P << 1 << "" << 7 << "Şifreniz yanlış tekrar deneyiniz..." << false;
+        QTest::newRow("terminal yok") << "120.01.0001" << "1234" << M << 11 << "" << 8 << "Terminal Ayarları bulunamadı..." << true;
+        QTest::newRow("tanım hatası") << "120.01.0001" << "1234" << M << 1 << "tanim" << 2
+                                      << "Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın" << true;
+        QTest::newRow("başka sonuç") << "120.01.0001" << "1234" << M << 1 << "baska" << -1 << "" << true;
+        QTest::newRow("veritabanı açılmıyor") << "120.01.0001" << "1234" << M << 1 << "veritabaniyok" << 1
+                                              << "Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz..." << false;
+        QTest::newRow("sunucuya ulaşılamıyor") << "120.01.0001" << "1234" << M << 1 << "sunucuyok" << 3
+                                               << "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz.."
+                                               << true;
+    }
+    void giris()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, sifre);
+        QFETCH(int, tur);
+        QFETCH(int, terminal);
+        QFETCH(QString, durum);
+        QFETCH(int, sonuc);
+        QFETCH(QString, mesaj);
+        QFETCH(bool, kapanir);
+
+        Ortam o(terminal, tur);
+        KayitView view;
+        TCalisanCari cari(o.ctx, view);
+        GuncellemeYok guncelleme;
+        if (durum == QLatin1String("veritabaniyok"))
+            o.props->setEmbeddedPath(o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
+        QTcpServer kapali;
+        if (durum == QLatin1String("sunucuyok")) {
+            // A port that was listening and is no more: nothing answers there.
+            kapali.listen(QHostAddress::LocalHost);
+            const int port = kapali.serverPort();
+            kapali.close();
+            o.props->ZelmarHost = false;
+            o.data->setServisAdresi(QStringLiteral("127.0.0.1"), port);
+            o.data->setErisimPort(port);
+        }
+        if (durum == QLatin1String("tanim") || durum == QLatin1String("baska")) {
+            auto b = o.bak();
+            Query(*b, durum == QLatin1String("tanim") ? QStringLiteral("UPDATE TB_TERMINAL SET AKTIF='H' WHERE CARI_KOD='120.01.0001'")
+                                                        : QStringLiteral("UPDATE TB_CARISABIT SET CARI_DURUMU='X' WHERE CARI_KOD='120.01.0001'"))
+                .exec();
+        }
+
+        TGirisEkrani giris(o.ctx, cari, guncelleme);
+        giris.kod = kod;
+        giris.sifre = sifre;
+        const bool kapandi = giris.kabul();
+        QVERIFY2(o.hatalar.isEmpty(), qPrintable(o.hatalar.join(u'|')));
+        if (sonuc >= 0) QCOMPARE(giris.sonSonuc, sonuc);
+        else QVERIFY(giris.sonSonuc != 0 && TDataListeModul::girisMesaji(giris.sonSonuc).isEmpty());
+        QCOMPARE(o.dialogs.texts(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        if (!mesaj.isEmpty()) QCOMPARE(o.dialogs.lastUyariKind(), 1);
+        QCOMPARE(kapandi, kapanir);
+        QCOMPARE(giris.girisYapildi, sonuc == 0);
+        QCOMPARE(o.dialogs.maxWaitDepth, 1);
+        QCOMPARE(o.dialogs.waitDepth, 0);
+        if (sonuc == 0) {
+            QCOMPARE(o.user.KullaniciKodu, kod);
+            QCOMPARE(o.props->iniRead(QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QString()), kod);
+        }
+    }
+
+    // The user record after a valid sign-in, for both kinds.
+    void kullaniciKaydi()
+    {
+        {
+            Ortam o(2, TDataListeModul::GirisMusteri);
+            o.user.PlasiyerKodu = QStringLiteral("eski");
+            QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+            auto b = o.bak();
+            Query q(*b, QStringLiteral("SELECT * FROM TB_CARISABIT WHERE CARI_KOD='120.01.0001'"));
+            q.open();
+            QCOMPARE(o.user.KullaniciTipi, 0);
+            QCOMPARE(o.user.Plasiyermi, QStringLiteral("H"));
+            QVERIFY(o.user.PlasiyerKodu.isEmpty());
+            QCOMPARE(o.user.TerninalNo, 2);
+            QCOMPARE(o.user.CariPlasiyerKodu, q.str(QStringLiteral("PLASIYER_KODU")));
+            QCOMPARE(o.user.Durumu, q.str(QStringLiteral("CARI_DURUMU")));
+            QCOMPARE(o.user.IadeYetki, q.str(QStringLiteral("IADEYETKI")));
+            QCOMPARE(o.data->baglantiEtiketi(), QStringLiteral("120.01.0001.t2.v") + kSurum);
+        }
+        {
+            // A representative always works at terminal 1; the tag keeps the provisioned number.
+            Ortam o(7, TDataListeModul::GirisPlasiyer);
+            QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("1234"), 0, false), 0);
+            QCOMPARE(o.user.TerninalNo, 1);
+            QCOMPARE(o.data->baglantiEtiketi(), QStringLiteral("P01.t7.v") + kSurum);
+            auto b = o.bak();
+            Query q(*b, QStringLiteral("SELECT * FROM tb_plasiyer WHERE plasiyer_giris_kodu='P01'"));
+            q.open();
+            QCOMPARE(o.user.Plasiyermi, QStringLiteral("E"));
+            QCOMPARE(o.user.PlasiyerKodu, QStringLiteral("P01"));
+            QCOMPARE(o.user.KullaniciTipi, int(q.toInt(QStringLiteral("KULLANICITIPI"))));
+            QCOMPARE(o.user.TicarisetUser, q.str(QStringLiteral("NETSISADI")));
+            QVERIFY(!o.user.TicarisetPassword.isEmpty());
+            QVERIFY(o.user.TicarisetPassword != q.str(QStringLiteral("NETSISFIFRE")));
+            QCOMPARE(o.user.PlasiyerCariKisit, QStringList{q.str(QStringLiteral("PLSKISIT"))});
+            QVERIFY(!o.user.PlasiyerCariKisit.first().isEmpty());
+            QVERIFY(o.user.SiparisGecebilme);
+            // Each try appends the restriction once more.
+            QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("1234"), 0, false), 0);
+            QCOMPARE(o.user.PlasiyerCariKisit.size(), 2);
+        }
+        {
+            Ortam o(1, TDataListeModul::GirisPlasiyer);
+            QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("D01"), QStringLiteral("1234"), 0, false), 0);
+            QCOMPARE(o.user.KullaniciTipi, 2);
+        }
+    }
+
+    void yetki_data()
+    {
+        QTest::addColumn<bool>("satir");
+        QTest::addColumn<int>("siparis");
+        QTest::addColumn<int>("arama");
+        QTest::addColumn<int>("miktarGosterme");
+        QTest::addColumn<int>("resim");
+        QTest::newRow("satır yok") << false << 0 << 0 << 0 << 0;
+        QTest::newRow("hepsi kapalı") << true << 0 << 0 << 1 << 0;
+        QTest::newRow("hepsi açık") << true << 1 << 1 << 0 << 1;
+    }
+    void yetki()
+    {
+        QFETCH(bool, satir);
+        QFETCH(int, siparis);
+        QFETCH(int, arama);
+        QFETCH(int, miktarGosterme);
+        QFETCH(int, resim);
+        Ortam o(3);
+        {
+            auto b = o.bak();
+            Query(*b, QStringLiteral("DELETE FROM TB_CARIYETKI WHERE CARI_KOD='120.01.0001' AND TERMINAL_NO=3")).exec();
+            if (satir) {
+                Query ins(*b, QStringLiteral("INSERT INTO TB_CARIYETKI(CARI_KOD,TERMINAL_NO,SIPARIS_GECME,ARAMA_YAPSIN,HAREKET_GORME,"
+                                             "YASLANDIRMA_GORME,POS_KULLANIM,BEKLEMEVRAK_GORME,ENCOKSATAN_GORME,REPXPERT_GORME,"
+                                             "RESIM_GOSTER,MUADIL_GOSTER,MIKTAR_GOSTERME) VALUES('120.01.0001',3,:S,:A,:R,:R,:R,:R,:R,:R,:R,:R,:M)"));
+                ins.setParam(QStringLiteral("S"), siparis).setParam(QStringLiteral("A"), arama);
+                ins.setParam(QStringLiteral("R"), resim).setParam(QStringLiteral("M"), miktarGosterme);
+                ins.exec();
+            }
+        }
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+        o.user.SiparisGecebilme = o.user.Aramayapsin = false;
+        const TCariYetki &y = o.data->YetkiYukle(QStringLiteral("120.01.0001"), 3);
+        QCOMPARE(y.satirVar, satir);
+        QCOMPARE(o.user.SiparisGecebilme, !satir || siparis);
+        QCOMPARE(o.user.Aramayapsin, !satir || arama);
+        QCOMPARE(y.MIKTAR_GOSTERME, satir && miktarGosterme);
+        QCOMPARE(y.RESIM_GOSTER, !satir || resim);
+        QCOMPARE(y.MUADIL_GOSTER, !satir || resim);
+        QCOMPARE(y.HAREKET_GORME, !satir || resim);
+    }
+
+    // Loading a customer fills the record and the status bar; an unknown code empties it.
+    void musteriYukle()
+    {
+        Ortam o;
+        KayitView view;
+        TCalisanCari cari(o.ctx, view);
+        QVERIFY(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false) == 0);
+        cari.MusteriYukle(QStringLiteral("120.01.0003"), 1);
+        auto b = o.bak();
+        Query q(*b, QStringLiteral("SELECT * FROM TB_CARISABIT WHERE CARI_KOD='120.01.0003'"));
+        q.open();
+        QCOMPARE(o.user.CariKodu, QStringLiteral("120.01.0003"));
+        QCOMPARE(o.user.Cariisim, q.str(QStringLiteral("CARI_ISIM")));
+        QCOMPARE(o.user.Durumu, QStringLiteral("B"));
+        QCOMPARE(view.musteriAdi, o.user.Cariisim);
+        QCOMPARE(view.paneller.value(0), QStringLiteral("Cari Kodu : 120.01.0003"));
+        QCOMPARE(view.paneller.value(1), QStringLiteral("Müşteri Ünvanı : ") + o.user.Cariisim);
+        QCOMPARE(view.paneller.value(2), QStringLiteral("Terminal No: 1"));
+        QCOMPARE(view.paneller.value(3), QStringLiteral("K1 : ") + q.str(QStringLiteral("KOSUL_KODU")));
+        QCOMPARE(view.paneller.value(4), QStringLiteral("Tel: ") + q.str(QStringLiteral("TEL1")));
+        QCOMPARE(view.yenileme, 1);
+
+        cari.MusteriYukle(QStringLiteral("999.YOK"), 1);
+        QCOMPARE(o.user.CariKodu, QStringLiteral("999.YOK"));
+        QVERIFY(o.user.Cariisim.isEmpty());
+        QVERIFY(o.user.Durumu.isEmpty());
+        QVERIFY(o.user.CariAdres.isEmpty());
+        QCOMPARE(view.paneller.value(1), QStringLiteral("Müşteri Ünvanı : "));
+    }
+
+    // A representative picks the working customer through the restricted lookup.
+    void cariSecimi()
+    {
+        Ortam o(1, TDataListeModul::GirisPlasiyer);
+        KayitView view;
+        TCalisanCari cari(o.ctx, view);
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("1234"), 0, false), 0);
+        o.dialogs.lookups.enqueue(QStringLiteral("120.01.0003"));
+        cari.ackCariSecim();
+        QCOMPARE(o.dialogs.lookupRequests.size(), 1);
+        QCOMPARE(o.dialogs.lookupRequests.first().caption, QStringLiteral("Cari Rehber"));
+        QCOMPARE(o.user.CariKodu, QStringLiteral("120.01.0003"));
+        QCOMPARE(o.dialogs.texts(), QStringList{QStringLiteral("Müşteri Fatura işlemlerine kilitli")});
+        QCOMPARE(view.hareketTemizleme, 1);
+        QCOMPARE(view.aramaTemizleme, 1);
+        // No pick: the previous customer stays, its lock message comes again.
+        cari.ackCariSecim();
+        QCOMPARE(o.user.CariKodu, QStringLiteral("120.01.0003"));
+        QCOMPARE(o.dialogs.texts().size(), 2);
+        QVERIFY(o.hatalar.isEmpty());
+    }
+
+    void dovizVeSevkiyat()
+    {
+        Ortam o;
+        KayitView view;
+        TCalisanCari cari(o.ctx, view);
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+        {
+            auto b = o.bak();
+            Query(*b, QStringLiteral("DELETE FROM TB_DOVIZ WHERE DOVIZ_ID=2")).exec();
+            Query(*b, QStringLiteral("UPDATE TB_DOVIZ SET DOVIZ_DEGER=32.51234 WHERE DOVIZ_ID=1")).exec();
+        }
+        QCOMPARE(cari.DovizKuru(2), 0.0);
+        o.props->DovizVisible = true;
+        cari.DovizPaneliYukle();
+        QVERIFY(view.dovizGorunur);
+        QCOMPARE(view.euro, QStringLiteral(",0000"));
+        QCOMPARE(view.dolar, QStringLiteral("32,5123"));
+
+        o.props->IsCokluSube = true;
+        cari.SevkiyatYerleriYukle();
+        auto b = o.bak();
+        Query q(*b, QStringLiteral("SELECT * FROM TB_SUBELER"));
+        q.open();
+        QCOMPARE(view.sevkYerleri.size(), q.rowCount());
+        QVERIFY(view.sevkGorunur);
+        QCOMPARE(view.sevkYerleri.first().deger, q.str(QStringLiteral("SUBE_KODU")) + q.str(QStringLiteral("DEPO_KODU")));
+        QCOMPARE(view.sevkYerleri.first().etiket, int(q.toInt(QStringLiteral("DEPO_KODU"))));
+    }
+
+    // With the service channel on: the announcement line, then "PNG" on each tick.
+    void servisKanali()
+    {
+        ServisSunucusu sunucu;
+        Ortam o(4);
+        o.props->ZelmarHost = false;
+        o.data->setServisAdresi(QStringLiteral("127.0.0.1"), sunucu.port());
+        o.data->setErisimPort(sunucu.port());
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+        o.user.CariKodu = QStringLiteral("120.01.0001");
+        // The reachability test connected and left at once.
+        if (sunucu.server.hasPendingConnections()) delete sunucu.server.nextPendingConnection();
+        o.data->AppUserKontrol();
+        QVERIFY(o.data->servisBagli());
+        QVERIFY(sunucu.satirBekle(1));
+        QCOMPARE(sunucu.gelen, QByteArray("120.01.0001.t4.v") + kSurum.toLatin1() + "\r\n");
+        o.data->kontrolBaslat();
+        QVERIFY(o.data->tmrKontrol.isActive());
+        QCOMPARE(o.data->tmrKontrol.interval(), 60000);
+        o.data->tmrKontrol.setInterval(30);
+        QVERIFY(sunucu.satirBekle(3));
+        QVERIFY(sunucu.gelen.endsWith("\r\nPNG\r\nPNG\r\n") || sunucu.gelen.count("PNG\r\n") >= 2);
+        // A dropped channel is announced again on the next tick.
+        delete sunucu.istemci;
+        sunucu.istemci = nullptr;
+        sunucu.gelen.clear();
+        QVERIFY(sunucu.satirBekle(1));
+        QVERIFY(sunucu.gelen.startsWith("120.01.0001.t4.v"));
+        o.data->kontrolDurdur();
+        o.data->servisKapat();
+    }
+
+    void servisKanaliKapali()
+    {
+        ServisSunucusu sunucu;
+        Ortam o;
+        QVERIFY(o.props->ZelmarHost);
+        o.data->setServisAdresi(QStringLiteral("127.0.0.1"), sunucu.port());
+        o.data->setErisimPort(sunucu.port());
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+        o.data->AppUserKontrol();
+        o.data->kontrolBaslat();
+        QVERIFY(!o.data->tmrKontrol.isActive());
+        QVERIFY(!o.data->servisBagli());
+        QVERIFY(!sunucu.server.waitForNewConnection(200));
+    }
+
+    // A lost database: the message, the handler, false.
+    void baglantiKontrolu()
+    {
+        Ortam o;
+        QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+        int koptu = 0;
+        o.data->baglantiKoptu = [&] { ++koptu; };
+        QVERIFY(o.data->BaglantiKontrol());
+        QCOMPARE(koptu, 0);
+        QVERIFY(o.dialogs.texts().isEmpty());
+        o.props->setEmbeddedPath(o.tdb.dir() + QStringLiteral("/gitti/siparis.db"));
+        QVERIFY(!o.data->BaglantiKontrol());
+        QCOMPARE(koptu, 1);
+        QCOMPARE(o.dialogs.texts(), QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+        QCOMPARE(o.dialogs.lastUyariKind(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSignin)
+#include "tst_signin.moc"
