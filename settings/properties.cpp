@@ -190,6 +190,11 @@ bool TProperties::writeSignInScreen(bool local, bool remember, const QString &pa
     return a && b && c;
 }
 
+QString TProperties::initialPassword() const
+{
+    return read(kGiris, QStringLiteral("IlkSifre"), QStringLiteral("sifre"));
+}
+
 int TProperties::terminalNo() const
 {
     bool ok = false;

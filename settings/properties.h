@@ -43,6 +43,9 @@ public:
     // Stores an empty password when remember is off.
     bool writeSignInScreen(bool local, bool remember, const QString &password);
 
+    // The password given to new accounts; signing in with it forces a change.
+    QString initialPassword() const;
+
     // Terminal provisioning: number and sign-in kind (0 customer, 1 representative).
     int terminalNo() const;
     int terminalKind() const;

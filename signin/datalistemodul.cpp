@@ -64,15 +64,15 @@ void TDataListeModul::sirketAc(const QString &uygulamaAdi)
     QCoreApplication::processEvents();
     const QString host = m_props.GetHostName();
     if (host.isEmpty()) {
-        dbSirket.openEmbedded(m_props.embeddedPath());
+        dbSirket.openEmbedded(m_props.embeddedDbPath());
         return;
     }
     bx::db::SqlServerParams p;
     p.host = host;
     p.port = m_props.GetPort();
-    p.database = m_props.DataBase();
-    p.user = m_props.UserName();
-    p.password = m_props.Password();
+    p.database = m_props.databaseName();
+    p.user = m_props.databaseUser();
+    p.password = m_props.databasePassword();
     p.appName = uygulamaAdi;
     dbSirket.openSqlServer(p);
 }

@@ -7,23 +7,14 @@
 #include "signin/calisancari.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
-#include "util/cipher.h"
-
-namespace {
-QString anahtarMetni(bool acik) { return acik ? QStringLiteral("-1") : QStringLiteral("0"); }
-bool anahtar(const QString &v)
-{
-    const QString t = v.trimmed();
-    return t == QLatin1String("-1") || t == QLatin1String("1") || t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
-} // namespace
 
 TGirisEkrani::TGirisEkrani(AppContext &ctx, TCalisanCari &cari, GuncellemeKontrol &guncelleme)
     : m_ctx(ctx), m_cari(cari), m_guncelleme(guncelleme)
 {
     // The installation's provisioned values.
-    m_girisTuru = ctx.properties->GirisTuru;
-    ctx.user->TerninalNo = ctx.properties->TerminalNo;
+    // The provisioning keeps 0 for a customer installation, 1 for a representative one.
+    m_girisTuru = ctx.properties->terminalKind() == 1 ? TDataListeModul::GirisPlasiyer : TDataListeModul::GirisMusteri;
+    ctx.user->TerninalNo = ctx.properties->terminalNo();
 }
 
 bool TGirisEkrani::localGorunur() const
@@ -43,13 +34,11 @@ QString TGirisEkrani::versiyonMetni() const
 
 void TGirisEkrani::goster()
 {
-    TProperties &p = *m_ctx.properties;
-    kod = p.iniRead(QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QString());
-    local = anahtar(p.iniRead(QStringLiteral("Giris"), QStringLiteral("local"), QStringLiteral("False")));
-    sifremiHatirla = anahtar(p.iniRead(QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("False")));
-    sifre.clear();
-    if (sifremiHatirla)
-        sifre = bx::settingsDecipher(p.iniRead(QStringLiteral("Giris"), QStringLiteral("Pass"), QString()), p.ProgramKey, true);
+    const TProperties &p = *m_ctx.properties;
+    kod = p.lastSignInCode();
+    local = p.localSwitch();
+    sifremiHatirla = p.rememberPassword();
+    sifre = sifremiHatirla ? p.rememberedPassword() : QString();
 }
 
 bool TGirisEkrani::kabul()
@@ -73,12 +62,11 @@ bool TGirisEkrani::kabul()
                 if (!mesaj.isEmpty())
                     d.uyari(mesaj, int(bx::UyariTip::Dikkat));
                 if (sonSonuc == TDataListeModul::GirisGecerli) {
-                    p.iniWrite(QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), kod);
-                    p.iniWrite(QStringLiteral("Giris"), QStringLiteral("Terminal"), QString::number(u.TerninalNo));
+                    p.writeLastSignIn(kod, u.TerninalNo);
                     girisYapildi = true;
                     if (m_girisTuru == TDataListeModul::GirisMusteri)
                         m_cari.MusteriYukle(kod, u.TerninalNo);
-                    sifreDegismeli = sifre == p.IlkSifre;
+                    sifreDegismeli = sifre == p.initialPassword();
                 }
                 kapanir = !TDataListeModul::girisEkraniKalir(sonSonuc);
             } catch (const std::exception &e) {
@@ -95,10 +83,5 @@ bool TGirisEkrani::kabul()
 
 void TGirisEkrani::kapanis()
 {
-    TProperties &p = *m_ctx.properties;
-    p.iniWrite(QStringLiteral("Giris"), QStringLiteral("local"), anahtarMetni(local));
-    p.iniWrite(QStringLiteral("Giris"), QStringLiteral("PassChk"), anahtarMetni(sifremiHatirla));
-    // The remembered password is kept enciphered, never as readable text.
-    p.iniWrite(QStringLiteral("Giris"), QStringLiteral("Pass"),
-               sifremiHatirla ? bx::settingsEncipher(sifre, p.ProgramKey, true) : QString());
+    m_ctx.properties->writeSignInScreen(local, sifremiHatirla, sifre);
 }

@@ -24,10 +24,9 @@ struct Ortam {
 
     explicit Ortam(int terminal = 1, int girisTuru = TDataListeModul::GirisMusteri)
     {
-        props = std::make_unique<TProperties>(tdb.dir() + QStringLiteral("/Ayarlar.ini"));
-        props->setEmbeddedPath(tdb.path());
-        props->TerminalNo = terminal;
-        props->GirisTuru = girisTuru;
+        props = std::make_unique<TProperties>(tdb.dir());
+        props->writeEmbeddedPath(tdb.path());
+        props->writeTerminal(terminal, girisTuru == TDataListeModul::GirisPlasiyer ? 1 : 0);
         user.TerninalNo = terminal;
         data = std::make_unique<TDataListeModul>(*props, user, dialogs);
         ctx.properties = props.get();

@@ -214,7 +214,7 @@ private slots:
     void zorunluSifre()
     {
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0002"), QString());
-        const QString ilk = b.o.props->IlkSifre;
+        const QString ilk = b.o.props->initialPassword();
         QVERIFY(!ilk.isEmpty());
         b.view.girisSenaryosu = [ilk](TGirisEkrani &g) {
             g.kod = QStringLiteral("120.01.0002");
@@ -288,10 +288,8 @@ private slots:
             g.kapanis();
         };
         QVERIFY(b.ana.FormShow());
-        const QString pass = b.o.props->iniRead(QStringLiteral("Giris"), QStringLiteral("Pass"), QString());
-        QVERIFY(!pass.isEmpty());
-        QVERIFY(!pass.contains(QStringLiteral("1234")));
-        QCOMPARE(b.o.props->iniRead(QStringLiteral("Giris"), QStringLiteral("PassChk"), QString()), QStringLiteral("-1"));
+        QVERIFY(b.o.props->rememberPassword());
+        QCOMPARE(b.o.props->rememberedPassword(), QStringLiteral("1234"));
         TGirisEkrani g(b.o.ctx, b.ana.cari(), b.guncelleme);
         g.goster();
         QCOMPARE(g.kod, QStringLiteral("120.01.0001"));
@@ -299,7 +297,8 @@ private slots:
         QCOMPARE(g.sifre, QStringLiteral("1234"));
         g.sifremiHatirla = false;
         g.kapanis();
-        QVERIFY(b.o.props->iniRead(QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("x")).isEmpty());
+        QVERIFY(!b.o.props->rememberPassword());
+        QVERIFY(b.o.props->rememberedPassword().isEmpty());
     }
 
     void kapanis_data()

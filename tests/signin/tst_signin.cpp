@@ -88,7 +88,7 @@ private slots:
         TCalisanCari cari(o.ctx, view);
         GuncellemeYok guncelleme;
         if (durum == QLatin1String("veritabaniyok"))
-            o.props->setEmbeddedPath(o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
+            o.props->writeEmbeddedPath(o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
         QTcpServer kapali;
         if (durum == QLatin1String("sunucuyok")) {
             // A port that was listening and is no more: nothing answers there.
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(o.dialogs.waitDepth, 0);
         if (sonuc == 0) {
             QCOMPARE(o.user.KullaniciKodu, kod);
-            QCOMPARE(o.props->iniRead(QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QString()), kod);
+            QCOMPARE(o.props->lastSignInCode(), kod);
         }
     }
 
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(o.data->BaglantiKontrol());
         QCOMPARE(koptu, 0);
         QVERIFY(o.dialogs.texts().isEmpty());
-        o.props->setEmbeddedPath(o.tdb.dir() + QStringLiteral("/gitti/siparis.db"));
+        o.props->writeEmbeddedPath(o.tdb.dir() + QStringLiteral("/gitti/siparis.db"));
         QVERIFY(!o.data->BaglantiKontrol());
         QCOMPARE(koptu, 1);
         QCOMPARE(o.dialogs.texts(), QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
