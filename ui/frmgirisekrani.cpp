@@ -240,8 +240,12 @@ void TfrmGirisEkrani::done(int r)
     if (!m_kapandi) {
         m_kapandi = true;
         alanlariAktar();
+        // The password never reaches the file in the logic's reversible form:
+        // it is written empty there, then enciphered under this user's key.
+        const QString sifre = m_giris.sifre;
+        m_giris.sifre.clear();
         m_giris.kapanis();
-        // The logic's own form of the password is replaced by this user's cipher.
+        m_giris.sifre = sifre;
         bx::iniWrite(m_ctx.properties->settingsFile(), kGiris, kPass,
                      m_giris.sifremiHatirla ? m_kasa->sifrele(m_giris.sifre) : QString());
     }
