@@ -1,1 +1,274 @@
-int main() { return 0; }
+// bexora-config: the installation tool. Writes the enciphered connection
+// values and the terminal provisioning into Ayarlar.ini, and creates or
+// resets the embedded demo database.
+#include "embedded/demodata.h"
+#include "settings/properties.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void out(const QString &s) { std::fputs(qPrintable(s + QLatin1Char('\n')), stdout); }
+void err(const QString &s) { std::fputs(qPrintable(QStringLiteral("bexora-config: ") + s + QLatin1Char('\n')), stderr); }
+
+int usage()
+{
+    std::fputs(
+        "usage: bexora-config [--settings DIR] <command> [options]\n"
+        "  show                                  what is set (never a password)\n"
+        "  connect --host H [--host-local H2] [--port P]\n"
+        "                                        SQL Server address, enciphered\n"
+        "  local                                 use the embedded database (clears Host)\n"
+        "  login --user U --database D           database login; the password is read\n"
+        "                                        from standard input\n"
+        "  terminal --no N [--kind K]            terminal number (1-12), sign-in kind\n"
+        "                                        (0 customer, 1 representative)\n"
+        "  demo [--items N] [--path FILE]        create or reset the embedded demo database\n"
+        "  key                                   give this installation its own settings\n"
+        "                                        key and encipher the values again\n",
+        stderr);
+    return 2;
+}
+
+struct Args {
+    QStringList rest;
+    QString value(const QString &name) const
+    {
+        const int i = int(rest.indexOf(name));
+        return i >= 0 && i + 1 < rest.size() ? rest[i + 1] : QString();
+    }
+    bool has(const QString &name) const { return rest.contains(name); }
+};
+
+QString readPasswordFromStdin()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+    return QString::fromStdString(line);
+}
+
+int show(TProperties &p)
+{
+    out(QStringLiteral("Ayarlar dosyası : ") + p.settingsFile());
+    p.SetLocalConnection(false);
+    const QString host = p.GetHostName();
+    p.SetLocalConnection(true);
+    const QString hostLocal = p.GetHostName();
+    p.SetLocalConnection(false);
+    out(QStringLiteral("Host            : ") + (host.isEmpty() ? QStringLiteral("(boş: gömülü veritabanı)") : host));
+    out(QStringLiteral("Host_Local      : ") + hostLocal);
+    try {
+        out(QStringLiteral("Port            : %1").arg(p.GetPort()));
+    } catch (const std::exception &e) {
+        out(QStringLiteral("Port            : geçersiz (%1)").arg(QString::fromUtf8(e.what())));
+    }
+    out(QStringLiteral("Veritabanı      : ") + p.databaseName());
+    out(QStringLiteral("Kullanıcı       : ") + p.databaseUser());
+    out(QStringLiteral("Terminal        : %1 (giriş türü %2)").arg(p.terminalNo()).arg(p.terminalKind()));
+    out(QStringLiteral("Gömülü veritabanı: ") + p.embeddedDbPath());
+    return 0;
+}
+
+int demo(TProperties &p, const Args &a)
+{
+    bx::embedded::DemoOptions o;
+    if (a.has(QStringLiteral("--items"))) {
+        bool ok = false;
+        o.items = a.value(QStringLiteral("--items")).toInt(&ok);
+        if (!ok || o.items <= 0) {
+            err(QStringLiteral("--items bir pozitif sayı olmalı"));
+            return 2;
+        }
+    }
+    QString path = a.value(QStringLiteral("--path"));
+    if (path.isEmpty())
+        path = p.embeddedDbPath();
+    else
+        path = QFileInfo(path).absoluteFilePath();
+    QElapsedTimer t;
+    t.start();
+    bx::embedded::createDemoDatabase(path, o);
+    out(QStringLiteral("Demo veritabanı hazır: %1 (%2 stok, %3 s)")
+            .arg(path)
+            .arg(o.items)
+            .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
+    if (!a.value(QStringLiteral("--path")).isEmpty() && !p.writeEmbeddedPath(path)) {
+        err(QStringLiteral("ayarlar dosyasına yazılamadı: ") + p.settingsFile());
+        return 1;
+    }
+    return 0;
+}
+
+int newKey(const QString &folder)
+{
+    // Read everything under the old key before the new one takes over.
+    TProperties old(folder);
+    old.SetLocalConnection(false);
+    const QString host = old.GetHostName();
+    old.SetLocalConnection(true);
+    const QString hostLocal = old.GetHostName();
+    QString port;
+    try {
+        port = QString::number(old.GetPort());
+    } catch (const std::exception &) {
+        err(QStringLiteral("kayıtlı port okunamadı; önce 'connect --port' ile düzeltin"));
+        return 1;
+    }
+    const QString user = old.databaseUser(), password = old.databasePassword(), database = old.databaseName();
+    const QString erpUser = old.erpDatabaseUser(), mailPassword = old.emailPassword();
+
+    QByteArray key(24, Qt::Uninitialized);
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (char &c : key)
+        c = alphabet[QRandomGenerator::system()->bounded(62)];
+    QFile f(old.programKeyFile());
+    const QString tmp = f.fileName() + QStringLiteral(".new");
+    QFile nf(tmp);
+    if (!nf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        err(QStringLiteral("anahtar dosyası yazılamadı: ") + tmp);
+        return 1;
+    }
+    nf.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    nf.write(key);
+    nf.close();
+    const QString backup = f.fileName() + QStringLiteral(".old");
+    QFile::remove(backup);
+    if (f.exists())
+        QFile::rename(f.fileName(), backup);
+    if (!QFile::rename(tmp, f.fileName())) {
+        QFile::rename(backup, f.fileName());
+        err(QStringLiteral("anahtar dosyası yerine konamadı: ") + f.fileName());
+        return 1;
+    }
+    TProperties fresh(folder);
+    const bool ok = fresh.writeConnection(host, hostLocal, port)
+                    && fresh.writeCredentials(user, password, database)
+                    && fresh.writeErpDatabaseUser(erpUser) && fresh.writeEmailPassword(mailPassword);
+    if (!ok) {
+        // Put the old key back so the file stays readable.
+        QFile::remove(f.fileName());
+        QFile::rename(backup, f.fileName());
+        err(QStringLiteral("değerler yeni anahtarla yazılamadı; eski anahtar geri kondu"));
+        return 1;
+    }
+    QFile::remove(backup);
+    out(QStringLiteral("Yeni anahtar: ") + f.fileName());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString folder;
+    if (args.size() >= 2 && args.first() == QLatin1String("--settings")) {
+        folder = QFileInfo(args[1]).absoluteFilePath();
+        args = args.mid(2);
+        QDir().mkpath(folder);
+    }
+    if (args.isEmpty())
+        return usage();
+    const QString cmd = args.takeFirst();
+    Args a{args};
+    try {
+        if (cmd == QLatin1String("key"))
+            return newKey(folder);
+        TProperties p(folder, [](const QString &title, const QString &text) { err(title + QStringLiteral(": ") + text); });
+        if (cmd == QLatin1String("show"))
+            return show(p);
+        if (cmd == QLatin1String("connect")) {
+            const QString host = a.value(QStringLiteral("--host"));
+            if (host.isEmpty())
+                return usage();
+            QString port = a.value(QStringLiteral("--port"));
+            if (port.isEmpty()) {
+                try {
+                    port = QString::number(p.GetPort());
+                } catch (const std::exception &) {
+                    port = QStringLiteral("1433");
+                }
+            }
+            bool ok = false;
+            const int n = port.toInt(&ok);
+            if (!ok || n <= 0 || n > 65535) {
+                err(QStringLiteral("port 1 ile 65535 arasında bir sayı olmalı: ") + port);
+                return 2;
+            }
+            const QString hostLocal = a.has(QStringLiteral("--host-local")) ? a.value(QStringLiteral("--host-local")) : host;
+            if (!p.writeConnection(host, hostLocal, port)) {
+                err(QStringLiteral("ayarlar dosyasına yazılamadı: ") + p.settingsFile());
+                return 1;
+            }
+            out(QStringLiteral("Bağlantı yazıldı: ") + p.settingsFile());
+            return 0;
+        }
+        if (cmd == QLatin1String("local")) {
+            QString port;
+            try {
+                port = QString::number(p.GetPort());
+            } catch (const std::exception &) {
+                port = QStringLiteral("1433");
+            }
+            if (!p.writeConnection(QString(), QString(), port)) {
+                err(QStringLiteral("ayarlar dosyasına yazılamadı: ") + p.settingsFile());
+                return 1;
+            }
+            out(QStringLiteral("Gömülü veritabanı kullanılacak: ") + p.embeddedDbPath());
+            return 0;
+        }
+        if (cmd == QLatin1String("login")) {
+            const QString user = a.value(QStringLiteral("--user"));
+            const QString database = a.value(QStringLiteral("--database"));
+            if (user.isEmpty() || database.isEmpty())
+                return usage();
+            const QString password = readPasswordFromStdin();
+            if (!p.writeCredentials(user, password, database)) {
+                err(QStringLiteral("ayarlar dosyasına yazılamadı: ") + p.settingsFile());
+                return 1;
+            }
+            out(QStringLiteral("Veritabanı girişi yazıldı."));
+            return 0;
+        }
+        if (cmd == QLatin1String("terminal")) {
+            bool ok = false;
+            const int no = a.value(QStringLiteral("--no")).toInt(&ok);
+            if (!ok || no < 1 || no > 12) {
+                err(QStringLiteral("terminal numarası 1 ile 12 arasında olmalı"));
+                return 2;
+            }
+            int kind = p.terminalKind();
+            if (a.has(QStringLiteral("--kind"))) {
+                kind = a.value(QStringLiteral("--kind")).toInt(&ok);
+                if (!ok || kind < 0 || kind > 1) {
+                    err(QStringLiteral("giriş türü 0 (müşteri) ya da 1 (plasiyer) olmalı"));
+                    return 2;
+                }
+            }
+            if (!p.writeTerminal(no, kind)) {
+                err(QStringLiteral("ayarlar dosyasına yazılamadı: ") + p.settingsFile());
+                return 1;
+            }
+            out(QStringLiteral("Terminal %1, giriş türü %2 yazıldı.").arg(no).arg(kind));
+            return 0;
+        }
+        if (cmd == QLatin1String("demo"))
+            return demo(p, a);
+    } catch (const std::exception &e) {
+        err(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    return usage();
+}

@@ -34,7 +34,15 @@ TProperties::TProperties(const QString &settingsFolder, bx::IniErrorSink onReadE
     : m_folder(settingsFolder.isEmpty() ? defaultSettingsFolder() : settingsFolder),
       m_onReadError(std::move(onReadError))
 {
+    // The installation may keep its own key in a file of its own, outside the
+    // settings file; without one the key the program has always used applies.
     FProgramKey = QStringLiteral("Q7mZk2VfR9tLx4Hc8WbN");
+    QFile keyFile(programKeyFile());
+    if (keyFile.open(QIODevice::ReadOnly)) {
+        const QString key = QString::fromUtf8(keyFile.readAll()).trimmed();
+        if (!key.isEmpty())
+            FProgramKey = key;
+    }
     migrateAddress();
     writeClientAlias();
 
@@ -46,6 +54,11 @@ TProperties::TProperties(const QString &settingsFolder, bx::IniErrorSink onReadE
     FCompanyWeb = QStringLiteral("https://www.dravik.com.tr");
     FCompanyBr = QStringLiteral("Dravik");
     FirmaUnvan = QStringLiteral("DRAVİK OTOMOTİV YEDEK PARÇA SANAYİ VE TİCARET A.Ş.");
+}
+
+QString TProperties::programKeyFile() const
+{
+    return m_folder + QStringLiteral("/Anahtar.key");
 }
 
 QString TProperties::defaultSettingsFolder()

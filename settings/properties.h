@@ -17,6 +17,8 @@ public:
     static QString defaultSettingsFolder();
     QString settingsFolder() const { return m_folder; }
     QString settingsFile() const;
+    // Optional file holding this installation's settings key (owner-only).
+    QString programKeyFile() const;
     void setReadErrorSink(bx::IniErrorSink sink) { m_onReadError = std::move(sink); }
 
     // Connection values.
