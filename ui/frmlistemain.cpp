@@ -14,6 +14,7 @@
 #include "ui/gorunum.h"
 #include "ui/olcum.h"
 #include "ui/tekerkurali.h"
+#include "ui/widgetdialogs.h"
 #include "ui/yerlesim.h"
 
 #include <QAction>
@@ -93,6 +94,9 @@ TfrmListeMain::~TfrmListeMain()
         m_kapandi = true;
         m_logic->FormClose();
     }
+    // The waiting popup is our child: the dialogs must let go of it before we go.
+    if (auto *wd = dynamic_cast<bx::WidgetDialogs *>(m_ctx.dialogs))
+        wd->setWindow(nullptr);
 }
 
 void TfrmListeMain::araclariKur()
