@@ -133,6 +133,7 @@ void TfrmListeMain::araclariKur()
 
 void TfrmListeMain::kucukAraclariKur()
 {
+    addToolBarBreak();
     QToolBar *kucuk = addToolBar(QStringLiteral("Araçlar"));
     kucuk->setObjectName(QStringLiteral("kucukAracCubugu"));
     kucuk->setMovable(false);
