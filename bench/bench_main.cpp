@@ -7,13 +7,20 @@
 #include <QStringList>
 #include <cstdio>
 
+namespace bench {
+int startup(const Options &o);
+int startupBaseline(int argc, char **argv);
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == "startup-baseline")
+        return bench::startupBaseline(argc, argv);
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|startup|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -23,6 +30,8 @@ int main(int argc, char **argv)
             return bench::generate(o);
         if (what == QLatin1String("lookup"))
             return bench::lookup(o);
+        if (what == QLatin1String("startup"))
+            return bench::startup(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);
