@@ -35,7 +35,8 @@ BEGIN
     -- ones are looked up in the matching rows' texts.
     DECLARE @FTS TEXT = (SELECT group_concat('"' || replace(value, '"', '""') || '"', ' ')
                          FROM json_each(@KELIMELER) WHERE length(value) >= 3);
-    DECLARE @KISA TEXT = (SELECT json_group_array(value) FROM json_each(@KELIMELER) WHERE length(value) < 3);
+    DECLARE @KISA TEXT = (SELECT json_group_array(value) FROM json_each(IFNULL(@KELIMELER, '[]')) WHERE length(value) < 3);
+    DECLARE @ILK TEXT = json_extract(@KISA, '$[0]');
     DECLARE @KOSUL TEXT = (SELECT KOSUL_KODU FROM TB_CARISABIT WHERE CARI_KOD = @CARIKOD);
     DECLARE @CARPAN FLOAT = (SELECT kl_carpan FROM TB_CARISABIT WHERE CARI_KOD = @CARIKOD);
     DECLARE @BUYIL TEXT = strftime('%Y', 'now', 'localtime');
@@ -48,6 +49,7 @@ BEGIN
     DECLARE @ALT2 TEXT = trim(IFNULL(@ALTGRUP2, ''));
     DECLARE @MUADILID TEXT = trim(IFNULL(@MUADIL, ''));
 
+    -- The candidates drive the query (CROSS JOIN keeps them the outer loop).
     WITH aday(STOK_KODU) AS (
         SELECT t.STOK_KODU FROM bx_stokara f JOIN bx_stokara_metin t ON t.ID = f.rowid
          WHERE @FTS IS NOT NULL AND bx_stokara MATCH @FTS
@@ -55,8 +57,18 @@ BEGIN
         SELECT STOK_KODU FROM TB_STOKSABIT
          WHERE @FTS IS NULL AND @MUADILID <> '' AND MUADILID = CAST(@MUADILID AS INTEGER)
         UNION ALL
+        SELECT STOK_KODU FROM bx_stokara_metin
+         WHERE @FTS IS NULL AND @MUADILID = '' AND @ILK IS NOT NULL AND instr(METIN, @ILK) > 0
+        UNION ALL
         SELECT STOK_KODU FROM TB_STOKSABIT
-         WHERE @FTS IS NULL AND @MUADILID = ''
+         WHERE @FTS IS NULL AND @MUADILID = '' AND @KISA = '[]'
+    ),
+    -- What the customer bought this year and last year, read once.
+    alim(STOK_KODU, BUYIL, GECENYIL) AS (
+        SELECT STOK_KODU, MAX(substr(STHAR_TARIH, 1, 4) = @BUYIL), MAX(substr(STHAR_TARIH, 1, 4) = @GECENYIL)
+          FROM TBLSTHAR
+         WHERE STHAR_CARIKOD = @CARIKOD AND STHAR_GCKOD = 'C' AND STHAR_TARIH >= @GECENYIL
+         GROUP BY STOK_KODU
     )
     SELECT y.*,
            y.netmaliyet * (1 + y.KDV_ORANI / 100) AS KDVNETMALIYET,
@@ -69,14 +81,8 @@ BEGIN
                    CASE WHEN IFNULL(s.STOKNOT, '') <> '' THEN 1 ELSE 0 END AS STOKNOT,
                    s.URETICI_KODU AS uretici_kodu, s.MARKA AS Marka,
                    s.KOD_1 AS ACIKLAMA, s.KOD_2 AS ACIKLAMA1, s.KOD_3 AS ACIKLAMA2,
-                   (CASE WHEN EXISTS (SELECT 1 FROM TBLSTHAR h
-                                       WHERE h.STHAR_CARIKOD = @CARIKOD AND h.STOK_KODU = s.STOK_KODU
-                                         AND h.STHAR_GCKOD = 'C' AND substr(h.STHAR_TARIH, 1, 4) = @BUYIL)
-                         THEN '1' ELSE '' END)
-                   || (CASE WHEN EXISTS (SELECT 1 FROM TBLSTHAR h
-                                          WHERE h.STHAR_CARIKOD = @CARIKOD AND h.STOK_KODU = s.STOK_KODU
-                                            AND h.STHAR_GCKOD = 'C' AND substr(h.STHAR_TARIH, 1, 4) = @GECENYIL)
-                            THEN '2' ELSE '' END)
+                   (CASE WHEN al.BUYIL = 1 THEN '1' ELSE '' END)
+                   || (CASE WHEN al.GECENYIL = 1 THEN '2' ELSE '' END)
                    || (CASE WHEN EXISTS (SELECT 1 FROM tb_sepet p WHERE p.cari_kodu = @CARIKOD AND p.stok_kodu = s.STOK_KODU)
                             THEN '3' ELSE '' END) AS STOKICON,
                    s.ARAC_MARKA AS arac_marka,
@@ -102,12 +108,13 @@ BEGIN
                    IFNULL(k.ORAN6, 0.0) AS ORAN6, IFNULL(k.ORAN7, 0.0) AS ORAN7,
                    s.KDV_ORANI AS KDV_ORANI, s.RAF_KODU AS raf_kodu
             FROM aday a
-            JOIN TB_STOKSABIT s ON s.STOK_KODU = a.STOK_KODU
+            CROSS JOIN TB_STOKSABIT s ON s.STOK_KODU = a.STOK_KODU
             LEFT JOIN TB_STOKBAKIYE b ON b.STOK_KODU = s.STOK_KODU
             LEFT JOIN TB_MARKA m ON m.MARKA = s.MARKA
             LEFT JOIN TB_KOSULISKONTO k ON k.KOSUL_KODU = @KOSUL AND k.ISK_GRUP = IFNULL(m.ISK_GRUP, '')
             LEFT JOIN TB_DOVIZ d ON d.DOVIZ_ID = s.DOVIZ_ID
-            WHERE (@KISA IS NULL OR @KISA = '[]'
+            LEFT JOIN alim al ON al.STOK_KODU = s.STOK_KODU
+            WHERE (@KISA = '[]'
                    OR NOT EXISTS (SELECT 1 FROM json_each(@KISA) j, bx_stokara_metin t
                                    WHERE t.STOK_KODU = s.STOK_KODU AND instr(t.METIN, j.value) = 0))
               AND (IFNULL(@MARKA, '') = '' OR s.MARKA = @MARKA)
