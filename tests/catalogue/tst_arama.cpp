@@ -121,6 +121,7 @@ private slots:
     void metinEslesmesi_data();
     void metinEslesmesi();
     void satirSutunlari();
+    void yazmaKilidiBeklemez();
 };
 
 void TstArama::parametreler_data()
@@ -656,6 +657,24 @@ void TstArama::satirSutunlari()
     QCOMPARE(deger(0, "sizin_fiat").toDouble(), 205.2);
     QCOMPARE(deger(0, "stok_durum"), QString("1VAR"));
     QCOMPARE(deger(1, "KAMPANYA"), QString("1"));
+}
+
+void TstArama::yazmaKilidiBeklemez()
+{
+    // A search only reads: another window's open write must not hold it up.
+    Ortam o;
+    auto diger = o.tdb.connect(QStringLiteral("diger"));
+    diger->runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
+    diger->runSqlite(QStringLiteral("UPDATE TB_STOKSABIT SET STOK_ADI = STOK_ADI WHERE STOK_KODU = 'BXT001'"), {});
+    QElapsedTimer t;
+    t.start();
+    o.sayfa.kriter().Hizli = "ZQX";
+    db::Query q(*o.db, QStringLiteral("EXEC ap_Liste") + kListeParametreleri);
+    listeParametreleri(o.sayfa.kriter(), o.user, o.ayar.CompanyBr).bind(q);
+    q.open();
+    QCOMPARE(fixture::kodlar(q).size(), 3);
+    QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+    diger->runSqlite(QStringLiteral("ROLLBACK"), {});
 }
 
 QTEST_GUILESS_MAIN(TstArama)
