@@ -1,0 +1,270 @@
+#include "settings/properties.h"
+
+#include "db/dberror.h"
+#include "util/cipher.h"
+#include "util/sysinfo.h"
+#include "util/textutil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Enciphered under the program key below; the installation tool may replace
+// each of them in the settings file.
+const QString kDefUser = QStringLiteral("qfG4yNcOm5/s9AYF/uk6lg==");
+const QString kDefPassword = QStringLiteral("yBGfNNLYntCRgrbCEKWRmCXhI0oEyb5y");
+const QString kDefDatabase = QStringLiteral("8X3qTOXRPXRy+kuBE5FtDQ==");
+const QString kDefErpUser = QStringLiteral("EA9o7g3WZHDY9vkQrPtrs9e5H5yK6PeT");
+const QString kDefPort = QStringLiteral("X4DbeTIvaeeLwAZ/cXbx9g==");
+const QString kDefMailPass = QStringLiteral("l3BzbqSdWMsZ1ufzg1GkSI0kM8vjE6bY");
+// Two signs of the 6-bit encoding, as an installation starts with.
+const QString kDefPass = QStringLiteral("Zr");
+const QString kDefEmbeddedDb = QStringLiteral("bexora-demo.db");
+
+} // namespace
+
+const QString TProperties::kDefaultServer = QStringLiteral("sql.dravik.com.tr");
+const QString TProperties::kRetiredServer = QStringLiteral("192.0.2.45");
+
+TProperties::TProperties(const QString &settingsFolder, bx::IniErrorSink onReadError)
+    : m_folder(settingsFolder.isEmpty() ? defaultSettingsFolder() : settingsFolder),
+      m_onReadError(std::move(onReadError))
+{
+    FProgramKey = QStringLiteral("Q7mZk2VfR9tLx4Hc8WbN");
+    migrateAddress();
+    writeClientAlias();
+
+    FUserName = read(kConnect, QStringLiteral("User"), kDefUser);
+    FPassword = read(kConnect, QStringLiteral("Password"), kDefPassword);
+    FDatabase = read(kConnect, QStringLiteral("Database"), kDefDatabase);
+    FErpUser = read(kConnect, QStringLiteral("ErpUser"), kDefErpUser);
+    FEmailPass = bx::encode6(decipher(read(kConnect, QStringLiteral("MailPass"), kDefMailPass)));
+    FCompanyWeb = QStringLiteral("https://www.dravik.com.tr");
+    FCompanyBr = QStringLiteral("Dravik");
+    FirmaUnvan = QStringLiteral("DRAVİK OTOMOTİV YEDEK PARÇA SANAYİ VE TİCARET A.Ş.");
+}
+
+QString TProperties::defaultSettingsFolder()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    if (!programDir.isEmpty() && QFileInfo(programDir).isWritable())
+        return programDir;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    // Values left in the program's folder by the installation are taken over once.
+    const QString installed = QDir(programDir).filePath(kFileName);
+    const QString own = QDir(config).filePath(kFileName);
+    if (!programDir.isEmpty() && QFile::exists(installed) && !QFile::exists(own))
+        QFile::copy(installed, own);
+    return config;
+}
+
+QString TProperties::settingsFile() const { return QDir(m_folder).filePath(kFileName); }
+
+QString TProperties::read(const QString &section, const QString &key, const QString &def) const
+{
+    return bx::iniRead(settingsFile(), section, key, def, m_onReadError);
+}
+
+bool TProperties::write(const QString &section, const QString &key, const QString &value) const
+{
+    return bx::iniWrite(settingsFile(), section, key, value);
+}
+
+QString TProperties::encipher(const QString &plain) const
+{
+    return bx::settingsEncipher(plain, FProgramKey, true);
+}
+
+QString TProperties::decipher(const QString &enciphered, bool *ok) const
+{
+    return bx::settingsDecipher(enciphered, FProgramKey, true, ok);
+}
+
+void TProperties::migrateAddress()
+{
+    const QString stored = read(kConnect, QStringLiteral("Host"));
+    if (!stored.isEmpty() && decipher(stored) == kRetiredServer)
+        write(kConnect, QStringLiteral("Host"), encipher(kDefaultServer));
+}
+
+bool TProperties::writeClientAlias() const
+{
+#ifdef Q_OS_WIN
+    const QString target = kDefaultServer + u',' + QString::number(kAliasPort);
+    return bx::machineRegistryWrite(QStringLiteral("Microsoft\\MSSQLServer\\Client\\ConnectTo"), target,
+                                    QStringLiteral("DBMSSOCN,") + target);
+#else
+    return false;
+#endif
+}
+
+QString TProperties::readHost() const
+{
+    const QString key = FLocalConnection ? QStringLiteral("Host_Local") : QStringLiteral("Host");
+    return decipher(read(kConnect, key));
+}
+
+QString TProperties::GetHostName()
+{
+    FHostName = readHost();
+    return FHostName;
+}
+
+QString TProperties::GetServisHost()
+{
+    FServisHost = readHost();
+    return FServisHost;
+}
+
+int TProperties::GetPort()
+{
+    const QString text = decipher(read(kConnect, QStringLiteral("Port"), kDefPort));
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw bx::ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return port;
+}
+
+void TProperties::SetLocalConnection(bool on)
+{
+    FLocalConnection = on;
+    GetHostName();
+    GetServisHost();
+}
+
+QString TProperties::databaseUser() const { return decipher(FUserName); }
+QString TProperties::databasePassword() const { return decipher(FPassword); }
+QString TProperties::databaseName() const { return decipher(FDatabase); }
+QString TProperties::erpDatabaseUser() const { return decipher(FErpUser); }
+QString TProperties::emailPassword() const { return bx::decode6(FEmailPass); }
+
+bool TProperties::parseSwitch(const QString &text, bool def)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok ? n != 0 : def;
+}
+
+QString TProperties::lastSignInCode() const { return read(kGiris, QStringLiteral("bayi_kodu")); }
+
+bool TProperties::localSwitch() const
+{
+    return parseSwitch(read(kGiris, QStringLiteral("local"), QStringLiteral("False")), false);
+}
+
+bool TProperties::rememberPassword() const
+{
+    return parseSwitch(read(kGiris, QStringLiteral("PassChk"), QStringLiteral("False")), false);
+}
+
+QString TProperties::rememberedPassword() const
+{
+    if (!rememberPassword())
+        return QString();
+    return bx::decode6(read(kGiris, QStringLiteral("Pass"), kDefPass));
+}
+
+bool TProperties::writeLastSignIn(const QString &code, int terminalNo)
+{
+    const bool a = write(kGiris, QStringLiteral("bayi_kodu"), code);
+    const bool b = write(kGiris, QStringLiteral("Terminal"), QString::number(terminalNo));
+    return a && b;
+}
+
+bool TProperties::writeSignInScreen(bool local, bool remember, const QString &password)
+{
+    const bool a = write(kGiris, QStringLiteral("local"), switchText(local));
+    const bool b = write(kGiris, QStringLiteral("PassChk"), switchText(remember));
+    const bool c = write(kGiris, QStringLiteral("Pass"), remember ? bx::encode6(password) : QString());
+    return a && b && c;
+}
+
+int TProperties::terminalNo() const
+{
+    bool ok = false;
+    const int n = read(kTerminal, QStringLiteral("No")).trimmed().toInt(&ok);
+    return ok ? n : 1;
+}
+
+int TProperties::terminalKind() const
+{
+    bool ok = false;
+    const int n = read(kTerminal, QStringLiteral("Kind")).trimmed().toInt(&ok);
+    return ok && (n == 0 || n == 1) ? n : 0;
+}
+
+QString TProperties::embeddedDbPath() const
+{
+    const QString stored = read(kConnect, QStringLiteral("EmbeddedDb"), kDefEmbeddedDb).trimmed();
+    const QString path = stored.isEmpty() ? kDefEmbeddedDb : stored;
+    return QDir::cleanPath(QDir(m_folder).absoluteFilePath(path));
+}
+
+bool TProperties::writeConnection(const QString &host, const QString &hostLocal, const QString &port)
+{
+    bool ok = false;
+    const int n = port.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 65535)
+        return false;
+    const bool a = write(kConnect, QStringLiteral("Host"), encipher(host.trimmed()));
+    const bool b = write(kConnect, QStringLiteral("Host_Local"), encipher(hostLocal.trimmed()));
+    const bool c = write(kConnect, QStringLiteral("Port"), encipher(QString::number(n)));
+    return a && b && c;
+}
+
+bool TProperties::writeTerminal(int no, int kind)
+{
+    if (no < 1 || (kind != 0 && kind != 1))
+        return false;
+    const bool a = write(kTerminal, QStringLiteral("No"), QString::number(no));
+    const bool b = write(kTerminal, QStringLiteral("Kind"), QString::number(kind));
+    return a && b;
+}
+
+bool TProperties::writeEmbeddedPath(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    return write(kConnect, QStringLiteral("EmbeddedDb"), path.trimmed());
+}
+
+bool TProperties::writeCredentials(const QString &user, const QString &password, const QString &database)
+{
+    const bool a = write(kConnect, QStringLiteral("User"), encipher(user));
+    const bool b = write(kConnect, QStringLiteral("Password"), encipher(password));
+    const bool c = write(kConnect, QStringLiteral("Database"), encipher(database));
+    if (a && b && c) {
+        FUserName = read(kConnect, QStringLiteral("User"), kDefUser);
+        FPassword = read(kConnect, QStringLiteral("Password"), kDefPassword);
+        FDatabase = read(kConnect, QStringLiteral("Database"), kDefDatabase);
+    }
+    return a && b && c;
+}
+
+bool TProperties::writeErpDatabaseUser(const QString &user)
+{
+    const QString value = encipher(user);
+    if (!write(kConnect, QStringLiteral("ErpUser"), value))
+        return false;
+    FErpUser = value;
+    return true;
+}
+
+bool TProperties::writeEmailPassword(const QString &password)
+{
+    if (!write(kConnect, QStringLiteral("MailPass"), encipher(password)))
+        return false;
+    FEmailPass = bx::encode6(password);
+    return true;
+}
