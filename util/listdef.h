@@ -25,11 +25,13 @@ struct CellStyle {
 struct ListColumn {
     QString field;       // result column name
     QString caption;
+    QString headerHint;  // alternate caption, shown as the header's hint
     QString format;      // Delphi-style pattern: ",0.00;-,0.00", "dd.mm.yyyy", "" for text
     int width = 80;      // pixels
     Align align = Align::Left;
     bool visible = true;
     bool checkBox = false;            // boolean shown as a box
+    bool image = false;               // value holds a picture's bytes (JPEG, PNG, BMP)
     bool editable = false;
     QHash<QString, QString> iconMap;  // raw value -> icon resource
     FooterKind footer = FooterKind::None;

@@ -1,0 +1,190 @@
+#pragma once
+// The search page: criteria, the list procedure call, the search log, the
+// history behind "<", and the result set shared with the grid, the product
+// information panel and the picture viewer. Widget-free: a screen binds to
+// IAramaView and calls the handlers below.
+#include "catalogue/katalogayar.h"
+#include "catalogue/sonucgrid.h"
+#include "db/query.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <array>
+#include <memory>
+
+class TProgramUser;
+namespace bx { class Dialogs; }
+
+// One slot of the search history.
+struct TArama {
+    QString Hizli;
+    bool Kmp = false;
+    bool Yeni = false;
+    int StokDurumu = -1;
+    QString Tedarikci;
+    QString AracMarka;
+    QString AracModel;
+    QString OrjinalKodu;
+    QString GrupKodu;
+};
+
+// An entry of a value/description pick list.
+struct TKodAciklama {
+    QString Kod;
+    QString Aciklama;
+};
+
+// The "Stok Durumu" pick list: position 0 is the blank entry.
+const QList<TKodAciklama> &stokDurumGirdileri();
+
+// The boxes of the criteria panel and the lists behind the pick boxes.
+struct TAramaKriter {
+    QString AracMarka;
+    QString AracModel;
+    int StokDurumu = -1;          // position in stokDurumGirdileri(), -1 none
+    QString Hizli;
+    QString Tedarikci;
+    int AnaKategori = -1;         // position in AnaKategoriler, -1 none
+    int AltKategori = -1;         // position in AltKategoriler
+    int AltGrup2 = -1;            // position in AltGruplar2
+    bool Kampanya = false;
+    bool Yeni = false;
+    bool Yedek = false;           // the spare box of some editions
+    QString OrjinalKodu;          // part-code box
+    QString GrupKodu;             // group-code box
+    // Hidden, set for one search by the equivalents / complementary actions.
+    QString Muadil;
+    QString Tamamlayici;
+
+    QStringList Tedarikciler;
+    QStringList AracMarkalar;
+    QStringList AracModeller;
+    QList<TKodAciklama> AnaKategoriler;
+    QList<TKodAciklama> AltKategoriler;
+    QList<TKodAciklama> AltGruplar2;
+
+    // Shown texts of the pick boxes (empty when nothing is chosen).
+    QString anaKategoriMetni() const;
+    QString altKategoriMetni() const;
+    QString altGrup2Metni() const;
+};
+
+// The fourteen parameters of the list procedure.
+struct TListeParametre {
+    QString METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM;
+    bool KMP = false;
+    bool YENI = false;
+    bool ISPLASIYER = false;
+
+    void bind(bx::db::Query &q) const;
+};
+
+inline const QString kListeParametreleri = QStringLiteral(
+    " :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
+
+// Criteria -> parameters, edition overrides applied.
+TListeParametre listeParametreleri(const TAramaKriter &k, const TProgramUser &user, const QString &companyBr);
+// True when at least one criterion is filled (the blank "Stok Durumu" entry counts).
+bool kriterDolu(const TAramaKriter &k);
+// The criteria summary written to the search log.
+QString kisitMetni(const TAramaKriter &k);
+// The not-found message; empty when nothing is worth saying.
+QString bulunamadiMesaji(const TAramaKriter &k);
+
+// What the search page needs from its screen.
+class IAramaView {
+public:
+    virtual ~IAramaView() = default;
+    // The logic changed boxes or lists: show kriter() again.
+    virtual void kriterleriGoster() = 0;
+    virtual bool aramaSayfasiAcik() const = 0;
+    // Switch the work area to the search page, press "Arama", focus the quick-search box.
+    virtual void aramaSayfasinaGec() = 0;
+    virtual void stokListesiSekmesineGec() = 0;
+    virtual void hizliAramayaOdaklan() = 0;
+    virtual void sonucListesineOdaklan() = 0;
+    virtual void bulEtkin(bool etkin) = 0;
+    // The result opened or closed (the ListDef's rows changed).
+    virtual void sonucDegisti() = 0;
+    // Catalogue view on/off: button caption and picture column changed in the ListDef.
+    virtual void gorunumDegisti(bool katalog) = 0;
+    // The activity clock of the main window.
+    virtual QTime aktifSure() const = 0;
+    virtual bool urunBilgiPaneliAcik() const = 0;
+    virtual void urunBilgiMetniGoster(const QString &metin) = 0;
+};
+
+class TAramaSayfasi : public ISonucListesi {
+public:
+    TAramaSayfasi(bx::db::Connection &db, TProgramUser &user, const TKatalogAyar &ayar, bx::Dialogs &dialogs,
+                  IAramaView &view, IKatalogIslemleri *islemler = nullptr);
+
+    TAramaKriter &kriter() { return m_k; }
+    const TAramaKriter &kriter() const { return m_k; }
+
+    // Criteria lists, after sign-in: suppliers, vehicle brands, main categories.
+    void kriterListeleriniYukle();
+    // The "Alt Ürün Grubu 2" list of the one edition that fills it.
+    void altGrup2Yukle();
+
+    // Handlers.
+    void aracMarkaDegisti(const QString &marka);
+    void anaKategoriDegisti(int pozisyon);
+    void actBul();
+    void actTemizle();
+    void oncekiArama();
+    void gorunumDegistir();
+    // Searches once with the hidden criteria, then forgets them.
+    void muadilAra(const QString &muadilKod);
+    void tamamlayiciAra(const QString &uyeListesi);
+    // The working customer changed.
+    void cariDegisti();
+
+    // Result.
+    bx::db::Query &qryListe() { return m_qry; }
+    bool sonucAcik() const { return m_qry.isOpen(); }
+    bool katalogGorunum() const { return m_katalog; }
+    QString prosedurAdi() const { return m_katalog ? QStringLiteral("ap_ListeNew") : QStringLiteral("ap_Liste"); }
+    QString gorunumDugmesiMetni() const { return m_katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"); }
+    TSonucGrid &grid() { return *m_grid; }
+    bx::ListDef &liste() { return m_grid->liste(); }
+
+    // The screen reports row moves; the product information text follows them.
+    void satirDegisti(int satir);
+    void urunBilgiPaneliDegisti(bool gorunur);
+    // Enter on the result list; true when the key was used.
+    bool enterTusu();
+    void ciftTiklama(int satir, const QString &alan);
+
+    // ISonucListesi
+    int satir() const override { return m_satir; }
+    int satirSayisi() const override { return m_qry.rowCount(); }
+    void satiraGit(int satir) override;
+    QString deger(int satir, const QString &alan) const override;
+
+    const std::array<TArama, 4> &gecmis() const { return m_gecmis; }
+    int gecmisPozisyon() const { return m_pos; }
+
+private:
+    bx::db::Connection &m_db;
+    TProgramUser &m_user;
+    const TKatalogAyar &m_ayar;
+    bx::Dialogs &m_dialogs;
+    IAramaView &m_view;
+    IKatalogIslemleri *m_islemler;
+    TAramaKriter m_k;
+    bx::db::Query m_qry;
+    std::unique_ptr<TSonucGrid> m_grid;
+    std::array<TArama, 4> m_gecmis{};
+    int m_pos = 0;
+    bool m_katalog = false;
+    bool m_satirTakip = true;   // product information follows row moves
+    int m_satir = 0;
+
+    void sonucuKapat();
+    void gecmiseEkle();
+    void aramaKaydi(int sonuc);
+    void urunBilgiOku();
+};

@@ -1,0 +1,149 @@
+#include "catalogue/urunbilgi.h"
+#include "catalogue/arama.h"
+#include "catalogue/stokbilgi.h"
+#include "db/query.h"
+#include "dialogs/dialogs.h"
+#include "util/listdef.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+QList<TStokResim> stokResimleri(bx::db::Connection &db, const QString &stokKodu)
+{
+    bx::db::Query q(db, QStringLiteral("SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD"));
+    q.setParam(QStringLiteral("KOD"), stokKodu);
+    q.open();
+    QList<TStokResim> out;
+    for (q.first(); !q.eof(); q.next()) out.append({q.str(QStringLiteral("UZANTI")), q.bytes(QStringLiteral("BILGI"))});
+    return out;
+}
+
+QImage resimCoz(const QString &uzanti, const QByteArray &bilgi)
+{
+    const char *bicim = nullptr;
+    if (uzanti == QLatin1String("BMP")) bicim = "BMP";
+    else if (uzanti == QLatin1String("JPG")) bicim = "JPEG";
+    else if (uzanti == QLatin1String("PNG")) bicim = "PNG";
+    if (!bicim) return {};
+    QImage img;
+    if (!img.loadFromData(bilgi, bicim))
+        throw bx::Error(QStringLiteral("Resim okunamadı (%1).").arg(uzanti), QStringLiteral("EInvalidGraphic"));
+    return img;
+}
+
+QImage pngYukle(const QByteArray &veri)
+{
+    QImage img;
+    if (!img.loadFromData(veri, "PNG")) return {};
+    return img;
+}
+
+TStokResimGezgin::TStokResimGezgin(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
+                                   ISonucListesi *liste)
+    : m_db(db), m_kod(stokKodu), m_ad(stokAdi), m_liste(liste)
+{
+}
+
+QStringList TStokResimGezgin::sayfaBasliklari() const
+{
+    QStringList l;
+    for (int i = 0; i < m_sayfalar.size(); ++i) l << QStringLiteral("Resim %1").arg(i + 1);
+    return l;
+}
+
+void TStokResimGezgin::yukle()
+{
+    m_sayfalar.clear();
+    for (const TStokResim &r : stokResimleri(m_db, m_kod)) m_sayfalar.append(resimCoz(r.uzanti, r.bilgi));
+}
+
+void TStokResimGezgin::git(int adim)
+{
+    if (!m_liste || m_liste->satirSayisi() == 0) return;
+    m_sayfalar.clear();
+    const int hedef = qBound(0, m_liste->satir() + adim, m_liste->satirSayisi() - 1);
+    m_liste->satiraGit(hedef);
+    m_kod = m_liste->deger(hedef, QStringLiteral("stok_kodu"));
+    m_ad = m_liste->deger(hedef, QStringLiteral("stok_adi"));
+    yukle();
+}
+
+void TOemSayfasi::goster(const ISonucListesi *liste, bool sonucAcik)
+{
+    numaralar.clear();
+    metin.clear();
+    if (!liste || !sonucAcik || liste->satirSayisi() == 0) {
+        stokKoduBaslik.clear();
+        stokAdiBaslik.clear();
+        return;
+    }
+    const int s = liste->satir();
+    stokKoduBaslik = liste->deger(s, QStringLiteral("stok_kodu"));
+    stokAdiBaslik = liste->deger(s, QStringLiteral("stok_adi"));
+    bx::db::Query q(m_db, QStringLiteral("exec ap_GetStokOEM :STOKKODU"));
+    q.setParam(QStringLiteral("STOKKODU"), katalog::benzerHarf(stokKoduBaslik));
+    q.open();
+    for (q.first(); !q.eof(); q.next()) numaralar << q.str(QStringLiteral("BILGI"));
+    if (!numaralar.isEmpty()) metin = numaralar.first();
+}
+
+void oemFiyatlar(const TKatalogAyar &ayar, bx::Dialogs &dialogs, IOemFiyatView &view)
+{
+    if (!ayar.WebOem) {
+        view.oemFiyatSayfasi();
+        return;
+    }
+    if (!bx::isWebAddress(ayar.OemFiyatAdresi)) {
+        dialogs.uyari(QStringLiteral("Oem fiyat sayfasının adresi geçerli bir web adresi değil."), int(bx::UyariTip::Dikkat));
+        return;
+    }
+    view.oemWebSayfasi(ayar.OemFiyatAdresi);
+}
+
+void TTedarikciListesi::yukle()
+{
+    // Only suppliers with a name: an empty brand is no card to pick.
+    bx::db::Query q(m_db, QStringLiteral("SELECT MARKA FROM VW_LISTE where ISNULL(MARKA,'')<>'' GROUP BY MARKA order by MARKA"));
+    q.open();
+    markalar.clear();
+    for (q.first(); !q.eof(); q.next()) markalar << q.str(QStringLiteral("MARKA"));
+}
+
+int TTedarikciListesi::tusBirakildi(int tus) const
+{
+    if (tus <= 0 || tus > 0xFFFF) return -1;
+    const QChar c(tus);
+    for (int i = 0; i < markalar.size(); ++i)
+        if (markalar.at(i).startsWith(c, Qt::CaseSensitive)) return i;
+    return -1;
+}
+
+void TTedarikciListesi::kartTiklandi(int sira, TAramaSayfasi &arama)
+{
+    if (sira < 0 || sira >= markalar.size()) return;
+    arama.kriter().Tedarikci = markalar.at(sira);
+}
+
+void TTedarikciListesi::kapandi(TAramaSayfasi &arama)
+{
+    if (!arama.kriter().Tedarikci.isEmpty()) arama.actBul();
+}
+
+void hucreKopyala(const bx::ListDef &liste, int satir, const QString &alan, bx::Dialogs &dialogs)
+{
+    if (!liste.rows || satir < 0 || satir >= liste.rows->rowCount()) return;
+    const int k = liste.rows->indexOf(alan);
+    if (k < 0) return;
+    dialogs.setClipboard(bx::db::asText(liste.rows->at(satir, k)));
+}
+
+namespace urunBilgiKoruma {
+
+void tusBirakildi(bx::Dialogs &dialogs) { dialogs.setClipboard(QString()); }
+
+bool tusYutulur(int tus, Qt::KeyboardModifiers mod)
+{
+    return (mod & Qt::ControlModifier) && tus == Qt::Key_C;
+}
+
+} // namespace urunBilgiKoruma
