@@ -1,8 +1,9 @@
 #include "accounts/vade.h"
 #include "db/query.h"
 #include "dialogs/dialogs.h"
+#include "settings/properties.h"
+#include "util/formats.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace bx::accounts {
@@ -131,15 +132,10 @@ void VadeHesaplayici::temizle()
     odakla(VadeHesapView::Alan::BazTarihi);
 }
 
-namespace {
-QString tutarBicim(double v)
+VadeAyarlari vadeAyarlari(const TProperties &p)
 {
-    // "###,##0.00" with the Turkish separators.
-    QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    tr.setNumberOptions(QLocale::DefaultNumberOptions);
-    return tr.toString(v, 'f', 2);
+    return {p.Vade_UyariSistemi, p.Vade_AltLimit, p.Vade_GecmisGun, p.Vade_Mesaj};
 }
-} // namespace
 
 bool VadeKontrol(db::Connection &c, Dialogs &dialogs, const VadeAyarlari &ayar, const QString &cariKodu)
 {
@@ -154,7 +150,7 @@ bool VadeKontrol(db::Connection &c, Dialogs &dialogs, const VadeAyarlari &ayar, 
     const double s1 = q.toFloat(QStringLiteral("S1"));
     if (!(s1 > ayar.Vade_AltLimit))
         return false;
-    dialogs.uyari(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + tutarBicim(s1) + QStringLiteral(" TL Dir.")
+    dialogs.uyari(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + formatFloat(QStringLiteral("###,##0.00"), s1) + QStringLiteral(" TL Dir.")
                       + ayar.Vade_Mesaj,
                   1);
     return true;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class TProperties;
 namespace bx { class Dialogs; }
 namespace bx::db { class Connection; }
 
@@ -97,6 +98,8 @@ struct VadeAyarlari {
     int Vade_GecmisGun = 0;
     QString Vade_Mesaj;
 };
+
+VadeAyarlari vadeAyarlari(const TProperties &p);
 
 // The overdue-debt warning of the main window: asks the server how much of the
 // working customer's debt is overdue and warns above the limit. Returns true

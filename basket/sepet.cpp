@@ -61,7 +61,7 @@ QList<SevkiyatYeri> sevkiyatYerleriYukle(db::Connection &c, bool isCokluSube)
     return out;
 }
 
-void SepetKotrol(db::Connection &c, Dialogs &dialogs, SepetStokBilgisi &stok, const QString &cariKodu)
+void SepetKotrol(db::Connection &c, Dialogs &dialogs, TStokBilgi &stok, const QString &cariKodu)
 {
     db::Query q(c);
     q.setLines({QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu"),
@@ -90,8 +90,8 @@ void SepetKotrol(db::Connection &c, Dialogs &dialogs, SepetStokBilgisi &stok, co
     stok.OzelFiyat = q.toFloat(QStringLiteral("OZELFIYAT"));
 }
 
-Sepet::Sepet(db::Connection &c, Dialogs &dialogs, TProgramUser &user, const SepetAyarlari &ayar, BilgiGetirFn bilgiGetir)
-    : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_bilgiGetir(std::move(bilgiGetir))
+Sepet::Sepet(db::Connection &c, Dialogs &dialogs, TProgramUser &user, const SepetAyarlari &ayar, TStokBilgi &stok)
+    : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_stok(stok)
 {
 }
 
@@ -154,11 +154,10 @@ void Sepet::actSepetOpen()
 
 void Sepet::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
 {
-    SepetStokBilgisi stok;
+    TStokBilgi &stok = m_stok;
     stok.StokKodu = stokKodu;
     stok.GonderimYeri = gonderimYeri;
-    if (m_bilgiGetir)
-        m_bilgiGetir(stok, m_user.CariKodu);
+    stok.BilgiGetir();
 
     if (m_ayar.SiparisUyarisi) {
         db::Query q(m_c, QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"));

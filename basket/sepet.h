@@ -3,7 +3,7 @@
 // entry used by every product list, deleting, approving, the open-basket
 // choices, and the question asked when the program closes.
 #include "basket/sepetortak.h"
-#include "basket/stokbilgi.h"
+#include "catalogue/stokbilgi.h"
 #include "basket/siparisekle.h"
 #include "embedded/rowset.h"
 #include "util/listdef.h"
@@ -41,6 +41,11 @@ struct SevkiyatYeri {
 };
 QList<SevkiyatYeri> sevkiyatYerleriYukle(db::Connection &c, bool isCokluSube);
 
+// The basket look-up run when the line editor opens (SepetKotrol of the stock
+// information): fills Yeni and the existing line's values, and from a product
+// list tells who already added the stock.
+void SepetKotrol(db::Connection &c, Dialogs &dialogs, TStokBilgi &stok, const QString &cariKodu);
+
 struct SepetToplamlari {
     double BrutTutar = 0;
     double Iskonto = 0;
@@ -64,7 +69,8 @@ public:
 
 class Sepet {
 public:
-    Sepet(db::Connection &c, Dialogs &dialogs, TProgramUser &user, const SepetAyarlari &ayar, BilgiGetirFn bilgiGetir);
+    // `stok` is the shared stock-information object of the program.
+    Sepet(db::Connection &c, Dialogs &dialogs, TProgramUser &user, const SepetAyarlari &ayar, TStokBilgi &stok);
 
     void setView(SepetView *view) { m_view = view; }
     // Which price and status columns the search grid shows (for the editor).
@@ -144,7 +150,7 @@ private:
     Dialogs &m_dialogs;
     TProgramUser &m_user;
     const SepetAyarlari &m_ayar;
-    BilgiGetirFn m_bilgiGetir;
+    TStokBilgi &m_stok;
     SepetView *m_view = nullptr;
     std::function<AramaGridBilgisi()> m_arama;
     std::function<void(const QString &, int)> m_musteriYukle;

@@ -1,6 +1,7 @@
 #include "basket/sepetortak.h"
+#include "settings/properties.h"
+#include "util/formats.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace bx::basket {
@@ -19,17 +20,39 @@ double round2(double value)
     return std::floor(scaled + 0.5) / 100.0;
 }
 
-QString genelSayi(double value)
-{
-    QString s = QString::number(value, 'g', 15);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
+QString genelSayi(double value) { return formatFloat(QString(), value); }
 
-QString tutarBicim(double value)
+QString tutarBicim(double value) { return formatFloat(QStringLiteral("###,##0.00"), value); }
+
+SepetAyarlari sepetAyarlari(const TProperties &p, bool siparisUyarisi)
 {
-    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    return tr.toString(value, 'f', 2);
+    SepetAyarlari a;
+    a.SiparisUyarisi = siparisUyarisi;
+    a.MinSiparisGelsin = p.MinSiparisGelsin;
+    a.KalemNot = p.KalemNot;
+    a.PuanUygulamasi = p.PuanUygulamasi;
+    a.PuanDeger = p.PuanDeger;
+    const QString *kolon[7] = {&p.IskKolon1, &p.IskKolon2, &p.IskKolon3, &p.IskKolon4, &p.IskKolon5, &p.IskKolon6, &p.IskKolon7};
+    for (int i = 0; i < 7; ++i)
+        a.IskKolon[i] = *kolon[i];
+    a.SiparisLimitAktif = p.SiparisLimitAktif;
+    a.SiparisLimitTutar = p.SiparisLimitTutar;
+    a.SiparisLimitMesaj = p.SiparisLimitMesaj;
+    a.KargoLimitTutar = p.KargoLimitTutar;
+    a.KargoLimitMesaj = p.KargoLimitMesaj;
+    a.IsCokluSube = p.IsCokluSube;
+    a.FaturaKilit = p.FaturaKilit;
+    a.FaturaMesaj = p.FaturaMesaj;
+    a.TumKilit = p.TumKilit;
+    a.TumMesaj = p.TumMesaj;
+    a.BakiyeTakibi = p.BakiyeTakibi;
+    a.FCompanyBr = p.FCompanyBr;
+    a.SanalPosUrl = p.SanalPosUrl;
+    a.SanalPOsUrl2 = p.SanalPOsUrl2;
+    a.PosExternal = p.PosExternal;
+    a.SanalPos = p.SanalPos;
+    a.Company = p.FirmaUnvan.isEmpty() ? p.Company : p.FirmaUnvan;
+    return a;
 }
 
 } // namespace bx::basket

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QList>
 
+class TProperties;
+
 namespace bx::basket {
 
 // Company settings read by the basket pages (filled from TProperties / TAyar
@@ -38,6 +40,9 @@ struct SepetAyarlari {
     QString FirmaAdres;       // installation data for the receipt foot
     QString FirmaTelefon;
 };
+
+// The basket's settings from the settings object; SiparisUyarisi lives in TAyar.
+SepetAyarlari sepetAyarlari(const TProperties &p, bool siparisUyarisi);
 
 // Nearest hundredth, halves to the even hundredth (0.125 -> 0.12, 0.135 -> 0.14).
 double round2(double value);

@@ -63,7 +63,7 @@ QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const
 }
 
 SiparisEkle::SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,
-                         SepetStokBilgisi &stok, AramaGridBilgisi arama)
+                         TStokBilgi &stok, AramaGridBilgisi arama)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_stok(stok), m_arama(std::move(arama))
 {
 }

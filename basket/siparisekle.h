@@ -4,7 +4,7 @@
 // and the write of the line. The window binds to the public fields and calls
 // the handlers; nothing here knows a widget.
 #include "basket/sepetortak.h"
-#include "basket/stokbilgi.h"
+#include "catalogue/stokbilgi.h"
 
 #include <QString>
 
@@ -52,7 +52,7 @@ QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const
 class SiparisEkle {
 public:
     SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,
-                SepetStokBilgisi &stok, AramaGridBilgisi arama = {});
+                TStokBilgi &stok, AramaGridBilgisi arama = {});
 
     void setView(SiparisEkleView *view) { m_view = view; }
 
@@ -102,14 +102,14 @@ public:
     bool butonEtkin = true;
 
     bool kapandi() const { return m_kapandi; }
-    const SepetStokBilgisi &stok() const { return m_stok; }
+    const TStokBilgi &stok() const { return m_stok; }
 
 private:
     db::Connection &m_c;
     Dialogs &m_dialogs;
     const TProgramUser &m_user;
     const SepetAyarlari &m_ayar;
-    SepetStokBilgisi &m_stok;
+    TStokBilgi &m_stok;
     AramaGridBilgisi m_arama;
     SiparisEkleView *m_view = nullptr;
     bool m_kapandi = false;
