@@ -9,7 +9,7 @@ namespace bx::basket {
 OdemeKarari odemeyeYonlendir(db::Connection &c, const QString &cariKodu, double tutar, bool nakliye)
 {
     db::Query q(c, QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE"));
-    q.setParam(QStringLiteral("CARIKOD"), cariKodu);
+    q.setParam(QStringLiteral("CARIKOD"), metin(cariKodu));
     q.setParam(QStringLiteral("TUTAR"), tutar);
     q.setParam(QStringLiteral("NAKLIYE"), nakliye);
     q.open();
@@ -24,18 +24,18 @@ OdemeKarari odemeyeYonlendir(db::Connection &c, const QString &cariKodu, double 
 int odemeIstekKaydet(db::Connection &c, const OdemeIstegi &i)
 {
     db::ProcCall p(c, QStringLiteral("ap_OdemeIstekKaydet"));
-    p.in(QStringLiteral("@CARIKOD"), i.CARIKOD)
-        .in(QStringLiteral("@PLASIYERMI"), i.PLASIYERMI)
-        .in(QStringLiteral("@PLASIYERKODU"), i.PLASIYERKODU)
+    p.in(QStringLiteral("@CARIKOD"), metin(i.CARIKOD))
+        .in(QStringLiteral("@PLASIYERMI"), metin(i.PLASIYERMI))
+        .in(QStringLiteral("@PLASIYERKODU"), metin(i.PLASIYERKODU))
         .in(QStringLiteral("@TERMINALNO"), i.TERMINALNO)
         .in(QStringLiteral("@TUMU"), i.TUMU)
-        .in(QStringLiteral("@SIPARISNOT"), i.SIPARISNOT)
-        .in(QStringLiteral("@SEVKTIPI"), i.SEVKTIPI)
-        .in(QStringLiteral("@SEVKFIRMA"), i.SEVKFIRMA)
-        .in(QStringLiteral("@GONDERENID"), i.GONDERENID)
+        .in(QStringLiteral("@SIPARISNOT"), metin(i.SIPARISNOT))
+        .in(QStringLiteral("@SEVKTIPI"), metin(i.SEVKTIPI))
+        .in(QStringLiteral("@SEVKFIRMA"), metin(i.SEVKFIRMA))
+        .in(QStringLiteral("@GONDERENID"), metin(i.GONDERENID))
         .in(QStringLiteral("@NAKLIYE"), i.NAKLIYE)
-        .in(QStringLiteral("@SUBEKODU"), i.SUBEKODU)
-        .in(QStringLiteral("@DEPOKODU"), i.DEPOKODU)
+        .in(QStringLiteral("@SUBEKODU"), metin(i.SUBEKODU))
+        .in(QStringLiteral("@DEPOKODU"), metin(i.DEPOKODU))
         .in(QStringLiteral("@TUTAR"), i.TUTAR)
         .out(QStringLiteral("@ODEMENO"), 0);
     p.exec();
@@ -143,7 +143,7 @@ void SanalPos::ikinciSekmeGosterildi()
 RowSetPtr SanalPos::makbuzlar()
 {
     db::Query q(m_c, QStringLiteral("EXEC ap_BankaMakbuz :KOD"));
-    q.setParam(QStringLiteral("KOD"), m_user.CariKodu);
+    q.setParam(QStringLiteral("KOD"), metin(m_user.CariKodu));
     q.open();
     m_makbuzlar = q.rows() ? q.rows() : std::make_shared<RowSet>();
     m_makbuzOdak = m_makbuzlar->rowCount() - 1;

@@ -12,12 +12,12 @@ namespace {
 void sepetParametreleri(db::Query &q, const TProgramUser &user, const SepetSatiri &s)
 {
     q.setParam(QStringLiteral("miktar"), s.miktar);
-    q.setParam(QStringLiteral("plasiyermi"), user.Plasiyermi);
-    q.setParam(QStringLiteral("plasiyer_kodu"), user.PlasiyerKodu);
+    q.setParam(QStringLiteral("plasiyermi"), metin(user.Plasiyermi));
+    q.setParam(QStringLiteral("plasiyer_kodu"), metin(user.PlasiyerKodu));
     q.setParam(QStringLiteral("terminal_no"), user.TerninalNo);
     q.setParam(QStringLiteral("cep_isk"), s.cepIsk);
-    q.setParam(QStringLiteral("kayit_id"), user.kayitId());
-    q.setParam(QStringLiteral("sp_not"), s.spNot);
+    q.setParam(QStringLiteral("kayit_id"), metin(user.kayitId()));
+    q.setParam(QStringLiteral("sp_not"), metin(s.spNot));
     q.setParam(QStringLiteral("OZELFIYAT"), s.ozelFiyat);
 }
 
@@ -30,8 +30,8 @@ void qrySepetInsert(db::Connection &c, const TProgramUser &user, const SepetSati
                 QStringLiteral("(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)"),
                 QStringLiteral("values"),
                 QStringLiteral("(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)")});
-    q.setParam(QStringLiteral("cari_kodu"), user.CariKodu);
-    q.setParam(QStringLiteral("stok_kodu"), s.stokKodu);
+    q.setParam(QStringLiteral("cari_kodu"), metin(user.CariKodu));
+    q.setParam(QStringLiteral("stok_kodu"), metin(s.stokKodu));
     sepetParametreleri(q, user, s);
     q.exec();
 }
@@ -66,7 +66,7 @@ void SepetKotrol(db::Connection &c, Dialogs &dialogs, TStokBilgi &stok, const QS
     db::Query q(c);
     q.setLines({QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu"),
                 QStringLiteral("and cari_kodu=:cari_kodu")});
-    q.setParam(QStringLiteral("stok_kodu"), stok.StokKodu);
+    q.setParam(QStringLiteral("stok_kodu"), metin(stok.StokKodu));
     q.setParam(QStringLiteral("cari_kodu"), cariKodu);
     q.open();
     if (q.isEmpty()) {
@@ -113,9 +113,9 @@ void Sepet::actSepetOpen()
 
     db::ProcCall p(m_c, QStringLiteral("ap_Sepet"));
     p.setTimeout(90);
-    p.in(QStringLiteral("@CARIKOD"), m_user.CariKodu)
-        .in(QStringLiteral("@PLASIYERMI"), m_user.Plasiyermi)
-        .in(QStringLiteral("@PLASIYERKODU"), m_user.PlasiyerKodu)
+    p.in(QStringLiteral("@CARIKOD"), metin(m_user.CariKodu))
+        .in(QStringLiteral("@PLASIYERMI"), metin(m_user.Plasiyermi))
+        .in(QStringLiteral("@PLASIYERKODU"), metin(m_user.PlasiyerKodu))
         .in(QStringLiteral("@TERMINALNO"), m_user.TerninalNo)
         .in(QStringLiteral("@TUMU"), m_tumSepet)
         .out(QStringLiteral("@BRUTTUTAR"), 0.0)
@@ -162,7 +162,7 @@ void Sepet::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
     if (m_ayar.SiparisUyarisi) {
         db::Query q(m_c, QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"));
         q.setParam(QStringLiteral("STOKKODU"), stokKodu);
-        q.setParam(QStringLiteral("CARIKODU"), m_user.CariKodu);
+        q.setParam(QStringLiteral("CARIKODU"), metin(m_user.CariKodu));
         q.open();
         const double bekleyen = q.isEmpty() ? 0 : db::asFloat(q.value(0));
         if (bekleyen > 0
@@ -209,9 +209,9 @@ void Sepet::TumSepetiSil()
     if (!m_dialogs.sorgu(QStringLiteral("Sepet silinecektir,Eminmisiniz?")))
         return;
     db::Query q(m_c, QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
-    q.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
-    q.setParam(QStringLiteral("PLASIYERMI"), m_user.Plasiyermi);
-    q.setParam(QStringLiteral("PLASIYERKODU"), m_user.PlasiyerKodu);
+    q.setParam(QStringLiteral("CARIKOD"), metin(m_user.CariKodu));
+    q.setParam(QStringLiteral("PLASIYERMI"), metin(m_user.Plasiyermi));
+    q.setParam(QStringLiteral("PLASIYERKODU"), metin(m_user.PlasiyerKodu));
     q.setParam(QStringLiteral("TERMINALNO"), m_user.TerninalNo);
     q.setParam(QStringLiteral("TUMU"), m_tumSepet);
     q.exec();
@@ -280,12 +280,12 @@ void Sepet::tumunuSecDegisti(bool checked)
     if (!acikVeDolu())
         return;
     db::Query q(m_c, QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu"));
-    q.setParam(QStringLiteral("cari_kodu"), m_user.CariKodu);
+    q.setParam(QStringLiteral("cari_kodu"), metin(m_user.CariKodu));
     q.setParam(QStringLiteral("onay"), checked ? 1 : 0);
     if (!m_tumSepet) {
         q.addLine(QStringLiteral("and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no"));
-        q.setParam(QStringLiteral("plasiyermi"), m_user.Plasiyermi);
-        q.setParam(QStringLiteral("plasiyer_kodu"), m_user.PlasiyerKodu);
+        q.setParam(QStringLiteral("plasiyermi"), metin(m_user.Plasiyermi));
+        q.setParam(QStringLiteral("plasiyer_kodu"), metin(m_user.PlasiyerKodu));
         q.setParam(QStringLiteral("terminal_no"), m_user.TerninalNo);
     }
     q.exec();

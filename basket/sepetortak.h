@@ -44,6 +44,10 @@ struct SepetAyarlari {
 // The basket's settings from the settings object; SiparisUyarisi lives in TAyar.
 SepetAyarlari sepetAyarlari(const TProperties &p, bool siparisUyarisi);
 
+// Text parameters go as text even when empty: a null string would reach the
+// server as NULL, which the basket and order columns do not take.
+inline QString metin(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
+
 // Nearest hundredth, halves to the even hundredth (0.125 -> 0.12, 0.135 -> 0.14).
 double round2(double value);
 

@@ -24,7 +24,7 @@ QString SevkBilgi::deger(int row, const QString &field) const
 void SevkBilgi::ac()
 {
     db::Query q(m_c, QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"));
-    q.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
+    q.setParam(QStringLiteral("CARIKOD"), metin(m_user.CariKodu));
     q.setParam(QStringLiteral("TIP"), m_user.isPlasiyer());
     q.open();
     m_tipler = q.rows() ? q.rows() : std::make_shared<RowSet>();
@@ -50,7 +50,7 @@ bool SevkBilgi::bakiyeTakibiGorunur() const { return m_ayar.BakiyeTakibi; }
 
 bool SevkBilgi::tamam()
 {
-    const bool bos = serbestMetin() ? metin.trimmed().isEmpty() : m_secili <= 0;
+    const bool bos = serbestMetin() ? yazilanTip.trimmed().isEmpty() : m_secili <= 0;
     if (bos) {
         m_dialogs.uyari(QStringLiteral("Lüften Sevk Şeklini seçiniz..."), 1);
         return false;
@@ -61,7 +61,7 @@ bool SevkBilgi::tamam()
 
 QString SevkBilgi::sevkTipi() const
 {
-    return serbestMetin() ? metin : deger(m_secili, QStringLiteral("SEVK_TIPI"));
+    return serbestMetin() ? yazilanTip : deger(m_secili, QStringLiteral("SEVK_TIPI"));
 }
 
 QString SevkBilgi::bakiyeTakibi() const { return m_ayar.BakiyeTakibi ? bakiyeDeger(bakiyeSecim) : QString(); }
@@ -169,17 +169,17 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         db::Query q(m_sepet.connection());
         q.setLines({QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"),
                     QStringLiteral(":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU")});
-        q.setParam(QStringLiteral("CARIKOD"), user.CariKodu);
-        q.setParam(QStringLiteral("PLASIYERMI"), user.Plasiyermi);
-        q.setParam(QStringLiteral("PLASIYERKODU"), user.PlasiyerKodu);
+        q.setParam(QStringLiteral("CARIKOD"), metin(user.CariKodu));
+        q.setParam(QStringLiteral("PLASIYERMI"), metin(user.Plasiyermi));
+        q.setParam(QStringLiteral("PLASIYERKODU"), metin(user.PlasiyerKodu));
         q.setParam(QStringLiteral("TERMINALNO"), user.TerninalNo);
         q.setParam(QStringLiteral("TUMU"), m_sepet.tumSepet());
-        q.setParam(QStringLiteral("SIPARISNOT"), m_sepet.notlar());
-        q.setParam(QStringLiteral("SEVKTIPI"), sevk.bakiyeTakibi());
-        q.setParam(QStringLiteral("SEVKFIRMA"), sevk.sevkTipi());
-        q.setParam(QStringLiteral("GONDERENID"), user.kayitId());
+        q.setParam(QStringLiteral("SIPARISNOT"), metin(m_sepet.notlar()));
+        q.setParam(QStringLiteral("SEVKTIPI"), metin(sevk.bakiyeTakibi()));
+        q.setParam(QStringLiteral("SEVKFIRMA"), metin(sevk.sevkTipi()));
+        q.setParam(QStringLiteral("GONDERENID"), metin(user.kayitId()));
         q.setParam(QStringLiteral("NAKLIYE"), kargo);
-        q.setParam(QStringLiteral("SUBEKODU"), sevkYeri.subeKodu());
+        q.setParam(QStringLiteral("SUBEKODU"), metin(sevkYeri.subeKodu()));
         q.setParam(QStringLiteral("DEPOKODU"), sevkYeri.tag);
         q.exec();
     } catch (const std::exception &) {

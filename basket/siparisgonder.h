@@ -39,7 +39,7 @@ public:
     int secili() const { return m_secili; }
     void setSecili(int row);
     // Free text typed by the user (no rows).
-    QString metin;
+    QString yazilanTip;
     // Read-only fields following the choice.
     QString sonSiparis() const { return m_sonSiparis; }
     QString aciklama() const { return m_aciklama; }

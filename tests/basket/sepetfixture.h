@@ -84,7 +84,7 @@ struct SepetOrtami {
         q.setParam(QStringLiteral("S"), stok);
         q.setParam(QStringLiteral("M"), miktar);
         q.setParam(QStringLiteral("PM"), plasiyermi);
-        q.setParam(QStringLiteral("PK"), plsKodu);
+        q.setParam(QStringLiteral("PK"), plsKodu.isNull() ? QStringLiteral("") : plsKodu);
         q.setParam(QStringLiteral("T"), terminal);
         q.setParam(QStringLiteral("I"), cepIsk);
         q.setParam(QStringLiteral("K"), plasiyermi == QLatin1String("E") ? plsKodu : QString::fromLatin1(kCari));

@@ -481,7 +481,7 @@ private slots:
             QVERIFY(!e.sepeteEkle());
         }
         QCOMPARE(o.sepetAdedi(), 1);
-        db::Query q(*o.c, QStringLiteral("SELECT inckeyno, sp_not, OZELFIYAT, plasiyermi, plasiyer_kodu, kayit_id FROM tb_sepet"));
+        db::Query q(*o.c, QStringLiteral("SELECT inckeyno, sp_not, OZELFIYAT, plasiyermi, plasiyer_kodu, kayit_id FROM tb_sepet WHERE cari_kodu = 'TST001'"));
         q.open();
         const int key = int(q.toInt(QStringLiteral("inckeyno")));
         QCOMPARE(q.str(QStringLiteral("sp_not")).size(), 35);
