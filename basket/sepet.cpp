@@ -4,6 +4,7 @@
 #include "db/values.h"
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
+#include "catalogue/sonucgrid.h"
 
 namespace bx::basket {
 
@@ -105,9 +106,11 @@ QVariant Sepet::deger(int row, const QString &field) const
 
 void Sepet::actSepetOpen()
 {
+    // A reload (a customer load, another operation) must not drop a ticked
+    // box that was not posted yet.
+    onayYaz();
     // The focused line is found again by its key after the reload.
     const QVariant odakKey = deger(m_odak, QStringLiteral("INCKEYNO"));
-    m_bekleyenSatir = -1;
     m_rows.reset();
     m_toplam = {};
 
@@ -252,7 +255,7 @@ void Sepet::onayDegistir(int row, bool onay)
         return;
     // A second box edited before the first was posted posts the first.
     if (m_bekleyenSatir >= 0 && m_bekleyenSatir != row)
-        onayPost();
+        onayYaz();
     const int col = m_rows->indexOf(QStringLiteral("sp_onay"));
     if (col >= 0)
         m_rows->setValue(row, col, onay ? 1 : 0);
@@ -260,10 +263,10 @@ void Sepet::onayDegistir(int row, bool onay)
     m_bekleyenOnay = onay;
 }
 
-void Sepet::onayPost()
+bool Sepet::onayYaz()
 {
     if (m_bekleyenSatir < 0)
-        return;
+        return false;
     const QVariant key = deger(m_bekleyenSatir, QStringLiteral("INCKEYNO"));
     const int onay = m_bekleyenOnay ? 1 : 0;
     m_bekleyenSatir = -1;
@@ -271,7 +274,13 @@ void Sepet::onayPost()
     q.setParam(QStringLiteral("sp_onay"), onay);
     q.setParam(QStringLiteral("inckeyno"), key);
     q.exec();
-    actSepetOpen();
+    return true;
+}
+
+void Sepet::onayPost()
+{
+    if (onayYaz())
+        actSepetOpen();
 }
 
 void Sepet::tumunuSecDegisti(bool checked)
@@ -346,7 +355,7 @@ bool Sepet::sepetteUrunVar()
 
 bool Sepet::excelAktarGorunur() const { return m_user.KullaniciTipi == 2; }
 
-ListDef Sepet::listDef(const SepetAyarlari &ayar, bool plasiyer)
+ListDef Sepet::listDef(const TKatalogAyar &katalog) const
 {
     const QString para = QStringLiteral(",0.00;-,0.00");
     const QString para3 = QStringLiteral(",0.000;-,0.000");
@@ -359,10 +368,27 @@ ListDef Sepet::listDef(const SepetAyarlari &ayar, bool plasiyer)
         c.align = align;
         return c;
     };
-    auto isk = [&](int i, const QString &fallback, bool visible) {
-        const QString cap = ayar.IskKolon[i - 1].isEmpty() ? fallback : ayar.IskKolon[i - 1];
+    auto isk = [&](int i, const QString &tasarim, bool visible) {
+        const QString cap = katalog.iskKolon(i - 1).isEmpty() ? tasarim : katalog.iskKolon(i - 1);
         return col(QStringLiteral("ORAN%1").arg(i), cap, para, visible, Align::Right);
     };
+    auto durum = [&](const QString &field, const QString &caption, bool visible) {
+        ListColumn c = col(field, caption, {}, visible, Align::Center);
+        for (const char *k : {"1VAR", "2KRT", "3YOL", "3ARA", "3MAL", "4SU", "5YOK"})
+            c.iconMap.insert(QLatin1String(k), katalog::stokDurumIkon(QLatin1String(k)));
+        return c;
+    };
+    auto bakiye = [&](const QString &field, const QString &caption) {
+        ListColumn c = col(field, caption, {}, false, Align::Right);
+        c.style = [field](const RowSet &r, int row) {
+            const int k = r.indexOf(field);
+            return k < 0 ? CellStyle() : katalog::bakiyeStili(r.at(row, k));
+        };
+        return c;
+    };
+    db::Connection *conn = &m_c;
+    const TProgramUser *user = &m_user;
+
     ListDef d;
     d.name = QStringLiteral("Sepet");
     ListColumn onay = col(QStringLiteral("sp_onay"), QStringLiteral("Onay"));
@@ -371,32 +397,46 @@ ListDef Sepet::listDef(const SepetAyarlari &ayar, bool plasiyer)
     onay.width = 40;
     d.columns << onay << col(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"))
               << col(QStringLiteral("STOK_ADI"), QStringLiteral("Ürün Adı"));
-    ListColumn img = col(QStringLiteral("IMG"), QStringLiteral("Resim"));
+    ListColumn img = col(QStringLiteral("IMG"), QStringLiteral("Resim"), {}, true, Align::Center);
     img.iconMap.insert(QStringLiteral("1"), QStringLiteral(":/icons/resim.png"));
     img.width = 30;
     d.columns << img << col(QStringLiteral("sp_not"), QStringLiteral("Not"))
               << col(QStringLiteral("sepet_kayit"), QStringLiteral("Sepete atan"))
               << col(QStringLiteral("uretici_kodu"), QStringLiteral("ORJİNAL KODU"))
               << col(QStringLiteral("kayit_zamani"), QStringLiteral("Tarih Saat"), QStringLiteral("dd.mm.yyyy"))
-              << col(QStringLiteral("marka"), QStringLiteral("Tedarikçi"))
-              << col(QStringLiteral("muadil"), QStringLiteral("M"));
+              << col(QStringLiteral("marka"), QStringLiteral("Tedarikçi"));
+    ListColumn muadil = col(QStringLiteral("muadil"), QStringLiteral("M"), {}, true, Align::Center);
+    muadil.iconMap.insert(QStringLiteral("1"), QStringLiteral(":/icons/muadil.png"));
+    muadil.iconMap.insert(QStringLiteral("2"), QStringLiteral(":/icons/muadil.png"));
+    muadil.hint = [](const RowSet &r, int row) {
+        const int k = r.indexOf(QStringLiteral("muadil"));
+        return k < 0 ? QString() : katalog::muadilIpucu(int(db::asInt(r.at(row, k))), true);
+    };
+    d.columns << muadil;
     ListColumn miktar = col(QStringLiteral("miktar"), QStringLiteral("Miktar"), {}, true, Align::Right);
     miktar.footer = FooterKind::Sum;
     miktar.footerFormat = QStringLiteral("#,##0.");
-    d.columns << miktar << col(QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"))
-              << col(QStringLiteral("stok_durum1"), QStringLiteral("stok_durum1"), {}, false)
-              << col(QStringLiteral("stok_durum2"), QStringLiteral("stok_durum2"), {}, false)
-              << col(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"))
-              << col(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Bakiye"), {}, false, Align::Right)
-              << col(QStringLiteral("STOK_BAKIYE1"), QStringLiteral("STOK_BAKIYE1"), {}, false, Align::Right)
-              << col(QStringLiteral("STOK_BAKIYE2"), QStringLiteral("STOK_BAKIYE2"), {}, false, Align::Right)
+    ListColumn anaDurum = durum(QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), true);
+    const TKatalogAyar ayar = katalog;
+    anaDurum.hint = [conn, user, ayar](const RowSet &r, int row) {
+        const int k = r.indexOf(QStringLiteral("stok_durum"));
+        const int s = r.indexOf(QStringLiteral("stok_kodu"));
+        if (k < 0 || s < 0) return QString();
+        return katalog::stokDurumIpucu(*conn, *user, ayar, db::asText(r.at(row, k)), db::asText(r.at(row, s)));
+    };
+    d.columns << miktar << anaDurum << durum(QStringLiteral("stok_durum1"), katalog.StokDurumCaption1, false)
+              << durum(QStringLiteral("stok_durum2"), katalog.StokDurumCaption2, false)
+              << col(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"), {}, true, Align::Center)
+              << bakiye(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Bakiye"))
+              << bakiye(QStringLiteral("STOK_BAKIYE1"), QStringLiteral("Bakiye 1"))
+              << bakiye(QStringLiteral("STOK_BAKIYE2"), QStringLiteral("Bakiye 2"))
               << col(QStringLiteral("olcu_br1"), QStringLiteral("Birim"))
               << col(QStringLiteral("Liste_fiat"), QStringLiteral("Liste Fiyatı"), para, true, Align::Right)
               << isk(1, QStringLiteral("İsk1 %"), false) << isk(2, QStringLiteral("İsk2 %"), false)
               << isk(3, QStringLiteral("İsk3 %"), false) << isk(4, QStringLiteral("İsk1 %"), true)
               << isk(5, QStringLiteral("Kmp %"), true) << isk(6, QStringLiteral("KMP %"), false)
               << isk(7, QString(), true)
-              << col(QStringLiteral("cep_isk"), QStringLiteral("CEP %"), para, plasiyer, Align::Right)
+              << col(QStringLiteral("cep_isk"), QStringLiteral("CEP %"), para, m_user.isPlasiyer(), Align::Right)
               << col(QStringLiteral("OZELFIYAT"), QStringLiteral("Özel Fiyat"), para, false, Align::Right)
               << col(QStringLiteral("NETMALIYET"), QStringLiteral("Net Fiyat"), para3, true, Align::Right)
               << col(QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDV'li Net Fiyat"), para3, true, Align::Right)
@@ -405,16 +445,15 @@ ListDef Sepet::listDef(const SepetAyarlari &ayar, bool plasiyer)
     ListColumn raf = col(QStringLiteral("raf_kodu"), QStringLiteral("Raf Kodu"));
     raf.footer = FooterKind::Count;
     d.columns << raf << col(QStringLiteral("KAMPANYA"), QStringLiteral("KAMPANYA"), {}, false);
-    d.rowStyle = [](const RowSet &rows, int row) {
+    const QColor kampanya = katalog.GridKmpColor;
+    d.rowStyle = [kampanya](const RowSet &rows, int row) {
         CellStyle s;
         const int k = rows.indexOf(QStringLiteral("KAMPANYA"));
-        if (k >= 0 && db::asFloat(rows.at(row, k)) > 0) {
-            // The campaign style of the result grid.
-            s.foreground = QColor(Qt::darkGreen);
-            s.bold = true;
-        }
+        if (k >= 0 && db::asFloat(rows.at(row, k)) > 0)
+            s.background = kampanya;
         return s;
     };
+    d.rows = m_rows;
     return d;
 }
 

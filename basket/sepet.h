@@ -3,6 +3,7 @@
 // entry used by every product list, deleting, approving, the open-basket
 // choices, and the question asked when the program closes.
 #include "basket/sepetortak.h"
+#include "catalogue/katalogayar.h"
 #include "catalogue/stokbilgi.h"
 #include "basket/siparisekle.h"
 #include "embedded/rowset.h"
@@ -135,9 +136,10 @@ public:
     QVariant deger(int row, const QString &field) const;
     const SepetToplamlari &toplamlar() const { return m_toplam; }
 
-    // The grid's columns (captions of the discount columns from the settings;
-    // "Excel'e Aktar" is offered to user kind 2 only).
-    static ListDef listDef(const SepetAyarlari &ayar, bool plasiyer);
+    // The grid's columns with the catalogue's status icons and hints, balance
+    // colours and campaign style; "CEP %" only for representatives.
+    ListDef listDef(const TKatalogAyar &katalog) const;
+    // "Excel'e Aktar" is offered to user kind 2 only.
     bool excelAktarGorunur() const;
 
     db::Connection &connection() const { return m_c; }
@@ -167,6 +169,7 @@ private:
     bool m_bekleyenOnay = false;
 
     bool acikVeDolu() const { return satirSayisi() > 0; }
+    bool onayYaz();
     void yuklendi() { if (m_view) m_view->sepetYuklendi(); }
 };
 

@@ -2,7 +2,8 @@
 -- caller's own lines, with prices; the totals cover the marked lines only.
 -- Per line: gross B (list price, or the special price), general factor G
 -- (rates 1-3) and line factor L (rates 4-7 and the extra discount); a
--- special price is final, so G = L = 1 there.
+-- special price is final, so G = L = 1 there. muadil: 0 no equivalents, 1 one
+-- of them in stock, 2 none in stock.
 CREATE PROCEDURE ap_Sepet
     @CARIKOD      VARCHAR(35),
     @PLASIYERMI   VARCHAR(1),
@@ -50,8 +51,11 @@ BEGIN
                 THEN IFNULL((SELECT p.ACIKLAMA FROM tb_plasiyer p WHERE p.PLASIYER_KODU = x.kayit_id LIMIT 1), x.kayit_id)
                 ELSE IFNULL((SELECT c.CARI_ISIM FROM TB_CARISABIT c WHERE c.CARI_KOD = x.kayit_id), x.kayit_id) END AS sepet_kayit,
            l.URETICI_KODU AS uretici_kodu, x.kayit_zamani, l.MARKA AS marka,
-           CASE WHEN l.MUADIL_GRUP > 0
-                THEN (SELECT COUNT(*) - 1 FROM TB_STOKSABIT m WHERE m.MUADILID = l.MUADIL_GRUP) ELSE 0 END AS muadil,
+           CASE WHEN l.MUADIL_GRUP <= 0
+                  OR NOT EXISTS (SELECT 1 FROM TB_STOKSABIT m WHERE m.MUADILID = l.MUADIL_GRUP AND m.STOK_KODU <> x.stok_kodu) THEN 0
+                WHEN EXISTS (SELECT 1 FROM TB_STOKSABIT m JOIN TB_STOKBAKIYE mb ON mb.STOK_KODU = m.STOK_KODU
+                             WHERE m.MUADILID = l.MUADIL_GRUP AND m.STOK_KODU <> x.stok_kodu AND mb.STOK_BAKIYE > 0) THEN 1
+                ELSE 2 END AS muadil,
            l.MUADIL_GRUP AS muadil_kod, x.miktar,
            l.stok_durum, l.stok_durum1, l.stok_durum2, l.TSTOKDURUM,
            l.stok_bakiye AS STOK_BAKIYE, l.stok_bakiye1 AS STOK_BAKIYE1, l.stok_bakiye2 AS STOK_BAKIYE2,

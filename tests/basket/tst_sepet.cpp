@@ -92,6 +92,40 @@ private slots:
         QVERIFY(!sepet.duzenleniyor());
         QCOMPARE(sepet.toplamlar().BrutTutar, 440.0);
         QCOMPARE(o.sayi("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'TST-A'"), 0.0);
+
+        // A reload before the cell was left keeps the change.
+        sepet.onayDegistir(0, true);
+        sepet.setTumSepet(true);
+        QCOMPARE(o.sayi("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'TST-A'"), 1.0);
+        QCOMPARE(sepet.toplamlar().BrutTutar, 640.0);
+    }
+
+    void listeTanimi()
+    {
+        SepetOrtami o;
+        o.calistir("UPDATE TB_STOKSABIT SET MUADILID = 77 WHERE STOK_KODU IN ('TST-A', 'TST-B')");
+        o.calistir("UPDATE TB_STOKSABIT SET MUADILID = 78 WHERE STOK_KODU IN ('TST-C', 'TST-0')");
+        o.calistir("UPDATE TB_STOKBAKIYE SET STOK_BAKIYE = 0 WHERE STOK_KODU = 'TST-0'");
+        o.satir(QStringLiteral("TST-A"), 1);
+        o.satir(QStringLiteral("TST-C"), 1);
+        o.calistir("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, MARKA, SATIS1) VALUES('TST-D', 'Tekil', 'TSTMARKA', 10)");
+        o.satir(QStringLiteral("TST-D"), 1);
+        SepetAyarlari ayar;
+        Sepet sepet(*o.c, o.dlg, o.user, ayar, *o.stok);
+        sepet.actSepetOpen();
+        TKatalogAyar katalog;
+        katalog.IskKolon[3] = QStringLiteral("Bayi %");
+        const ListDef d = sepet.listDef(katalog);
+        const ListColumn &m = d.columns[d.indexOf(QStringLiteral("muadil"))];
+        QCOMPARE(m.hint(*d.rows, 0), QStringLiteral("Muadili var, stokta mevcut"));
+        QCOMPARE(m.hint(*d.rows, 1), QStringLiteral("Muadili var, stokta mevcut değil"));
+        QCOMPARE(m.hint(*d.rows, 2), QString());
+        QCOMPARE(d.columns[d.indexOf(QStringLiteral("stok_durum"))].hint(*d.rows, 0), QStringLiteral("Stok Var"));
+        QCOMPARE(d.columns[d.indexOf(QStringLiteral("ORAN4"))].caption, QStringLiteral("Bayi %"));
+        QCOMPARE(d.columns[d.indexOf(QStringLiteral("ORAN5"))].caption, QStringLiteral("Kmp %"));
+        QVERIFY(!d.columns[d.indexOf(QStringLiteral("cep_isk"))].visible);
+        QCOMPARE(d.columns[d.indexOf(QStringLiteral("miktar"))].footer, FooterKind::Sum);
+        QVERIFY(!sepet.excelAktarGorunur());
     }
 
     void tumunuSec_data()
