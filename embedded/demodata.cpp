@@ -1207,14 +1207,19 @@ void generateDemoData(db::Connection &c, const DemoOptions &options)
 {
     auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
     if (!h) throw DbError(QStringLiteral("Demo verisi yalnız SQLite sürücüsüyle üretilebilir"));
+    // The whole set goes in as one transaction; a large page cache keeps the
+    // index pages of the big tables in memory instead of spilling them.
+    exec(h, "PRAGMA cache_size = -393216");
     exec(h, "BEGIN IMMEDIATE");
     try {
         Generator(h, options).run();
         exec(h, "COMMIT");
     } catch (...) {
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
         throw;
     }
+    exec(h, "PRAGMA cache_size = -2000");
     exec(h, "ANALYZE");
 }
 
