@@ -1,5 +1,7 @@
 #include "catalogue/arama.h"
 #include "catalogue/stokbilgi.h"
+#include "util/sysinfo.h"
+#include "util/textutil.h"
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
 
@@ -264,8 +266,7 @@ void TAramaSayfasi::aramaKaydi(int sonuc)
     q.setParam(QStringLiteral("TERMINALNO"), m_user.TerninalNo);
     q.setParam(QStringLiteral("KISIT1"), kisitMetni(m_k));
     q.setParam(QStringLiteral("SONUC"), sonuc);
-    const QTime t = m_view.aktifSure();
-    q.setParam(QStringLiteral("AKTIFSURE"), double(t.isValid() ? t.hour() * 60 + t.minute() : 0));
+    q.setParam(QStringLiteral("AKTIFSURE"), bx::timeToMinutes(m_view.aktifSure()));
     q.exec();
 }
 
@@ -393,7 +394,7 @@ void TAramaSayfasi::urunBilgiOku()
 {
     if (!m_view.urunBilgiPaneliAcik() || !m_qry.isOpen() || m_qry.isEmpty()) return;
     bx::db::Query q(m_db, QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"));
-    q.setParam(QStringLiteral("STOKKODU"), katalog::benzerHarf(deger(m_satir, QStringLiteral("STOK_KODU"))));
+    q.setParam(QStringLiteral("STOKKODU"), bx::foldLookAlike(deger(m_satir, QStringLiteral("STOK_KODU"))));
     q.open();
     m_view.urunBilgiMetniGoster(q.isEmpty() ? QString() : q.str(QStringLiteral("BILGI")));
 }

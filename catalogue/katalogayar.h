@@ -38,3 +38,7 @@ struct TKatalogAyar {
     static QColor fromDelphi(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
     QString iskKolon(int i) const { return i >= 0 && i < IskKolon.size() ? IskKolon.at(i) : QString(); }
 };
+
+class TProperties;
+// From the settings object; `webOem` and the OEM price address come from TAyar.
+TKatalogAyar katalogAyar(const TProperties &p, bool webOem = false, const QString &oemFiyatAdresi = QString());

@@ -2,6 +2,7 @@
 #include "db/query.h"
 #include "db/values.h"
 #include "signin/programuser.h"
+#include "util/formats.h"
 
 #include <QLocale>
 
@@ -31,7 +32,7 @@ QString kisaSayi(double v)
 
 QString tutarMetni(double v)
 {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(v, 'f', 2);
+    return bx::formatFloat(QStringLiteral("###,##0.00"), v);
 }
 
 QString stokDurumMetni(const QString &kod, const TKatalogAyar &ayar)

@@ -30,19 +30,3 @@ bool TStokBilgi::BilgiGetir()
     Image = var ? int(q.toInt(QStringLiteral("IMG"))) : 0;
     return var;
 }
-
-namespace katalog {
-
-QString benzerHarf(const QString &text)
-{
-    QString s = text;
-    s.replace(QChar(0x015E), QChar(0x00FE));   // Ş -> þ
-    s.replace(QChar(0x015F), QChar(0x00DE));   // ş -> Þ
-    s.replace(QChar(0x0130), QChar(0x00DD));   // İ -> Ý
-    s.replace(QChar(0x0131), QChar(0x00FD));   // ı -> ý
-    s.replace(QChar(0x011E), QChar(0x00D0));   // Ğ -> Ð
-    s.replace(QChar(0x011F), QChar(0x00F0));   // ğ -> ð
-    return s;
-}
-
-} // namespace katalog

@@ -40,8 +40,3 @@ private:
     bx::db::Connection *m_db;
     const TProgramUser *m_user;
 };
-
-namespace katalog {
-// Turkish letters folded into the look-alike letters the Netsis tables hold.
-QString benzerHarf(const QString &text);
-} // namespace katalog

@@ -1,6 +1,7 @@
 #include "catalogue/urunbilgi.h"
 #include "catalogue/arama.h"
 #include "catalogue/stokbilgi.h"
+#include "util/textutil.h"
 #include "db/query.h"
 #include "dialogs/dialogs.h"
 #include "util/listdef.h"
@@ -81,7 +82,7 @@ void TOemSayfasi::goster(const ISonucListesi *liste, bool sonucAcik)
     stokKoduBaslik = liste->deger(s, QStringLiteral("stok_kodu"));
     stokAdiBaslik = liste->deger(s, QStringLiteral("stok_adi"));
     bx::db::Query q(m_db, QStringLiteral("exec ap_GetStokOEM :STOKKODU"));
-    q.setParam(QStringLiteral("STOKKODU"), katalog::benzerHarf(stokKoduBaslik));
+    q.setParam(QStringLiteral("STOKKODU"), bx::foldLookAlike(stokKoduBaslik));
     q.open();
     for (q.first(); !q.eof(); q.next()) numaralar << q.str(QStringLiteral("BILGI"));
     if (!numaralar.isEmpty()) metin = numaralar.first();

@@ -299,10 +299,14 @@ private:
             return s;
         }
         const QList<Token> toks = untilSemicolon();
-        for (const Token &k : toks)
-            if (k.isWord("INSERT") || k.isWord("UPDATE") || k.isWord("DELETE") || k.isWord("REPLACE")
+        for (int n = 0; n < toks.size(); ++n) {
+            const Token &k = toks[n];
+            // replace(...) is the text function, not REPLACE INTO.
+            const bool replaceFunction = k.isWord("REPLACE") && n + 1 < toks.size() && toks[n + 1].isPunct("(");
+            if (k.isWord("INSERT") || k.isWord("UPDATE") || k.isWord("DELETE") || (k.isWord("REPLACE") && !replaceFunction)
                 || k.isWord("CREATE") || k.isWord("DROP") || k.isWord("ALTER"))
                 writes = true;
+        }
         return sqlOf(Stmt::Sql, toks);
     }
 };

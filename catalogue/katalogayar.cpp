@@ -1,0 +1,27 @@
+#include "catalogue/katalogayar.h"
+#include "settings/properties.h"
+
+TKatalogAyar katalogAyar(const TProperties &p, bool webOem, const QString &oemFiyatAdresi)
+{
+    TKatalogAyar a;
+    a.CompanyBr = p.CompanyBr();
+    a.PuanUygulamasi = p.PuanUygulamasi;
+    a.PuanDeger = p.PuanDeger;
+    a.MuadilVarYok = p.MuadilVarYok;
+    a.MuadilUygulama = p.MuadilUygulama;
+    a.WebOem = webOem;
+    a.StokDurum = p.StokDurum;
+    a.IskKolon = {p.IskKolon1, p.IskKolon2, p.IskKolon3, p.IskKolon4, p.IskKolon5, p.IskKolon6, p.IskKolon7};
+    a.StokDurumCaption = p.StokDurumCaption;
+    a.StokDurumCaption1 = p.StokDurumCaption1;
+    a.StokDurumCaption2 = p.StokDurumCaption2;
+    // Editions that rename the "ask us" status or drop the list-price hint.
+    if (a.CompanyBr == QLatin1String("wexlor")) a.ArayinizCaption = QStringLiteral("2 Güne Tedarik");
+    static const char *const ipucsuz[] = {"lumtar", "Nalvor", "orvest", "wexlor"};
+    for (const char *e : ipucsuz)
+        if (a.CompanyBr == QLatin1String(e)) a.ListeFiyatIpucu = false;
+    a.OemFiyatAdresi = oemFiyatAdresi;
+    a.GridKmpColor = TKatalogAyar::fromDelphi(quint32(p.FP_GridKmpColor));
+    a.GridCostColumn = TKatalogAyar::fromDelphi(quint32(p.FP_GridCostCoulmn));
+    return a;
+}

@@ -1,0 +1,7 @@
+-- The note of one stock; no row when it has none.
+CREATE PROCEDURE ap_GetStokBilgi
+    @STOKKODU VARCHAR(35)
+AS
+BEGIN
+    SELECT STOKNOT AS BILGI FROM TB_STOKSABIT WHERE STOK_KODU = @STOKKODU AND IFNULL(STOKNOT, '') <> '';
+END
