@@ -1,0 +1,342 @@
+#include "db/dberror.h"
+#include "settings/properties.h"
+#include "util/inifile.h"
+#include "util/textutil.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+static QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class TstProperties : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void defaultsWithoutFile();
+    void builtInValues();
+    void connectionRoundTrip();
+    void localWithoutHostLocal();
+    void switches_data();
+    void switches();
+    void signInMemory();
+    void terminalAndEmbeddedPath();
+    void credentials();
+    void portNotNumber_data();
+    void portNotNumber();
+    void garbledHost();
+    void readError();
+    void readOnlyFile();
+    void addressMigration_data();
+    void addressMigration();
+    void refusedInstallValues();
+    void programFolderByDefault();
+
+private:
+    QString file() const { return m_dir->filePath(QStringLiteral("Ayarlar.ini")); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstProperties::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TstProperties::defaultsWithoutFile()
+{
+    TProperties p(m_dir->path());
+    QCOMPARE(p.settingsFile(), file());
+    QCOMPARE(p.GetHostName(), QString());
+    QCOMPARE(p.GetServisHost(), QString());
+    QCOMPARE(p.GetPort(), 2500);
+    QCOMPARE(p.lastSignInCode(), QString());
+    QVERIFY(!p.localSwitch());
+    QVERIFY(!p.rememberPassword());
+    QCOMPARE(p.rememberedPassword(), QString());
+    QCOMPARE(p.terminalNo(), 1);
+    QCOMPARE(p.terminalKind(), 0);
+    QCOMPARE(p.embeddedDbPath(), m_dir->filePath(QStringLiteral("bexora-demo.db")));
+    QVERIFY(!p.writeClientAlias());
+    // Reading never creates the file.
+    QVERIFY(!QFile::exists(file()));
+}
+
+void TstProperties::builtInValues()
+{
+    TProperties p(m_dir->path());
+    QCOMPARE(p.CompanyBr(), QStringLiteral("Dravik"));
+    QVERIFY(p.GirisResmi());
+    QVERIFY(!p.AracMarka());
+    QVERIFY(!p.LocalConnection());
+    QVERIFY(p.ZelmarHost);
+    QCOMPARE(p.EuroID, 2);
+    QCOMPARE(p.DolarID, 1);
+    QCOMPARE(p.StokDurum, 1);
+    QCOMPARE(p.StokDurumCaption, QStringLiteral("Stok Durum"));
+    QCOMPARE(p.StokDurumCaption1, QStringLiteral("?"));
+    QCOMPARE(p.BannerHeight, 150);
+    QCOMPARE(p.BannerWidth, 345);
+    QCOMPARE(p.FooterHeight, 60);
+    QCOMPARE(p.FooterWidth, 900);
+    QCOMPARE(p.WebBannerHeight, 300);
+    QCOMPARE(p.WebBannerWidth, 1200);
+    QCOMPARE(p.MusteriID, QStringLiteral("8"));
+    QVERIFY(!p.OzelYaslandirma);
+    QVERIFY(p.CompanyWeb().startsWith(QStringLiteral("https://")));
+    QVERIFY(!p.FirmaUnvan.isEmpty());
+    QCOMPARE(p.ProgramKey().size(), 20);
+    QCOMPARE(p.FP_Skin, QStringLiteral("Stardust"));
+    QCOMPARE(p.FP_FormColor, 0xEAF1F4);
+    QCOMPARE(p.FP_TopBarColorStart, 0x00009F);
+    QCOMPARE(p.FP_TopBarButtonColorStart, 0xBFEDFF);
+    QCOMPARE(p.FP_TopBarButtonColorStop, 0x52BAFF);
+    QCOMPARE(p.FP_NameBarColorStop, 0xC8C8C8);
+    QCOMPARE(p.FP_NameBarTextColor, 0x1D3038);
+    QCOMPARE(p.FP_GridNextColor, 0xECDAD3);
+    QCOMPARE(p.FP_GridCostCoulmn, 0xD6AF9F);
+    QCOMPARE(p.FP_GridKmpColor, 0xC6FFC6);
+    QCOMPARE(p.FP_GridActiveColor, 0x0000BF);
+    QCOMPARE(p.FP_GroupColor, 0xD6AF9F);
+    // Company settings start empty until the company row is read.
+    QVERIFY(p.IskKolon1.isEmpty() && p.Company.isEmpty() && p.vtPassword.isEmpty());
+    QVERIFY(!p.SanalPos && !p.CokluCari && p.SiparisLimitTutar == 0 && p.Vade_GecmisGun == 0);
+}
+
+void TstProperties::connectionRoundTrip()
+{
+    {
+        TProperties installer(m_dir->path());
+        QVERIFY(installer.writeConnection(QStringLiteral("10.0.0.5"), QStringLiteral("192.168.1.20"),
+                                          QStringLiteral("1433")));
+    }
+    const QByteArray raw = readAll(file());
+    QVERIFY(!raw.contains("10.0.0.5"));
+    QVERIFY(!raw.contains("192.168.1.20"));
+    QVERIFY(!raw.contains("1433"));
+    TProperties p(m_dir->path());
+    QCOMPARE(p.GetHostName(), QStringLiteral("10.0.0.5"));
+    QCOMPARE(p.GetServisHost(), QStringLiteral("10.0.0.5"));
+    QCOMPARE(p.GetPort(), 1433);
+    p.SetLocalConnection(true);
+    QCOMPARE(p.FHostName, QStringLiteral("192.168.1.20"));
+    QCOMPARE(p.FServisHost, QStringLiteral("192.168.1.20"));
+    QCOMPARE(p.GetHostName(), QStringLiteral("192.168.1.20"));
+    p.SetLocalConnection(false);
+    QCOMPARE(p.FHostName, QStringLiteral("10.0.0.5"));
+}
+
+void TstProperties::localWithoutHostLocal()
+{
+    TProperties p(m_dir->path());
+    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host"), p.encipher(QStringLiteral("srv"))));
+    p.SetLocalConnection(true);
+    QCOMPARE(p.GetHostName(), QString());
+    QCOMPARE(p.GetServisHost(), QString());
+}
+
+void TstProperties::switches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("-1") << "-1" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("True") << "True" << true;
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("garbage") << "evet" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstProperties::switches()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, on);
+    QVERIFY(bx::iniWrite(file(), QStringLiteral("Giris"), QStringLiteral("local"), text));
+    QVERIFY(bx::iniWrite(file(), QStringLiteral("Giris"), QStringLiteral("PassChk"), text));
+    TProperties p(m_dir->path());
+    QCOMPARE(p.localSwitch(), on);
+    QCOMPARE(p.rememberPassword(), on);
+}
+
+void TstProperties::signInMemory()
+{
+    TProperties p(m_dir->path());
+    QVERIFY(p.writeLastSignIn(QStringLiteral("120.ŞİŞ.01"), 3));
+    QVERIFY(p.writeSignInScreen(true, true, QStringLiteral("gizli Şifre")));
+    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("-1"));
+    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("PassChk")), QStringLiteral("-1"));
+    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Terminal")), QStringLiteral("3"));
+    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass")),
+             bx::encode6(QStringLiteral("gizli Şifre")));
+    QVERIFY(!readAll(file()).contains("gizli"));
+    TProperties again(m_dir->path());
+    QCOMPARE(again.lastSignInCode(), QStringLiteral("120.ŞİŞ.01"));
+    QVERIFY(again.localSwitch());
+    QCOMPARE(again.rememberedPassword(), QStringLiteral("gizli Şifre"));
+
+    // Remember switched off: the password is not kept.
+    QVERIFY(again.writeSignInScreen(false, false, QStringLiteral("gizli Şifre")));
+    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("<none>")),
+             QString());
+    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("0"));
+    QVERIFY(!again.rememberPassword());
+    QCOMPARE(again.rememberedPassword(), QString());
+}
+
+void TstProperties::terminalAndEmbeddedPath()
+{
+    TProperties p(m_dir->path());
+    QVERIFY(p.writeTerminal(7, 1));
+    QVERIFY(p.writeEmbeddedPath(QStringLiteral("veri/bexora.db")));
+    QVERIFY(readAll(file()).contains("[Terminal]\nNo=7\nKind=1\n"));
+    QCOMPARE(p.terminalNo(), 7);
+    QCOMPARE(p.terminalKind(), 1);
+    QCOMPARE(p.embeddedDbPath(), m_dir->filePath(QStringLiteral("veri/bexora.db")));
+    QVERIFY(p.writeEmbeddedPath(QStringLiteral("/srv/bexora/demo.db")));
+    QCOMPARE(p.embeddedDbPath(), QStringLiteral("/srv/bexora/demo.db"));
+}
+
+void TstProperties::credentials()
+{
+    TProperties p(m_dir->path());
+    // Defaults: enciphered in the object, plain only on request.
+    QCOMPARE(p.databaseUser(), QStringLiteral("bexora"));
+    QCOMPARE(p.databaseName(), QStringLiteral("BEXORA"));
+    QCOMPARE(p.erpDatabaseUser(), QStringLiteral("TEMELSET"));
+    QVERIFY(!p.databasePassword().isEmpty());
+    QVERIFY(!p.emailPassword().isEmpty());
+    QVERIFY(!p.UserName().contains(QStringLiteral("bexora")));
+    QVERIFY(!p.Password().contains(p.databasePassword()));
+    QCOMPARE(bx::decode6(p.EmailPass()), p.emailPassword());
+
+    QVERIFY(p.writeCredentials(QStringLiteral("siparis"), QStringLiteral("Çok.Gizli-1"), QStringLiteral("B2B")));
+    QVERIFY(p.writeErpDatabaseUser(QStringLiteral("NETSIS")));
+    QVERIFY(p.writeEmailPassword(QStringLiteral("posta*şifre")));
+    const QByteArray raw = readAll(file());
+    for (const char *plain : {"siparis", "Gizli", "B2B", "NETSIS", "posta"})
+        QVERIFY2(!raw.contains(plain), plain);
+    TProperties again(m_dir->path());
+    QCOMPARE(again.databaseUser(), QStringLiteral("siparis"));
+    QCOMPARE(again.databasePassword(), QStringLiteral("Çok.Gizli-1"));
+    QCOMPARE(again.databaseName(), QStringLiteral("B2B"));
+    QCOMPARE(again.erpDatabaseUser(), QStringLiteral("NETSIS"));
+    QCOMPARE(again.emailPassword(), QStringLiteral("posta*şifre"));
+}
+
+void TstProperties::portNotNumber_data()
+{
+    QTest::addColumn<bool>("garble");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("letters") << false << "12a";
+    QTest::newRow("empty") << false << "";
+    QTest::newRow("garbled enciphered value") << true << "not-base64!";
+}
+
+void TstProperties::portNotNumber()
+{
+    QFETCH(bool, garble);
+    QFETCH(QString, port);
+    TProperties p(m_dir->path());
+    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Port"), garble ? port : p.encipher(port)));
+    try {
+        p.GetPort();
+        QFAIL("no error");
+    } catch (const bx::ConvertError &e) {
+        QCOMPARE(e.className(), QStringLiteral("EConvertError"));
+        QVERIFY(e.message().contains(QStringLiteral("is not a valid integer value")));
+    }
+}
+
+void TstProperties::garbledHost()
+{
+    TProperties p(m_dir->path());
+    const QString good = p.encipher(QStringLiteral("10.0.0.5"));
+    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host"), good.left(good.size() - 4)));
+    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host_Local"), QStringLiteral("1.2.3.4")));
+    QCOMPARE(p.GetHostName(), QString());
+    p.SetLocalConnection(true);
+    QCOMPARE(p.GetHostName(), QString());
+}
+
+void TstProperties::readError()
+{
+    QVERIFY(QDir().mkpath(file()));
+    QStringList shown;
+    TProperties p(m_dir->path(), [&](const QString &title, const QString &text) { shown << title + u'|' + text; });
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QStringLiteral("Hata|Ini dosyadan okunamadı"));
+    QCOMPARE(p.GetPort(), 2500);
+    QCOMPARE(p.GetHostName(), QString());
+    QCOMPARE(p.databaseUser(), QStringLiteral("bexora"));
+}
+
+void TstProperties::readOnlyFile()
+{
+    {
+        TProperties p(m_dir->path());
+        QVERIFY(p.writeConnection(QStringLiteral("eski"), QString(), QStringLiteral("2500")));
+        QVERIFY(p.writeTerminal(2, 0));
+    }
+    const QByteArray before = readAll(file());
+    QVERIFY(QFile::setPermissions(file(), QFileDevice::ReadOwner));
+    TProperties p(m_dir->path());
+    QVERIFY(!p.writeConnection(QStringLiteral("yeni"), QString(), QStringLiteral("2501")));
+    QVERIFY(!p.writeTerminal(3, 1));
+    QVERIFY(!p.writeSignInScreen(true, true, QStringLiteral("x")));
+    QCOMPARE(readAll(file()), before);
+    QCOMPARE(p.GetHostName(), QStringLiteral("eski"));
+    QCOMPARE(p.terminalNo(), 2);
+    QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TstProperties::addressMigration_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("retired address") << TProperties::kRetiredServer << TProperties::kDefaultServer;
+    QTest::newRow("other address") << "10.1.1.1" << "10.1.1.1";
+    QTest::newRow("current address") << TProperties::kDefaultServer << TProperties::kDefaultServer;
+}
+
+void TstProperties::addressMigration()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, after);
+    {
+        TProperties installer(m_dir->path());
+        QVERIFY(installer.writeConnection(stored, QStringLiteral("yerel"), QStringLiteral("2500")));
+    }
+    const QByteArray before = readAll(file());
+    TProperties p(m_dir->path());
+    QCOMPARE(p.GetHostName(), after);
+    if (stored == after)
+        QCOMPARE(readAll(file()), before);
+    p.SetLocalConnection(true);
+    QCOMPARE(p.GetHostName(), QStringLiteral("yerel"));
+}
+
+void TstProperties::refusedInstallValues()
+{
+    TProperties p(m_dir->path());
+    QVERIFY(!p.writeConnection(QStringLiteral("h"), QString(), QStringLiteral("port")));
+    QVERIFY(!p.writeConnection(QStringLiteral("h"), QString(), QStringLiteral("70000")));
+    QVERIFY(!p.writeTerminal(0, 0));
+    QVERIFY(!p.writeTerminal(1, 5));
+    QVERIFY(!p.writeEmbeddedPath(QStringLiteral("  ")));
+    QVERIFY(!QFile::exists(file()));
+}
+
+void TstProperties::programFolderByDefault()
+{
+    // The test's own folder is writable, so the file lies beside the program.
+    QCOMPARE(TProperties::defaultSettingsFolder(), QCoreApplication::applicationDirPath());
+}
+
+QTEST_GUILESS_MAIN(TstProperties)
+#include "tst_properties.moc"

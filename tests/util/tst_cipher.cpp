@@ -1,0 +1,100 @@
+#include "util/cipher.h"
+#include "util/textutil.h"
+
+#include <QtTest>
+
+class TstCipher : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void variantsDiffer();
+    void wrongKeyOrVariant();
+    void garbled_data();
+    void garbled();
+};
+
+static const QString kKey = QStringLiteral("Q7mZk2VfR9tLx4Hc8WbN");
+
+void TstCipher::roundTrip_data()
+{
+    QTest::addColumn<bool>("chained");
+    QTest::addColumn<QString>("text");
+    for (bool chained : {false, true}) {
+        const char *v = chained ? "chained" : "independent";
+        QTest::addRow("%s empty", v) << chained << QString();
+        QTest::addRow("%s host", v) << chained << QStringLiteral("sql.dravik.com.tr");
+        QTest::addRow("%s port", v) << chained << QStringLiteral("2500");
+        QTest::addRow("%s one block", v) << chained << QStringLiteral("12345678");
+        QTest::addRow("%s turkish", v) << chained << QStringLiteral("Şifre İğdır çöğüş");
+    }
+}
+
+void TstCipher::roundTrip()
+{
+    QFETCH(bool, chained);
+    QFETCH(QString, text);
+    const QString enc = bx::settingsEncipher(text, kKey, chained);
+    QVERIFY(!enc.isEmpty());
+    QVERIFY(!text.isEmpty() ? !enc.contains(text) : true);
+    QVERIFY(QByteArray::fromBase64Encoding(enc.toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
+    bool ok = false;
+    QCOMPARE(bx::settingsDecipher(enc, kKey, chained, &ok), text);
+    QVERIFY(ok);
+}
+
+void TstCipher::variantsDiffer()
+{
+    const QString text = QStringLiteral("AAAAAAAAAAAAAAAA");
+    // Independent blocks: equal plain blocks give equal enciphered blocks and
+    // the result is the same each time; chained: neither.
+    const QByteArray ecb = QByteArray::fromBase64(bx::settingsEncipher(text, kKey, false).toLatin1());
+    QCOMPARE(ecb.size(), 24);
+    QCOMPARE(ecb.mid(0, 8), ecb.mid(8, 8));
+    QCOMPARE(bx::settingsEncipher(text, kKey, false), bx::settingsEncipher(text, kKey, false));
+    const QByteArray cbc = QByteArray::fromBase64(bx::settingsEncipher(text, kKey, true).toLatin1());
+    QCOMPARE(cbc.size(), 32);
+    QVERIFY(cbc.mid(8, 8) != cbc.mid(16, 8));
+    QVERIFY(bx::settingsEncipher(text, kKey, true) != bx::settingsEncipher(text, kKey, true));
+}
+
+void TstCipher::wrongKeyOrVariant()
+{
+    const QString enc = bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, true);
+    bool ok = true;
+    const QString otherKey = QStringLiteral("Zr4kQ9mW2bN8xT1cV7pL");
+    QVERIFY(bx::settingsDecipher(enc, otherKey, true, &ok) != QStringLiteral("sql.dravik.com.tr"));
+    const QString ecb = bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, false);
+    QVERIFY(bx::settingsDecipher(ecb, kKey, true, &ok) != QStringLiteral("sql.dravik.com.tr"));
+}
+
+void TstCipher::garbled_data()
+{
+    QTest::addColumn<bool>("chained");
+    QTest::addColumn<QString>("value");
+    const QString good = bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, true);
+    // Independent blocks give the same value every run, so this case is fixed.
+    QByteArray flipped = QByteArray::fromBase64(
+        bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, false).toLatin1());
+    flipped[flipped.size() - 1] = char(flipped.at(flipped.size() - 1) ^ 0x5A);
+    QTest::newRow("empty") << true << QString();
+    QTest::newRow("plain text") << true << QStringLiteral("sql.dravik.com.tr");
+    QTest::newRow("not base64") << false << QStringLiteral("%%%***");
+    QTest::newRow("short") << true << QStringLiteral("QUJD");
+    QTest::newRow("not whole blocks") << false << QString::fromLatin1(QByteArray(13, 'x').toBase64());
+    QTest::newRow("iv only") << true << QString::fromLatin1(QByteArray(8, 'x').toBase64());
+    QTest::newRow("last byte changed") << false << QString::fromLatin1(flipped.toBase64());
+    QTest::newRow("truncated") << true << good.left(good.size() - 8);
+}
+
+void TstCipher::garbled()
+{
+    QFETCH(bool, chained);
+    QFETCH(QString, value);
+    bool ok = true;
+    QCOMPARE(bx::settingsDecipher(value, kKey, chained, &ok), QString());
+    QVERIFY(!ok);
+}
+
+QTEST_GUILESS_MAIN(TstCipher)
+#include "tst_cipher.moc"
