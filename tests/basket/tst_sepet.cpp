@@ -100,6 +100,30 @@ private slots:
         QCOMPARE(sepet.toplamlar().BrutTutar, 640.0);
     }
 
+    void odbcYoluAyniSonuc()
+    {
+        SepetOrtami o;
+        o.satir(QStringLiteral("TST-A"), 2);
+        o.satir(QStringLiteral("TST-B"), 4, true, 10);
+        o.c->close();
+        auto odbc = o.db.connect(QStringLiteral("dbSirket"), true);
+        SepetAyarlari ayar;
+        TStokBilgi stok(*odbc, o.user);
+        Sepet sepet(*odbc, o.dlg, o.user, ayar, stok);
+        sepet.actSepetOpen();
+        QCOMPARE(sepet.satirSayisi(), 2);
+        QCOMPARE(db::asText(sepet.deger(1, QStringLiteral("STOK_ADI"))), QStringLiteral("Yağ Filtresi"));
+        QVERIFY(qAbs(sepet.toplamlar().GenelToplam - 389.88) < 1e-9);
+        stok.StokKodu = QStringLiteral("TST-C");
+        QVERIFY(stok.BilgiGetir());
+        SiparisEkle e(*odbc, o.dlg, o.user, ayar, stok);
+        e.ac();
+        e.miktar = 2;
+        QVERIFY(e.sepeteEkle());
+        sepet.actSepetOpen();
+        QCOMPARE(sepet.satirSayisi(), 3);
+    }
+
     void listeTanimi()
     {
         SepetOrtami o;
