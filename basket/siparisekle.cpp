@@ -1,5 +1,6 @@
 #include "basket/siparisekle.h"
 #include "basket/sepet.h"
+#include "catalogue/sonucgrid.h"
 #include "db/query.h"
 #include "db/values.h"
 #include "dialogs/dialogs.h"
@@ -20,46 +21,15 @@ QString durumAciklama(const QString &kod)
     return {};
 }
 
-namespace {
-
-QStringList acikSiparisKosullari(const QString &gckod)
-{
-    return {QStringLiteral("(TBLSIPATRA.SUBE_KODU = 0)"),
-            QStringLiteral("AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='") + gckod + QStringLiteral("')"),
-            QStringLiteral("AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))"),
-            QStringLiteral("AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))"),
-            QStringLiteral("AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU"),
-            QStringLiteral("GROUP BY STOK_KODU")};
-}
-
-} // namespace
-
+// The catalogue's status hints read the same open order lines; one statement serves both.
 QString SatinalmaSiparisBilgisi(db::Connection &c, const QString &stokKodu)
 {
-    db::Query q(c);
-    q.setLines(QStringList{QStringLiteral("SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE")}
-               + acikSiparisKosullari(QStringLiteral("G")));
-    q.setParam(QStringLiteral("STOKKODU"), stokKodu);
-    q.open();
-    if (q.isEmpty())
-        return {};
-    const QDateTime tarih = db::asDateTime(q.value(0));
-    return QStringLiteral("Siparis Tarihi:") + tarih.date().toString(QStringLiteral("dd.MM.yyyy")) + u' '
-           + genelSayi(db::asFloat(q.value(1))) + QStringLiteral(" Adet");
+    return katalog::satinAlmaSiparisMetni(c, stokKodu);
 }
 
 QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const QString &stokKodu)
 {
-    if (!user.isPlasiyer())
-        return {};
-    db::Query q(c);
-    q.setLines(QStringList{QStringLiteral("SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE")}
-               + acikSiparisKosullari(QStringLiteral("C")));
-    q.setParam(QStringLiteral("STOKKODU"), stokKodu);
-    q.open();
-    if (q.isEmpty())
-        return {};
-    return QStringLiteral("Müşteri Siparişi :") + genelSayi(db::asFloat(q.value(0))) + QStringLiteral(" Adet");
+    return katalog::musteriSiparisMetni(c, user, stokKodu);
 }
 
 SiparisEkle::SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,
