@@ -190,6 +190,12 @@ bool SiparisEkle::kontrolEtVeYaz()
     return true;
 }
 
+void SiparisEkle::resimTikla()
+{
+    if (resimGorunur && m_view)
+        m_view->resimGoster(m_stok.StokKodu, m_stok.StokAdi);
+}
+
 void SiparisEkle::iptal()
 {
     m_kapandi = true;

@@ -40,6 +40,8 @@ public:
     virtual void yenile() = 0;
     // The line was written or the editor was cancelled: close the window.
     virtual void kapat() = 0;
+    // The picture window for the stock (a click on the picture panel).
+    virtual void resimGoster(const QString &stokKodu, const QString &stokAdi) {}
 };
 
 // Description of a stock-status code in the editor; empty for unknown codes.
@@ -65,6 +67,8 @@ public:
     bool sepeteEkle();
     // "İptal" or the close key: nothing is written.
     void iptal();
+    // A click on the picture panel.
+    void resimTikla();
 
     // Case proposal for quantity q with k pieces per case.
     static bool koliOnerisi(double q, int k);

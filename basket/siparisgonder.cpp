@@ -166,6 +166,7 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         return Sonuc::Durdu;
 
     try {
+        WaitScope bekle(dialogs, QStringLiteral("Sipariş kaydediliyor, lütfen bekleyiniz..."));
         db::Query q(m_sepet.connection());
         q.setLines({QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"),
                     QStringLiteral(":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU")});

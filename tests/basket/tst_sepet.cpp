@@ -32,8 +32,9 @@ struct KayitView : SepetView, SiparisEkleView {
         e.setView(this);
         if (editorde) editorde(e);
     }
-    void muadilGoster(const QString &) override {}
-    void resimGoster(const QString &, const QString &) override {}
+    QStringList acilanlar;
+    void muadilGoster(const QString &kod) override { acilanlar << QStringLiteral("muadil:") + kod; }
+    void resimGoster(const QString &kod, const QString &ad) override { acilanlar << QStringLiteral("resim:") + kod + u':' + ad; }
     void miktarOdakla() override {}
     void yenile() override {}
     void kapat() override { ++kapanislar; }
@@ -150,6 +151,34 @@ private slots:
         QVERIFY(!d.columns[d.indexOf(QStringLiteral("cep_isk"))].visible);
         QCOMPARE(d.columns[d.indexOf(QStringLiteral("miktar"))].footer, FooterKind::Sum);
         QVERIFY(!sepet.excelAktarGorunur());
+
+        // Double clicks by column, and changing the quantity from the page.
+        o.calistir("INSERT INTO TBLEVRAK(KOD, DOSYAADI) VALUES('TST-C', 'c.png')");
+        sepet.actSepetOpen();
+        KayitView v;
+        sepet.setView(&v);
+        sepet.setOdakSatir(0);
+        sepet.ciftTiklama(QStringLiteral("muadil"));
+        sepet.ciftTiklama(QStringLiteral("IMG"));            // TST-A has no picture
+        sepet.setOdakSatir(1);
+        sepet.ciftTiklama(QStringLiteral("IMG"));
+        QCOMPARE(v.acilanlar, (QStringList{QStringLiteral("muadil:77"), QStringLiteral("resim:TST-C:Silecek")}));
+        sepet.setOdakSatir(2);
+        sepet.ciftTiklama(QStringLiteral("muadil"));        // no equivalents: the editor instead
+        QCOMPARE(v.editorler, 1);
+        v.editorde = [](SiparisEkle &e) {
+            e.miktar = 9;
+            e.sepeteEkle();
+        };
+        sepet.setOdakSatir(1);
+        const int yuklemeler = v.yuklemeler;
+        sepet.MiktarDegistir();
+        QCOMPARE(v.editorBaslik, QStringLiteral("Siparişi Güncelle"));
+        QCOMPARE(v.yuklemeler, yuklemeler + 1);
+        QCOMPARE(db::asFloat(sepet.deger(1, QStringLiteral("miktar"))), 9.0);
+        QVERIFY(o.dlg.texts().isEmpty());
+        sepet.hucreKopyala(QStringLiteral("STOK_ADI"));
+        QCOMPARE(o.dlg.clipboardText, QStringLiteral("Silecek"));
     }
 
     void tumunuSec_data()

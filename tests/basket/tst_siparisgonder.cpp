@@ -220,6 +220,8 @@ private slots:
         QCOMPARE(g.siparisler(), 1);
         QCOMPARE(g.o.dlg.texts(), QStringList{QStringLiteral("Sipariş Başarıyla Kaydedildi")});
         QCOMPARE(g.sepet.notlar(), QString());
+        QCOMPARE(g.o.dlg.maxWaitDepth, 1);   // a waiting indicator while the order is written
+        QCOMPARE(g.o.dlg.waitDepth, 0);
 
         db::Query h(*g.o.c, QStringLiteral("SELECT * FROM tb_siparis WHERE cari_kodu = 'TST001'"));
         h.open();
