@@ -1,0 +1,176 @@
+#pragma once
+// The basket page: loading the basket with its totals, the add-to-basket
+// entry used by every product list, deleting, approving, the open-basket
+// choices, and the question asked when the program closes.
+#include "basket/sepetortak.h"
+#include "catalogue/katalogayar.h"
+#include "catalogue/stokbilgi.h"
+#include "basket/siparisekle.h"
+#include "embedded/rowset.h"
+#include "util/listdef.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TProgramUser;
+namespace bx { class Dialogs; }
+namespace bx::db { class Connection; }
+
+namespace bx::basket {
+
+// One line as a caller adds it; the user record fills the rest.
+struct SepetSatiri {
+    QString stokKodu;
+    double miktar = 0;
+    double cepIsk = 0;
+    QString spNot;
+    double ozelFiyat = 0;
+};
+
+// The two basket writes every path uses (new line / existing line by key).
+void qrySepetInsert(db::Connection &c, const TProgramUser &user, const SepetSatiri &satir);
+void qrySepetUpdate(db::Connection &c, const TProgramUser &user, const SepetSatiri &satir, int inckeyno);
+
+// A shipping place ("Sevkiyat Yeri"): caption SUBE_ADI, value branch code text
+// followed by depot code text, tag the depot code.
+struct SevkiyatYeri {
+    QString caption;
+    QString value;
+    int tag = 0;
+    QString subeKodu() const { return value.left(1); }
+};
+QList<SevkiyatYeri> sevkiyatYerleriYukle(db::Connection &c, bool isCokluSube);
+
+// The basket look-up run when the line editor opens (SepetKotrol of the stock
+// information): fills Yeni and the existing line's values, and from a product
+// list tells who already added the stock.
+void SepetKotrol(db::Connection &c, Dialogs &dialogs, TStokBilgi &stok, const QString &cariKodu);
+
+struct SepetToplamlari {
+    double BrutTutar = 0;
+    double Iskonto = 0;
+    double AraToplam = 0;
+    double KDV = 0;
+    double GenelToplam = 0;
+    double SatirIsk = 0;       // kept, not shown
+};
+
+class SepetView {
+public:
+    virtual ~SepetView() = default;
+    // The rows and totals were loaded again; focus `Sepet::odakSatir()`.
+    virtual void sepetYuklendi() = 0;
+    // Shows the line editor modally; the editor writes the line itself.
+    virtual void siparisEkleGoster(SiparisEkle &editor) = 0;
+    // Equivalents window for an equivalence code; picture window for a stock.
+    virtual void muadilGoster(const QString &muadilKod) = 0;
+    virtual void resimGoster(const QString &stokKodu, const QString &stokAdi) = 0;
+};
+
+class Sepet {
+public:
+    // `stok` is the shared stock-information object of the program.
+    Sepet(db::Connection &c, Dialogs &dialogs, TProgramUser &user, const SepetAyarlari &ayar, TStokBilgi &stok);
+
+    void setView(SepetView *view) { m_view = view; }
+    // Which price and status columns the search grid shows (for the editor).
+    void setAramaGridBilgisi(std::function<AramaGridBilgisi()> fn) { m_arama = std::move(fn); }
+    // The user record's customer loading (code, terminal number).
+    void setMusteriYukle(std::function<void(const QString &, int)> fn) { m_musteriYukle = std::move(fn); }
+
+    // actSepetOpen: ap_Sepet with the five inputs and four outputs; the
+    // focused row is kept.
+    void actSepetOpen();
+
+    // The add-to-basket entry; origin "liste" or "sepet".
+    void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri);
+
+    // Context menu and buttons.
+    void SatirSil();
+    void MiktarDegistir();
+    void TumSepetiSil();
+    void ciftTiklama(const QString &field);
+    // "Stok Kodu Kopyala": the focused cell's text to the clipboard.
+    void hucreKopyala(const QString &field);
+
+    // Approval box of a line edited in place; posted when the focus leaves
+    // the cell (onayPost) or before sending.
+    void onayDegistir(int row, bool onay);
+    bool duzenleniyor() const { return m_bekleyenSatir >= 0; }
+    void onayPost();
+
+    // "Tümünü Seç" / "Tümünü Boşalt".
+    void tumunuSecDegisti(bool checked);
+    bool tumunuSec() const { return m_tumunuSec; }
+    QString tumunuSecBaslik() const
+    {
+        return m_tumunuSec ? QStringLiteral("Tümünü Seç") : QStringLiteral("Tümünü Boşalt");
+    }
+
+    // "Kullanıcı Sepeti" (false) / "Tüm Sepet" (true); changing it loads the basket.
+    bool tumSepet() const { return m_tumSepet; }
+    void setTumSepet(bool tum);
+
+    // Open-basket shortcuts: Ctrl+M, Ctrl+B, Ctrl+N ('M', 'B', 'N').
+    void acikSepetKisayol(QChar key);
+
+    // Asked by closing: loads "Tüm Sepet" and answers whether it has a line.
+    bool sepetteUrunVar();
+
+    // Order note "Notlar" (280 characters).
+    QString notlar() const { return m_notlar; }
+    void setNotlar(const QString &text) { m_notlar = text.left(kNotUzunluk); }
+    static constexpr int kNotUzunluk = 280;
+
+    // Shipping places and the selected one.
+    void setSevkiyatYerleri(QList<SevkiyatYeri> yerler) { m_yerler = std::move(yerler); m_seciliYer = m_yerler.isEmpty() ? -1 : 0; }
+    const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_yerler; }
+    int seciliSevkiyatYeri() const { return m_seciliYer; }
+    void setSeciliSevkiyatYeri(int i) { if (i >= 0 && i < m_yerler.size()) m_seciliYer = i; }
+
+    RowSetPtr rows() const { return m_rows; }
+    int satirSayisi() const { return m_rows ? m_rows->rowCount() : 0; }
+    int odakSatir() const { return m_odak; }
+    void setOdakSatir(int row) { m_odak = row; }
+    QVariant deger(int row, const QString &field) const;
+    const SepetToplamlari &toplamlar() const { return m_toplam; }
+
+    // The grid's columns with the catalogue's status icons and hints, balance
+    // colours and campaign style; "CEP %" only for representatives.
+    ListDef listDef(const TKatalogAyar &katalog) const;
+    // "Excel'e Aktar" is offered to user kind 2 only.
+    bool excelAktarGorunur() const;
+
+    db::Connection &connection() const { return m_c; }
+    TProgramUser &user() const { return m_user; }
+    Dialogs &dialogs() const { return m_dialogs; }
+    const SepetAyarlari &ayarlar() const { return m_ayar; }
+
+private:
+    db::Connection &m_c;
+    Dialogs &m_dialogs;
+    TProgramUser &m_user;
+    const SepetAyarlari &m_ayar;
+    TStokBilgi &m_stok;
+    SepetView *m_view = nullptr;
+    std::function<AramaGridBilgisi()> m_arama;
+    std::function<void(const QString &, int)> m_musteriYukle;
+
+    RowSetPtr m_rows;
+    int m_odak = 0;
+    SepetToplamlari m_toplam;
+    bool m_tumSepet = true;
+    bool m_tumunuSec = true;
+    QString m_notlar;
+    QList<SevkiyatYeri> m_yerler;
+    int m_seciliYer = -1;
+    int m_bekleyenSatir = -1;
+    bool m_bekleyenOnay = false;
+
+    bool acikVeDolu() const { return satirSayisi() > 0; }
+    bool onayYaz();
+    void yuklendi() { if (m_view) m_view->sepetYuklendi(); }
+};
+
+} // namespace bx::basket

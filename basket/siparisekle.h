@@ -1,0 +1,125 @@
+#pragma once
+// The basket line editor (TfrmSiparisEkle): opening rules, the quantity
+// proposal, price and extra discount following each other, the closing checks
+// and the write of the line. The window binds to the public fields and calls
+// the handlers; nothing here knows a widget.
+#include "basket/sepetortak.h"
+#include "catalogue/stokbilgi.h"
+
+#include <QString>
+
+class TProgramUser;
+namespace bx { class Dialogs; }
+namespace bx::db { class Connection; }
+
+namespace bx::basket {
+
+// What the editor copies from the search grid: which price and status columns
+// the user sees there, and their captions.
+struct AramaGridBilgisi {
+    bool listeFiyatGorunur = true;
+    bool netFiyatGorunur = true;
+    bool kdvliNetFiyatGorunur = true;
+    bool depo1DurumGorunur = false;
+    bool depo1BakiyeGorunur = false;
+    bool depo2DurumGorunur = false;
+    bool depo2BakiyeGorunur = false;
+    bool fabrikaGorunur = true;
+    QString durumBaslik = QStringLiteral("Stok Durumu");
+    QString durum1Baslik = QStringLiteral("Depo 1");
+    QString durum2Baslik = QStringLiteral("Depo 2");
+    QString fabrikaBaslik = QStringLiteral("Fabrika Stok");
+};
+
+class SiparisEkleView {
+public:
+    virtual ~SiparisEkleView() = default;
+    // Focus the quantity box with its text selected.
+    virtual void miktarOdakla() = 0;
+    // The fields changed (after opening, after a field followed another).
+    virtual void yenile() = 0;
+    // The line was written or the editor was cancelled: close the window.
+    virtual void kapat() = 0;
+    // The picture window for the stock (a click on the picture panel).
+    virtual void resimGoster(const QString &stokKodu, const QString &stokAdi) {}
+};
+
+// Description of a stock-status code in the editor; empty for unknown codes.
+QString durumAciklama(const QString &kod);
+
+// Open-order hints of the stock-status tooltips: purchase orders and customer orders.
+QString SatinalmaSiparisBilgisi(db::Connection &c, const QString &stokKodu);
+QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const QString &stokKodu);
+
+class SiparisEkle {
+public:
+    SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,
+                TStokBilgi &stok, AramaGridBilgisi arama = {});
+
+    void setView(SiparisEkleView *view) { m_view = view; }
+
+    // Opening, in order: visibility, the basket look-up, the fields, the proposal.
+    void ac();
+    // Leaving the extra-discount box / the price box.
+    void cepIskCikis();
+    void fiyatCikis();
+    // "Sepete Ekle" / "Sepeti Güncelle": true when the line was written.
+    bool sepeteEkle();
+    // "İptal" or the close key: nothing is written.
+    void iptal();
+    // A click on the picture panel.
+    void resimTikla();
+
+    // Case proposal for quantity q with k pieces per case.
+    static bool koliOnerisi(double q, int k);
+
+    // Editable fields.
+    double miktar = 0;
+    double cepIsk = 0;
+    double fiyat = 0;
+    double ozelFiyat = 0;
+    QString satirNot;           // at most 35 characters are written
+    static constexpr int kNotUzunluk = 35;
+
+    // Shown fields.
+    QString baslik = QStringLiteral("Sepete Ürün Ekleme");
+    QString butonMetni = QStringLiteral("Sepete Ekle");
+    QString stokKoduEtiket = QStringLiteral("Stok Kodu  :");
+    QString durumBaslik, durum1Baslik, durum2Baslik, fabrikaBaslik;
+    QString durum, durum1, durum2, fabrika;   // descriptions
+
+    bool listeFiyatGorunur = true;
+    bool netFiyatGorunur = true;
+    bool kdvliNetFiyatGorunur = true;
+    bool depo1Gorunur = false;
+    bool depo2Gorunur = false;
+    bool fabrikaGorunur = false;
+    bool puanGorunur = false;
+    bool puanDegerGorunur = false;
+    bool notGorunur = false;
+    bool ozelFiyatGorunur = false;
+    bool koliGorunur = false;
+    bool resimGorunur = false;
+    bool cepIskGorunur = false;     // discount, price and their labels
+    bool durumKirmizi = false;      // main depot "5YOK"
+    bool miktarKirmizi = false;     // an existing line is being changed
+    bool butonEtkin = true;
+
+    bool kapandi() const { return m_kapandi; }
+    const TStokBilgi &stok() const { return m_stok; }
+
+private:
+    db::Connection &m_c;
+    Dialogs &m_dialogs;
+    const TProgramUser &m_user;
+    const SepetAyarlari &m_ayar;
+    TStokBilgi &m_stok;
+    AramaGridBilgisi m_arama;
+    SiparisEkleView *m_view = nullptr;
+    bool m_kapandi = false;
+
+    bool kontrolEtVeYaz();
+    void odakla() { if (m_view) m_view->miktarOdakla(); }
+};
+
+} // namespace bx::basket
