@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "embedded/demodata.h"
 #include "errors/hata.h"
+#include "errors/mailsend.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
@@ -113,7 +114,7 @@ int main(int argc, char **argv)
     kancalar.context = [&ctx] {
         return bx::ReportContext{ctx.properties->Company, ctx.user->CariKodu, ctx.user->Cariisim};
     };
-    bx::ErrorCapture hataYakalama(dialogs, hataGorunumu, bx::MailSettings{}, kancalar);
+    bx::ErrorCapture hataYakalama(dialogs, hataGorunumu, bx::mailSettings(*ctx.properties), kancalar);
     ctx.hataYakala = [&hataYakalama](const std::exception &e) { hataYakalama.handle(e); };
 
     if (!ana.baslat())

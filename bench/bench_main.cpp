@@ -3,24 +3,32 @@
 // where the baseline, when there is one, is measured in the same run.
 #include "bench/benchcommon.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <memory>
 #include <QStringList>
 #include <cstdio>
 
 namespace bench {
 int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
+int search(const Options &o);
 }
 
 int main(int argc, char **argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "startup-baseline")
         return bench::startupBaseline(argc, argv);
-    QCoreApplication app(argc, argv);
+    // The search figure ends in the grid's model, which needs a GUI application.
+    const bool gui = argc > 1 && QByteArray(argv[1]) == "search";
+    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> appPtr(gui ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    QCoreApplication &app = *appPtr;
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|startup|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|search|startup|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -30,11 +38,14 @@ int main(int argc, char **argv)
             return bench::generate(o);
         if (what == QLatin1String("lookup"))
             return bench::lookup(o);
+        if (what == QLatin1String("search"))
+            return bench::search(o);
         if (what == QLatin1String("startup"))
             return bench::startup(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);
+            rc |= bench::search(o);
             return rc;
         }
     } catch (const std::exception &e) {

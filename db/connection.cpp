@@ -200,6 +200,11 @@ void Connection::prepareEmbedded(bool create)
             if (sqlite3 *h = static_cast<sqlite3 *>(sqliteHandle())) embedded::registerFunctions(h);
         }
         runSqlite(QStringLiteral("PRAGMA foreign_keys = ON"), {});
+        // The price list outgrows the default 2 MB page cache; searches join several of its indexes.
+        runSqlite(QStringLiteral("PRAGMA cache_size = -65536"), {});
+        // In WAL mode this keeps every commit atomic and consistent; only the last
+        // commits before a power cut may be lost, never the file.
+        runSqlite(QStringLiteral("PRAGMA synchronous = NORMAL"), {});
     } catch (const std::exception &e) {
         const QString msg = QString::fromUtf8(e.what());
         close();

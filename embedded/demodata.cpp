@@ -1,4 +1,5 @@
 #include "embedded/demodata.h"
+#include "catalogue/aramadizini.h"
 #include "db/connection.h"
 #include "db/dberror.h"
 
@@ -1212,7 +1213,10 @@ void generateDemoData(db::Connection &c, const DemoOptions &options)
     exec(h, "PRAGMA cache_size = -393216");
     exec(h, "BEGIN IMMEDIATE");
     try {
+        // Row-by-row upkeep of the search index would dominate a bulk load.
+        katalog::aramaDiziniDurdur(c);
         Generator(h, options).run();
+        katalog::aramaDiziniKur(c);
         exec(h, "COMMIT");
     } catch (...) {
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -1,0 +1,226 @@
+// Quick-text search end to end: criteria -> list procedure -> rows ready in
+// the grid's model, against the same statements replayed through the raw
+// sqlite3 API (captured from the engine while the search ran).
+#include "bench/benchcommon.h"
+#include "catalogue/arama.h"
+#include "catalogue/katalogayar.h"
+#include "db/connection.h"
+#include "dialogs/dialogs.h"
+#include "embedded/sqlfunctions.h"
+#include "signin/programuser.h"
+#include "ui/bxlistmodel.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTime>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+class QuietDialogs : public bx::Dialogs {
+public:
+    QStringList shown;
+    void uyari(const QString &m, int) override { shown << m; }
+    bool sorgu(const QString &) override { return false; }
+    void popup(const QString &, const QString &) override {}
+    QString rehber(const bx::LookupRequest &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(const QString &, const QString &) override { return {}; }
+    bool openUrl(const QString &) override { return false; }
+    void setClipboard(const QString &) override {}
+    QString clipboard() override { return {}; }
+    void playAlert() override {}
+    void beep() override {}
+    void beginWait(const QString &) override {}
+    void endWait() override {}
+    void systemMessage(const QString &, const QString &) override {}
+};
+
+// The search page without a screen: the model is what a grid would show.
+class ModelView : public IAramaView {
+public:
+    bx::BxListModel model;
+    TAramaSayfasi *page = nullptr;
+    void kriterleriGoster() override {}
+    bool aramaSayfasiAcik() const override { return true; }
+    void aramaSayfasinaGec() override {}
+    void stokListesiSekmesineGec() override {}
+    void hizliAramayaOdaklan() override {}
+    void sonucListesineOdaklan() override {}
+    void bulEtkin(bool) override {}
+    void sonucDegisti() override
+    {
+        model.setList(&page->liste());
+        // What the first screenful needs: every cell of the first rows formatted.
+        const int rows = qMin(model.rowCount(), 40);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < model.columnCount(); ++c) {
+                const QModelIndex i = model.index(r, c);
+                (void)model.data(i, Qt::DisplayRole);
+                (void)model.data(i, Qt::DecorationRole);
+                (void)model.data(i, Qt::BackgroundRole);
+            }
+    }
+    void gorunumDegisti(bool) override {}
+    QTime aktifSure() const override { return QTime(0, 5); }
+    bool urunBilgiPaneliAcik() const override { return false; }
+    void urunBilgiMetniGoster(const QString &) override {}
+};
+
+struct Capture {
+    QStringList statements;
+    bool on = false;
+};
+
+int traceStatement(unsigned type, void *ctx, void *p, void *)
+{
+    auto *cap = static_cast<Capture *>(ctx);
+    if (!cap->on || type != SQLITE_TRACE_STMT)
+        return 0;
+    auto *st = static_cast<sqlite3_stmt *>(p);
+    if (sqlite3_stmt_isexplain(st))
+        return 0;
+    char *sql = sqlite3_expanded_sql(st);
+    if (sql) {
+        const QString text = QString::fromUtf8(sql);
+        // Statements inside triggers are reported too; they run again with their parent.
+        if (!text.startsWith(QLatin1String("--")))
+            cap->statements << text;
+        sqlite3_free(sql);
+    }
+    return 0;
+}
+
+// The captured statements through the raw API, each prepared once.
+class RawReplay {
+public:
+    explicit RawReplay(const QString &path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + path.toStdString());
+        sqlite3_exec(m_db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(m_db, 10000);
+        // The functions the statements call are part of the engine's work.
+        bx::embedded::registerFunctions(m_db);
+    }
+    ~RawReplay()
+    {
+        for (sqlite3_stmt *s : std::as_const(m_cache))
+            sqlite3_finalize(s);
+        sqlite3_close(m_db);
+    }
+    sqlite3 *handle() const { return m_db; }
+    qint64 run(const QStringList &statements)
+    {
+        qint64 rows = 0;
+        for (const QString &sql : statements) {
+            sqlite3_stmt *st = m_cache.value(sql);
+            if (!st) {
+                const QByteArray text = sql.toUtf8();
+                if (sqlite3_prepare_v2(m_db, text.constData(), -1, &st, nullptr) != SQLITE_OK || !st)
+                    throw std::runtime_error(std::string("replay: ") + sqlite3_errmsg(m_db) + " in " + text.left(200).toStdString());
+                m_cache.insert(sql, st);
+            }
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                const int n = sqlite3_column_count(st);
+                for (int i = 0; i < n; ++i) {
+                    switch (sqlite3_column_type(st, i)) {
+                    case SQLITE_INTEGER: (void)sqlite3_column_int64(st, i); break;
+                    case SQLITE_FLOAT: (void)sqlite3_column_double(st, i); break;
+                    case SQLITE_NULL: break;
+                    default: (void)sqlite3_column_text(st, i); break;
+                    }
+                }
+                ++rows;
+            }
+            sqlite3_reset(st);
+            if (rc != SQLITE_DONE)
+                throw std::runtime_error(std::string("replay: ") + sqlite3_errmsg(m_db));
+        }
+        return rows;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    QHash<QString, sqlite3_stmt *> m_cache;
+};
+
+} // namespace
+
+int search(const Options &o)
+{
+    const QString path = demoDatabase(o);
+    bx::db::Connection c(QStringLiteral("bench"));
+    c.openEmbedded(path);
+    auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
+    if (!h)
+        throw std::runtime_error("the search bench needs the SQLite driver");
+
+    TProgramUser user;
+    user.KullaniciTipi = 0;
+    user.Plasiyermi = QStringLiteral("H");
+    user.KullaniciKodu = user.CariKodu = QStringLiteral("120.01.0001");
+    user.TerninalNo = 1;
+    user.Aramayapsin = true;
+    TKatalogAyar ayar;
+    QuietDialogs dialogs;
+    ModelView view;
+    TAramaSayfasi page(c, user, ayar, dialogs, view);
+    view.page = &page;
+
+    // Typical counter searches: a part and a vehicle, a part alone, a code.
+    const QStringList texts{QStringLiteral("balata clio"), QStringLiteral("yag filtresi passat"),
+                            QStringLiteral("amortisör ön golf"), QStringLiteral("buji fiesta")};
+    Capture cap;
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &traceStatement, &cap);
+    QHash<QString, QStringList> captured;
+    for (const QString &t : texts) {
+        page.kriter().Hizli = t;
+        cap.statements.clear();
+        cap.on = true;
+        page.actBul();
+        cap.on = false;
+        captured.insert(t, cap.statements);
+    }
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+
+    qsizetype statementCount = 0;
+    for (const QStringList &l : std::as_const(captured))
+        statementCount += l.size();
+    if (statementCount == 0)
+        throw std::runtime_error("no statement was captured");
+    RawReplay raw(path);
+    QList<double> ours, base;
+    qint64 rowsShown = 0;
+    for (int run = 0; run < o.runs; ++run) {
+        for (const QString &t : texts) {
+            page.kriter().Hizli = t;
+            QElapsedTimer timer;
+            timer.start();
+            page.actBul();
+            ours << double(timer.nsecsElapsed()) / 1e6;
+            rowsShown += view.model.rowCount();
+
+            timer.restart();
+            raw.run(captured.value(t));
+            base << double(timer.nsecsElapsed()) / 1e6;
+        }
+    }
+    if (!dialogs.shown.isEmpty())
+        throw std::runtime_error("the search showed a message: " + dialogs.shown.first().toStdString());
+    const double m = median(ours), b = median(base);
+    print(QStringLiteral("search"),
+          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("searches=%1").arg(ours.size()),
+           QStringLiteral("statements=%1").arg(double(statementCount) / double(texts.size()), 0, 'f', 1),
+           QStringLiteral("avg_rows=%1").arg(double(rowsShown) / double(ours.size()), 0, 'f', 0),
+           QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2), QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2),
+           QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
+    return 0;
+}
+
+} // namespace bench
