@@ -1,4 +1,5 @@
 #include "accounts/export.h"
+#include "util/formats.h"
 
 #include "accounts/biffwriter.h"
 #include "db/values.h"
@@ -22,27 +23,6 @@ namespace bx {
 namespace {
 
 // Splits a pattern at ';' outside quoted text.
-QStringList sections(const QString &pattern)
-{
-    QStringList out;
-    QString cur;
-    QChar quote;
-    for (const QChar c : pattern) {
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
-            out << cur;
-            cur.clear();
-            continue;
-        }
-        cur += c;
-    }
-    out << cur;
-    return out;
-}
-
 QString quoted(const QString &literal)
 {
     if (literal.isEmpty()) return literal;
@@ -244,7 +224,7 @@ QString excelNumberFormat(const QString &pattern)
     if (pattern.isEmpty()) return QString();
     if (isDatePattern(pattern)) return dateFormat(pattern);
     QStringList out;
-    for (const QString &s : sections(pattern)) out << numberSection(s);
+    for (const QString &s : formatSections(pattern)) out << numberSection(s);
     return out.join(u';');
 }
 

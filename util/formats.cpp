@@ -4,9 +4,8 @@
 #include <cmath>
 
 namespace bx {
-namespace {
 
-QStringList splitSections(const QString &pattern)
+QStringList formatSections(const QString &pattern)
 {
     QStringList out;
     QString cur;
@@ -27,6 +26,8 @@ QStringList splitSections(const QString &pattern)
     out << cur;
     return out;
 }
+
+namespace {
 
 struct NumberSection {
     QString prefix;
@@ -162,7 +163,7 @@ QString formatFloat(const QString &pattern, double v)
 {
     if (!std::isfinite(v) || pattern.isEmpty())
         return generalFormat(v);
-    const QStringList sections = splitSections(pattern);
+    const QStringList sections = formatSections(pattern);
     auto has = [&](int i) { return sections.size() > i && !sections.at(i).isEmpty(); };
 
     const bool negative = v < 0;

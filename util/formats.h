@@ -17,6 +17,8 @@ inline constexpr QChar kThousandSeparator = u'.';
 // Rounds half away from zero on the 15 significant digits of the value.
 // An empty pattern gives the general format ("1234,5").
 QString formatFloat(const QString &pattern, double v);
+// The ';'-separated sections of a pattern; separators inside quotes stay.
+QStringList formatSections(const QString &pattern);
 
 // Delphi FormatDateTime: d dd ddd dddd, m mm mmm mmmm (m right after an h is
 // minutes), yy yyyy, h hh, n nn, s ss, z zzz, c, '/' and ':' separators,
