@@ -10,6 +10,7 @@
 namespace bench {
 int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
+int basket(const Options &o);
 }
 
 int main(int argc, char **argv)
@@ -20,7 +21,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|startup|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|startup|basket|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -32,6 +33,8 @@ int main(int argc, char **argv)
             return bench::lookup(o);
         if (what == QLatin1String("startup"))
             return bench::startup(o);
+        if (what == QLatin1String("basket"))
+            return bench::basket(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);
