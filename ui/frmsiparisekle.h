@@ -46,6 +46,7 @@ public:
     void yenile() override;
     void kapat() override;
     void resimGoster(const QString &stokKodu, const QString &stokAdi) override;
+    void reject() override;
 
 signals:
     void resimIstendi(const QString &stokKodu, const QString &stokAdi);
@@ -55,7 +56,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void reject() override;
 
 private:
     bx::basket::SiparisEkle &m_logic;

@@ -69,7 +69,7 @@ void makbuzCiz(QPainter &p, const QRectF &alan, const bx::basket::MakbuzBilgisi 
 }
 
 namespace {
-void ciz(QPagedPaintDevice &cihaz, const bx::basket::MakbuzBilgisi &m)
+void ciz(QPrinter &cihaz, const bx::basket::MakbuzBilgisi &m)
 {
     QPainter p(&cihaz);
     const QRect alan = cihaz.pageLayout().paintRectPixels(cihaz.resolution());

@@ -157,6 +157,19 @@ TSepetSayfasi::TSepetSayfasi(Sepet &sepet, SiparisGonder &gonder, QWidget *paren
     m_sepet.setView(this);
 }
 
+TSepetSayfasi::~TSepetSayfasi()
+{
+    // The children outlive this part of the object: their signals must not reach it any more.
+    m_sepet.setView(nullptr);
+    grid->view()->selectionModel()->disconnect(this);
+    grid->view()->disconnect(this);
+    grid->model()->disconnect(this);
+    grid->disconnect(this);
+    for (QObject *o : {static_cast<QObject *>(rbTumSepet), static_cast<QObject *>(memNotlar),
+                       static_cast<QObject *>(cmbSevkiyatYeri), static_cast<QObject *>(chkTumunuSec)})
+        o->disconnect(this);
+}
+
 void TSepetSayfasi::guvenli(const std::function<void()> &is)
 {
     try {
@@ -172,6 +185,8 @@ void TSepetSayfasi::guvenli(const std::function<void()> &is)
 void TSepetSayfasi::kolonlariKur(bx::ListDef liste)
 {
     liste.rows = m_liste.rows;
+    // The grid lets go of the old columns before they are replaced.
+    grid->setList(nullptr);
     m_liste = std::move(liste);
     for (int i = 0; i < 7 && i < m_iskonto.size(); ++i) {
         const int c = m_liste.indexOf(QStringLiteral("ORAN%1").arg(i + 1));

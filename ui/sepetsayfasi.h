@@ -24,6 +24,7 @@ class TSepetSayfasi : public QWidget, public bx::basket::SepetView {
     Q_OBJECT
 public:
     TSepetSayfasi(bx::basket::Sepet &sepet, bx::basket::SiparisGonder &gonder, QWidget *parent = nullptr);
+    ~TSepetSayfasi() override;
 
     // Columns from the catalogue settings (icons, hints, discount captions).
     void setKatalogAyar(const TKatalogAyar &katalog);

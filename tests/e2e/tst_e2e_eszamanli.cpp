@@ -32,9 +32,11 @@ struct Terminal {
     bool gonderildi = false;
 };
 
-void calistir(Terminal &t, std::atomic<int> &hazir)
+void calistir(Terminal &t, const test::TestDatabase &tdb, const QString &ad, std::atomic<int> &hazir)
 {
     try {
+        // A connection belongs to the thread that opened it, as a terminal's does to its program.
+        t.c = tdb.connect(ad);
         for (int i = 0; i < t.stoklar.size(); ++i) {
             basket::SepetSatiri s;
             s.stokKodu = t.stoklar[i];
@@ -85,12 +87,11 @@ private slots:
         test::TestDatabase tdb;
         const QString cari = QStringLiteral("120.01.0001");
         Terminal a, b;
-        a.c = tdb.connect(QStringLiteral("a"));
-        b.c = tdb.connect(QStringLiteral("b"));
-        db::Query sil(*a.c, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu=:C"));
+        auto ana = tdb.connect(QStringLiteral("ana"));
+        db::Query sil(*ana, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu=:C"));
         sil.setParam(QStringLiteral("C"), cari);
         sil.exec();
-        db::Query st(*a.c, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE SATIS1 > 0 ORDER BY STOK_KODU"));
+        db::Query st(*ana, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE SATIS1 > 0 ORDER BY STOK_KODU"));
         st.open();
         QStringList hepsi;
         for (st.first(); !st.eof() && hepsi.size() < 2 * kSatir; st.next())
@@ -105,12 +106,12 @@ private slots:
         }
         a.stoklar = hepsi.mid(0, kSatir);
         b.stoklar = hepsi.mid(kSatir);
-        const int siparisOnce = int(sayi(*a.c, QStringLiteral("SELECT COUNT(*) FROM tb_siparis")));
-        const qint64 sonNo = qint64(sayi(*a.c, QStringLiteral("SELECT IFNULL(MAX(siparis_no), 0) FROM tb_siparis")));
+        const int siparisOnce = int(sayi(*ana, QStringLiteral("SELECT COUNT(*) FROM tb_siparis")));
+        const qint64 sonNo = qint64(sayi(*ana, QStringLiteral("SELECT IFNULL(MAX(siparis_no), 0) FROM tb_siparis")));
 
         std::atomic<int> hazir{0};
-        QThread *ta = QThread::create([&] { calistir(a, hazir); });
-        QThread *tb = QThread::create([&] { calistir(b, hazir); });
+        QThread *ta = QThread::create([&] { calistir(a, tdb, QStringLiteral("a"), hazir); });
+        QThread *tb = QThread::create([&] { calistir(b, tdb, QStringLiteral("b"), hazir); });
         ta->start();
         tb->start();
         QVERIFY(ta->wait(60000));
@@ -120,7 +121,9 @@ private slots:
         QVERIFY2(a.hata.isEmpty() || a.hata.contains(QStringLiteral("işaretli")), qPrintable(a.hata));
         QVERIFY2(b.hata.isEmpty() || b.hata.contains(QStringLiteral("işaretli")), qPrintable(b.hata));
 
-        db::Connection &c = *a.c;
+        a.c.reset();
+        b.c.reset();
+        db::Connection &c = *ana;
         const int yeni = int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparis")) - siparisOnce);
         QCOMPARE(yeni, int(a.gonderildi) + int(b.gonderildi));
         const QString bizim = QStringLiteral("siparis_no > %1").arg(sonNo);
@@ -137,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEszamanli)
+QTEST_GUILESS_MAIN(TestEszamanli)
 #include "tst_e2e_eszamanli.moc"

@@ -11,6 +11,9 @@
 #include "ui/frmsiparisekle.h"
 #include "ui/posmakbuz.h"
 #include "ui/sepetsayfasi.h"
+#include "util/formats.h"
+
+#include <QLabel>
 
 #include <QCheckBox>
 #include <QComboBox>
