@@ -142,3 +142,9 @@ void TfrmVadeHesap::yenile()
     m_liste.rows = rows;
     grid->reload();
 }
+
+// The grid's columns are ours and go before the grid does.
+TfrmVadeHesap::~TfrmVadeHesap()
+{
+    grid->setList(nullptr);
+}

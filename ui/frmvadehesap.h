@@ -15,6 +15,7 @@ namespace bx { class BxGrid; }
 class TfrmVadeHesap : public QDialog, public bx::accounts::VadeHesapView {
     Q_OBJECT
 public:
+    ~TfrmVadeHesap() override;
     explicit TfrmVadeHesap(bx::accounts::VadeHesaplayici &logic, QWidget *parent = nullptr);
 
     QDateEdit *edtBazTarihi = nullptr;

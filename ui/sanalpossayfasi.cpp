@@ -188,3 +188,9 @@ void TSanalPosSayfasi::ikinciSekmeGorunur(bool gorunur)
 {
     sekmeler->setTabVisible(2, gorunur);
 }
+
+// The grid's columns are ours and go before the grid does.
+TSanalPosSayfasi::~TSanalPosSayfasi()
+{
+    grdMakbuz->setList(nullptr);
+}

@@ -19,6 +19,7 @@ namespace bx { class BxGrid; class Dialogs; }
 class TSanalPosSayfasi : public QWidget, public bx::basket::SanalPosView {
     Q_OBJECT
 public:
+    ~TSanalPosSayfasi() override;
     TSanalPosSayfasi(bx::basket::SanalPos &pos, bx::Dialogs &dialogs, QWidget *parent = nullptr);
 
     static const QString kDuyuru, kIslem, kIkinci, kMakbuz;

@@ -161,6 +161,7 @@ TSepetSayfasi::~TSepetSayfasi()
 {
     // The children outlive this part of the object: their signals must not reach it any more.
     m_sepet.setView(nullptr);
+    grid->setList(nullptr);
     grid->view()->selectionModel()->disconnect(this);
     grid->view()->disconnect(this);
     grid->model()->disconnect(this);
