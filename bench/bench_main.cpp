@@ -13,6 +13,7 @@ namespace bench {
 int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
 int search(const Options &o);
+int basket(const Options &o);
 }
 
 int main(int argc, char **argv)
@@ -28,7 +29,8 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|startup|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|search|startup|basket|all> [--items N] [--runs R] [--path FILE]
+");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -42,6 +44,8 @@ int main(int argc, char **argv)
             return bench::search(o);
         if (what == QLatin1String("startup"))
             return bench::startup(o);
+        if (what == QLatin1String("basket"))
+            return bench::basket(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);

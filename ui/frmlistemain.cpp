@@ -13,6 +13,7 @@
 #include "ui/frmuserpasswordchange.h"
 #include "ui/gorunum.h"
 #include "ui/olcum.h"
+#include "ui/sepetmodulu.h"
 #include "ui/tekerkurali.h"
 #include "ui/widgetdialogs.h"
 #include "ui/yerlesim.h"
@@ -86,6 +87,8 @@ TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWi
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { m_logic->setProgramAktif(s == Qt::ApplicationActive); });
     sayfaGoster(AnaSayfa::Arama);
+
+    m_sepetModulu = new TSepetModulu(*this, ctx);
 }
 
 TfrmListeMain::~TfrmListeMain()

@@ -23,6 +23,7 @@ class GuncellemeKontrol;
 class TDurumPanelleri;
 class TUstSerit;
 class TYerlesim;
+class TSepetModulu;
 namespace bx { class BxDimmer; }
 
 class TfrmListeMain : public QMainWindow, public ListeMainView {
@@ -56,6 +57,8 @@ public:
     bool sevkiyatYeriGorunur() const { return m_sevkGorunur; }
     bool uyariSesiYuklendi() const { return m_uyariSesi; }
     TUstSerit *ustSerit() const { return m_ust; }
+    // Basket, ordering and payment; also the add-to-basket entry of product lists.
+    TSepetModulu *sepetModulu() const { return m_sepetModulu; }
 
     // Closes without questions (a lost connection, the error capture's "Çıkış").
     void sorusuzKapat();
@@ -146,6 +149,7 @@ private:
     bool m_uyariSesi = false;
     bool m_sorusuz = false;
     bool m_kapandi = false;
+    TSepetModulu *m_sepetModulu = nullptr;
 
     void araclariKur();
     void kucukAraclariKur();
