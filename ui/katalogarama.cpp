@@ -108,6 +108,8 @@ private:
 TKatalogAramaSayfasi::TKatalogAramaSayfasi(AppContext &ctx, TfrmListeMain &ana)
     : QWidget(nullptr), m_ctx(ctx), m_ana(ana), m_ayar(katalogAyar(*ctx.properties))
 {
+    // The library is static: its icons are registered by hand.
+    Q_INIT_RESOURCE(katalog);
     setObjectName(QStringLiteral("Arama"));
     setAccessibleName(QStringLiteral("Arama"));
     bx::db::Connection &db = ctx.data->dbSirket;
@@ -234,8 +236,9 @@ void TKatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
             edtHizli->setCursorPosition(imlec);
         }
     });
-    connect(edtHizli, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!m_gosteriliyor) m_arama->kriter().Hizli = t;
+    // Read the box itself: the upper-casing above may already have replaced the text this signal carries.
+    connect(edtHizli, &QLineEdit::textChanged, this, [this] {
+        if (!m_gosteriliyor) m_arama->kriter().Hizli = edtHizli->text();
     });
     connect(cmbAracMarka, &QComboBox::activated, this,
             [this] { islemYap([this] { m_arama->aracMarkaDegisti(cmbAracMarka->currentText()); }); });
