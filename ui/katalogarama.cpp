@@ -437,6 +437,8 @@ void TKatalogAramaSayfasi::lejantKur()
 
 void TKatalogAramaSayfasi::anaPencereBaglantilari()
 {
+    // "Stok Hareket" starts hidden; an edition that offers it shows it.
+    m_ana.setGorunur(AnaEleman::MnuStokHareket, false);
     ListeMainHooks &h = m_ana.logic().hooks;
     h.aramaListeleri = [this] { oturumAcildi(); };
     h.kolonAyarlari = [this] { kolonAyarlariniUygula(); };
@@ -537,6 +539,7 @@ void TKatalogAramaSayfasi::tedarikciListesiAc()
 {
     TKatalogTedarikciPenceresi frm(m_ctx.data->dbSirket, *m_arama, this);
     frm.exec();
+    kriterleriGoster();
     islemYap([this] { TTedarikciListesi(m_ctx.data->dbSirket).kapandi(*m_arama); });
 }
 

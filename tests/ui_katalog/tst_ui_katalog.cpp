@@ -20,7 +20,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -266,6 +270,77 @@ private slots:
         QTest::keyClick(p.grdArama->view(), Qt::Key_F3);
         QVERIFY(p.edtHizli->text().isEmpty());
         QCOMPARE(o.satirSayisi(), 0);
+        QVERIFY(o.t.hatalar.isEmpty());
+    }
+
+    void tedarikciOemMenuVeAyarlar()
+    {
+        Oturum o;
+        QVERIFY(o.ac());
+        TKatalogAramaSayfasi &p = *o.sayfa;
+
+        // The supplier list: a released letter jumps to the first supplier with it; a card searches.
+        QString secilen;
+        int atlanan = -2;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<TKatalogTedarikciPenceresi *>(QApplication::activeModalWidget());
+            if (!w) return;
+            const QStringList &m = w->liste().markalar;
+            QCOMPARE(w->kartlar->count(), m.size());
+            int ilkT = -1;
+            for (int i = 0; i < m.size() && ilkT < 0; ++i)
+                if (m.at(i).startsWith(u'T')) ilkT = i;
+            QTest::keyClick(w->kartlar, Qt::Key_T);
+            atlanan = w->kartlar->currentRow() == ilkT ? ilkT : -3;
+            secilen = m.value(ilkT);
+            w->kartSec(ilkT);
+        });
+        QTest::mouseClick(p.lblTedarikci, Qt::LeftButton);
+        QVERIFY(atlanan >= 0);
+        QVERIFY(!secilen.isEmpty());
+        QCOMPARE(p.cmbTedarikci->currentText(), secilen);
+        QVERIFY(o.satirSayisi() > 0);
+        for (int r = 0; r < o.satirSayisi(); ++r) QCOMPARE(o.hucre(r, QStringLiteral("Marka")), secilen);
+
+        // The OEM page shows the focused row and Enter there hands it to the basket.
+        const QString kod = o.hucre(p.grdArama->view()->currentIndex().row(), QStringLiteral("stok_kodu"));
+        p.sonucSekmeleri->setCurrentIndex(1);
+        QCOMPARE(p.lblOemStokKodu->text(), kod);
+        QTest::keyClick(p.lstOem, Qt::Key_Return);
+        QCOMPARE(o.sepet.cagrilar, QStringList{kod + QStringLiteral("|liste")});
+        p.sonucSekmeleri->setCurrentIndex(0);
+
+        // The context menu, and copying the focused cell: the name column gives the name.
+        QMenu menu;
+        const int satir = p.grdArama->currentRow();
+        p.grdArama->fillContextMenu(menu, satir);
+        QStringList gorunen;
+        for (QAction *a : menu.actions())
+            if (a->isVisible() && !a->isSeparator()) gorunen << a->text();
+        QCOMPARE(gorunen, (QStringList{QStringLiteral("Takip Listesine Ekle"), QStringLiteral("Alan Ayarları"),
+                                       QStringLiteral("Resim Göster"), QStringLiteral("Muadillerini Göster"),
+                                       QStringLiteral("Cari Bazda Stok Hareket"), QStringLiteral("Stok Kodu Kopyala")}));
+        const int ad = p.grdArama->model()->modelColumn(QStringLiteral("stok_adi"));
+        p.grdArama->view()->setCurrentIndex(p.grdArama->model()->index(p.grdArama->view()->currentIndex().row(), ad));
+        menu.findChild<QAction *>(QStringLiteral("Stok Kodu Kopyala"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), p.arama().deger(satir, QStringLiteral("stok_adi")));
+
+        // "Ayarlar": unticking a column and saving hides it at once.
+        QVERIFY(p.grdArama->model()->modelColumn(QStringLiteral("stok_kodu")) >= 0);
+        bool kaydedildi = false;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<TKatalogKolonAyarPenceresi *>(QApplication::activeModalWidget());
+            if (!w) return;
+            QCheckBox *k = w->kutu(QStringLiteral("kl_stok_kodu"));
+            if (!k || !k->isChecked()) return;
+            QCOMPARE(k->text(), QStringLiteral("Stok Kodu"));
+            k->setChecked(false);
+            kaydedildi = true;
+            QTest::mouseClick(w->btnKaydet, Qt::LeftButton);
+        });
+        menu.findChild<QAction *>(QStringLiteral("Alan Ayarları"))->trigger();
+        QVERIFY(kaydedildi);
+        QCOMPARE(p.grdArama->model()->modelColumn(QStringLiteral("stok_kodu")), -1);
         QVERIFY(o.t.hatalar.isEmpty());
     }
 
