@@ -56,6 +56,8 @@ QComboBox *secimKutusu(const QString &baslik, QWidget *parent, bool yazilabilir 
 {
     auto *c = girdi(new QComboBox(parent), baslik);
     c->setEditable(yazilabilir);
+    // Typed suppliers are criteria, not new list entries.
+    c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumWidth(140);
     c->setMaxVisibleItems(20);
     return c;

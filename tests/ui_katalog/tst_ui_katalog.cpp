@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QClipboard>
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -224,6 +225,23 @@ private slots:
         QTest::mouseClick(r->btnTamam, Qt::LeftButton);
         QTRY_VERIFY(!p.resimPenceresi());
 
+        // The product information text cannot be copied out of the panel.
+        QGuiApplication::clipboard()->setText(QStringLiteral("önceki"));
+        QTest::keyPress(p.memUrunBilgi, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyRelease(p.memUrunBilgi, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
+        // The catalogue view: pictures in place of the marks, the other procedure, and back.
+        p.btnGorunum->show();
+        QTest::mouseClick(p.btnGorunum, Qt::LeftButton);
+        QCOMPARE(p.btnGorunum->text(), QStringLiteral("Liste Görünüm"));
+        QCOMPARE(p.arama().prosedurAdi(), QStringLiteral("ap_ListeNew"));
+        QVERIFY(o.satirSayisi() > 0);
+        QVERIFY(m->modelColumn(QStringLiteral("STOK_IMG")) >= 0);
+        QTest::mouseClick(p.btnGorunum, Qt::LeftButton);
+        QCOMPARE(p.btnGorunum->text(), QStringLiteral("Katalog Görünüm"));
+        QVERIFY(m->modelColumn(QStringLiteral("IMG")) >= 0);
+
         const QString klasor = qEnvironmentVariable("BEXORA_ARTIFACTS", QDir::tempPath());
         QDir().mkpath(klasor);
         QVERIFY(p.grab().save(QDir(klasor).filePath(QStringLiteral("katalog_arama.png"))));
@@ -266,10 +284,39 @@ private slots:
         QTest::mouseClick(p.btnBul, Qt::LeftButton);
         QVERIFY(o.satirSayisi() > 0);
 
+        // Ctrl+R opens the viewer alone, with nothing to walk; on a row without a picture it does nothing.
+        int resimli = -1;
+        for (int r = 0; r < o.satirSayisi() && resimli < 0; ++r)
+            if (o.hucre(r, QStringLiteral("IMG")) == QLatin1String("1")) resimli = r;
+        QVERIFY(resimli >= 0);
+        p.grdArama->view()->setCurrentIndex(p.grdArama->model()->index(resimli, 1));
+        QTest::keyClick(p.grdArama->view(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(p.resimPenceresi());
+        QCOMPARE(p.resimPenceresi()->edtStokKodu->text(), o.hucre(resimli, QStringLiteral("stok_kodu")));
+        QVERIFY(!p.resimPenceresi()->btnIleri->isEnabled());
+        p.resimPenceresi()->close();
+        QTRY_VERIFY(!p.resimPenceresi());
+        o.ana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.ana));
+        int resimsiz = -1;
+        for (int r = 0; r < o.satirSayisi() && resimsiz < 0; ++r)
+            if (o.hucre(r, QStringLiteral("IMG")) != QLatin1String("1")) resimsiz = r;
+        QVERIFY(resimsiz >= 0);
+        p.grdArama->view()->setCurrentIndex(p.grdArama->model()->index(resimsiz, 1));
+        QTest::keyClick(p.grdArama->view(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(!p.resimPenceresi());
+
         // F3 clears the boxes and the list.
         QTest::keyClick(p.grdArama->view(), Qt::Key_F3);
         QVERIFY(p.edtHizli->text().isEmpty());
         QCOMPARE(o.satirSayisi(), 0);
+
+        // Ctrl+F comes back to the quick-search box from another page.
+        o.ana.sayfaGoster(AnaSayfa::Sepet);
+        QTest::keyClick(&o.ana, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Arama);
+        QVERIFY(o.ana.sayfaDugmesi(AnaSayfa::Arama)->isChecked());
+        QCOMPARE(o.ana.focusWidget(), p.edtHizli);
         QVERIFY(o.t.hatalar.isEmpty());
     }
 
