@@ -12,6 +12,7 @@
 #include "ui/frmgirisekrani.h"
 #include "ui/frmuserpasswordchange.h"
 #include "ui/gorunum.h"
+#include "ui/katalogarama.h"
 #include "ui/olcum.h"
 #include "ui/sepetmodulu.h"
 #include "ui/tekerkurali.h"
@@ -86,6 +87,8 @@ TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWi
     qApp->installEventFilter(new TTekerKurali(this));
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { m_logic->setProgramAktif(s == Qt::ApplicationActive); });
+    // Catalogue search page.
+    sayfaKoy(AnaSayfa::Arama, new TKatalogAramaSayfasi(ctx, *this));
     sayfaGoster(AnaSayfa::Arama);
 
     m_sepetModulu = new TSepetModulu(*this, ctx);

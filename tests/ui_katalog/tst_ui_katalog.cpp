@@ -1,0 +1,416 @@
+// The search page on real widgets: the demo customer signs in on a copied
+// embedded database, searches, and walks the results with the keys, the
+// product panel and the picture viewer.
+#include "app/appcontext.h"
+#include "settings/companysettings.h"
+#include "settings/properties.h"
+#include "signin/datalistemodul.h"
+#include "signin/programuser.h"
+#include "tests/support/testdb.h"
+#include "ui/bxgrid.h"
+#include "ui/frmgirisekrani.h"
+#include "ui/frmlistemain.h"
+#include "ui/frmuyari.h"
+#include "ui/katalogarama.h"
+#include "ui/katalogpencereler.h"
+#include "ui/widgetdialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QClipboard>
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Terminal {
+    bx::test::TestDatabase tdb;
+    bx::WidgetDialogs dialogs;
+    std::unique_ptr<TProperties> props;
+    TAyar ayar;
+    TProgramUser user;
+    std::unique_ptr<TDataListeModul> data;
+    AppContext ctx;
+    QStringList hatalar;
+
+    Terminal()
+    {
+        props = std::make_unique<TProperties>(tdb.dir());
+        props->writeEmbeddedPath(tdb.path());
+        props->writeTerminal(1, 0);
+        data = std::make_unique<TDataListeModul>(*props, user, dialogs);
+        ctx.properties = props.get();
+        ctx.ayar = &ayar;
+        ctx.user = &user;
+        ctx.data = data.get();
+        ctx.dialogs = &dialogs;
+        ctx.hataYakala = [this](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
+    }
+};
+
+// Signs in at the sign-in screen and closes warning dialogs, keeping their texts.
+class Surucu : public QObject {
+public:
+    QStringList uyarilar;
+    Surucu(const QString &kod, const QString &sifre) : m_kod(kod), m_sifre(sifre)
+    {
+        m_t.setInterval(15);
+        connect(&m_t, &QTimer::timeout, this, &Surucu::tik);
+        m_t.start();
+    }
+
+private:
+    QTimer m_t;
+    QPointer<QWidget> m_son;
+    QString m_kod, m_sifre;
+
+    void tik()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == m_son) return;
+        m_son = w;
+        if (auto *u = qobject_cast<TfrmUyari *>(w)) {
+            uyarilar << u->message();
+            QTimer::singleShot(0, u->btnTamam(), &QPushButton::click);
+        } else if (auto *g = qobject_cast<TfrmGirisEkrani *>(w)) {
+            g->edtKullaniciKodu->setText(m_kod);
+            g->edtSifre->setText(m_sifre);
+            QTimer::singleShot(0, g->btnGiris, &QPushButton::click);
+        }
+    }
+};
+
+// What the basket would receive.
+struct SepetKaydi : IKatalogIslemleri {
+    QStringList cagrilar;
+    void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri) override
+    {
+        cagrilar << stokKodu + u'|' + gonderimYeri;
+    }
+};
+
+struct Oturum {
+    Terminal t;
+    Surucu s{QStringLiteral("120.01.0001"), QStringLiteral("1234")};
+    TfrmListeMain ana{t.ctx};
+    SepetKaydi sepet;
+    TKatalogAramaSayfasi *sayfa = nullptr;
+
+    bool ac()
+    {
+        t.dialogs.setWindow(&ana);
+        if (!ana.baslat()) return false;
+        ana.activateWindow();
+        if (!QTest::qWaitForWindowActive(&ana)) return false;
+        sayfa = qobject_cast<TKatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama));
+        if (sayfa) sayfa->setSepetIslemleri(&sepet);
+        return sayfa != nullptr;
+    }
+    ~Oturum() { ana.sorusuzKapat(); }
+
+    void ara(const QString &yazi)
+    {
+        sayfa->edtHizli->clear();
+        sayfa->edtHizli->setFocus();
+        QTest::keyClicks(sayfa->edtHizli, yazi);
+        QTest::keyClick(sayfa->edtHizli, Qt::Key_Return);
+        // The waiting popup of the search takes the activation on the offscreen platform.
+        ana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ana));
+    }
+    int satirSayisi() const { return sayfa->grdArama->model()->totalRows(); }
+    QString hucre(int modelSatir, const QString &alan) const
+    {
+        return sayfa->arama().deger(sayfa->grdArama->model()->sourceRow(modelSatir), alan);
+    }
+};
+
+} // namespace
+
+class TestUiKatalog : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ayarlar;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    }
+
+    void aramaIkonlarPanelVeResim()
+    {
+        Oturum o;
+        QVERIFY(o.ac());
+        TKatalogAramaSayfasi &p = *o.sayfa;
+        // The criteria lists are filled after sign-in, each behind an empty first entry.
+        QVERIFY(p.cmbTedarikci->count() > 1);
+        QVERIFY(p.cmbAracMarka->count() > 1);
+        QVERIFY(p.cmbTedarikci->itemText(0).isEmpty());
+        QCOMPARE(p.cmbStokDurumu->count(), 8);
+        QCOMPARE(p.cmbStokDurumu->itemText(7), QStringLiteral("Mal Kabul Aşamasında"));
+
+        // Letters turn upper case (Turkish rules) as they are typed; Enter searches.
+        o.ara(QStringLiteral("fren di"));
+        QCOMPARE(p.edtHizli->text(), QStringLiteral("FREN Dİ"));
+        o.ara(QStringLiteral("fren"));
+        QVERIFY(o.satirSayisi() > 1);
+        QCOMPARE(o.ana.focusWidget(), p.grdArama->view());
+        QVERIFY(o.t.hatalar.isEmpty());
+
+        // Every row carries its status icon; a known code never shows without one.
+        bx::BxListModel *m = p.grdArama->model();
+        const int durum = m->modelColumn(QStringLiteral("stok_durum"));
+        QVERIFY(durum >= 0);
+        int ikonlu = 0;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString kod = o.hucre(r, QStringLiteral("stok_durum"));
+            const QIcon ikon = m->index(r, durum).data(Qt::DecorationRole).value<QIcon>();
+            QCOMPARE(!ikon.isNull(), !katalog::stokDurumIkon(kod).isEmpty());
+            if (!ikon.isNull()) {
+                QVERIFY(!ikon.pixmap(16, 16).isNull());
+                ++ikonlu;
+            }
+        }
+        QVERIFY(ikonlu > 0);
+
+        // F12 shows the product information panel with the focused row's prices, and hides it again.
+        QVERIFY(p.pnlUrunBilgi->isHidden());
+        QTest::keyClick(p.grdArama->view(), Qt::Key_F12);
+        QVERIFY(!p.pnlUrunBilgi->isHidden());
+        QCOMPARE(p.pnlUrunBilgi->title(), QStringLiteral("Ürün Bilgileri (F12)"));
+        auto *liste = p.pnlUrunBilgi->findChild<QLabel *>(QStringLiteral("panelDeger0"));
+        QVERIFY(liste);
+        const double fiyat = o.hucre(p.grdArama->view()->currentIndex().row(), QStringLiteral("LISTE_FIAT")).toDouble();
+        QCOMPARE(liste->text(), QLocale().toString(fiyat, 'f', 2));
+
+        // A double click on the picture mark of a row with a picture opens the viewer with the list attached.
+        const int resimSutun = m->modelColumn(QStringLiteral("IMG"));
+        QVERIFY(resimSutun >= 0);
+        int resimli = -1;
+        for (int r = 0; r < m->rowCount() - 1 && resimli < 0; ++r)
+            if (o.hucre(r, QStringLiteral("IMG")) == QLatin1String("1")) resimli = r;
+        QVERIFY(resimli >= 0);
+        const QModelIndex hucre = m->index(resimli, resimSutun);
+        p.grdArama->view()->scrollTo(hucre);
+        const QPoint nokta = p.grdArama->view()->visualRect(hucre).center();
+        QTest::mouseClick(p.grdArama->view()->viewport(), Qt::LeftButton, {}, nokta);
+        QTest::mouseDClick(p.grdArama->view()->viewport(), Qt::LeftButton, {}, nokta);
+        TKatalogResimPenceresi *r = p.resimPenceresi();
+        QVERIFY(r);
+        QCOMPARE(r->edtStokKodu->text(), o.hucre(resimli, QStringLiteral("stok_kodu")));
+        QVERIFY(r->sayfalar->count() > 0);
+        QCOMPARE(r->sayfalar->tabText(0), QStringLiteral("Resim 1"));
+        QVERIFY(o.sepet.cagrilar.isEmpty());
+
+        // "İleri" moves the grid's focused row and shows that row's stock.
+        QTest::mouseClick(r->btnIleri, Qt::LeftButton);
+        QCOMPARE(p.grdArama->view()->currentIndex().row(), resimli + 1);
+        QCOMPARE(r->edtStokKodu->text(), o.hucre(resimli + 1, QStringLiteral("stok_kodu")));
+        QCOMPARE(p.arama().satir(), m->sourceRow(resimli + 1));
+        QTest::mouseClick(r->btnGeri, Qt::LeftButton);
+        QCOMPARE(p.grdArama->view()->currentIndex().row(), resimli);
+        QTest::mouseClick(r->btnTamam, Qt::LeftButton);
+        QTRY_VERIFY(!p.resimPenceresi());
+
+        // The product information text cannot be copied out of the panel.
+        QGuiApplication::clipboard()->setText(QStringLiteral("önceki"));
+        QTest::keyPress(p.memUrunBilgi, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyRelease(p.memUrunBilgi, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
+        // The catalogue view: pictures in place of the marks, the other procedure, and back.
+        p.btnGorunum->show();
+        QTest::mouseClick(p.btnGorunum, Qt::LeftButton);
+        QCOMPARE(p.btnGorunum->text(), QStringLiteral("Liste Görünüm"));
+        QCOMPARE(p.arama().prosedurAdi(), QStringLiteral("ap_ListeNew"));
+        QVERIFY(o.satirSayisi() > 0);
+        QVERIFY(m->modelColumn(QStringLiteral("STOK_IMG")) >= 0);
+        QTest::mouseClick(p.btnGorunum, Qt::LeftButton);
+        QCOMPARE(p.btnGorunum->text(), QStringLiteral("Katalog Görünüm"));
+        QVERIFY(m->modelColumn(QStringLiteral("IMG")) >= 0);
+
+        const QString klasor = qEnvironmentVariable("BEXORA_ARTIFACTS", QDir::tempPath());
+        QDir().mkpath(klasor);
+        QVERIFY(p.grab().save(QDir(klasor).filePath(QStringLiteral("katalog_arama.png"))));
+        QVERIFY(o.ana.grab().save(QDir(klasor).filePath(QStringLiteral("katalog_ana.png"))));
+        QVERIFY(o.t.hatalar.isEmpty());
+    }
+
+    void enterVeOncekiArama()
+    {
+        Oturum o;
+        QVERIFY(o.ac());
+        TKatalogAramaSayfasi &p = *o.sayfa;
+
+        // Enter on a result row hands the row's stock to the basket, as "liste".
+        o.ara(QStringLiteral("filtre"));
+        QVERIFY(o.satirSayisi() > 0);
+        QTest::keyClick(p.grdArama->view(), Qt::Key_Down);
+        const int satir = p.grdArama->view()->currentIndex().row();
+        QTest::keyClick(p.grdArama->view(), Qt::Key_Return);
+        QCOMPARE(o.sepet.cagrilar, QStringList{o.hucre(satir, QStringLiteral("stok_kodu")) + QStringLiteral("|liste")});
+
+        // Nothing found: the message, and the focus back in the quick-search box.
+        o.ara(QStringLiteral("zqx"));
+        QTRY_COMPARE(o.s.uyarilar, QStringList{QStringLiteral(" ZQX aramalı  ürün bulunamadı.. ")});
+        QCOMPARE(o.satirSayisi(), 0);
+        QTRY_COMPARE(o.ana.focusWidget(), p.edtHizli);
+
+        // Enter on the empty list does nothing.
+        p.grdArama->view()->setFocus();
+        QTest::keyClick(p.grdArama->view(), Qt::Key_Return);
+        QCOMPARE(o.sepet.cagrilar.size(), 1);
+        QCOMPARE(o.s.uyarilar.size(), 1);
+
+        // "<" steps back through the searches without running them.
+        QTest::mouseClick(p.btnOnceki, Qt::LeftButton);
+        QCOMPARE(p.edtHizli->text(), QStringLiteral("ZQX"));
+        QTest::mouseClick(p.btnOnceki, Qt::LeftButton);
+        QCOMPARE(p.edtHizli->text(), QStringLiteral("FİLTRE"));
+        QCOMPARE(o.satirSayisi(), 0);
+        QTest::mouseClick(p.btnBul, Qt::LeftButton);
+        QVERIFY(o.satirSayisi() > 0);
+
+        // Ctrl+R opens the viewer alone, with nothing to walk; on a row without a picture it does nothing.
+        int resimli = -1;
+        for (int r = 0; r < o.satirSayisi() && resimli < 0; ++r)
+            if (o.hucre(r, QStringLiteral("IMG")) == QLatin1String("1")) resimli = r;
+        QVERIFY(resimli >= 0);
+        p.grdArama->view()->setCurrentIndex(p.grdArama->model()->index(resimli, 1));
+        QTest::keyClick(p.grdArama->view(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(p.resimPenceresi());
+        QCOMPARE(p.resimPenceresi()->edtStokKodu->text(), o.hucre(resimli, QStringLiteral("stok_kodu")));
+        QVERIFY(!p.resimPenceresi()->btnIleri->isEnabled());
+        p.resimPenceresi()->close();
+        QTRY_VERIFY(!p.resimPenceresi());
+        o.ana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.ana));
+        int resimsiz = -1;
+        for (int r = 0; r < o.satirSayisi() && resimsiz < 0; ++r)
+            if (o.hucre(r, QStringLiteral("IMG")) != QLatin1String("1")) resimsiz = r;
+        QVERIFY(resimsiz >= 0);
+        p.grdArama->view()->setCurrentIndex(p.grdArama->model()->index(resimsiz, 1));
+        QTest::keyClick(p.grdArama->view(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(!p.resimPenceresi());
+
+        // F3 clears the boxes and the list.
+        QTest::keyClick(p.grdArama->view(), Qt::Key_F3);
+        QVERIFY(p.edtHizli->text().isEmpty());
+        QCOMPARE(o.satirSayisi(), 0);
+
+        // Ctrl+F comes back to the quick-search box from another page.
+        o.ana.sayfaGoster(AnaSayfa::Sepet);
+        QTest::keyClick(&o.ana, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Arama);
+        QVERIFY(o.ana.sayfaDugmesi(AnaSayfa::Arama)->isChecked());
+        QCOMPARE(o.ana.focusWidget(), p.edtHizli);
+        QVERIFY(o.t.hatalar.isEmpty());
+    }
+
+    void tedarikciOemMenuVeAyarlar()
+    {
+        Oturum o;
+        QVERIFY(o.ac());
+        TKatalogAramaSayfasi &p = *o.sayfa;
+
+        // The supplier list: a released letter jumps to the first supplier with it; a card searches.
+        QString secilen;
+        int atlanan = -2;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<TKatalogTedarikciPenceresi *>(QApplication::activeModalWidget());
+            if (!w) return;
+            const QStringList &m = w->liste().markalar;
+            QCOMPARE(w->kartlar->count(), m.size());
+            int ilkT = -1;
+            for (int i = 0; i < m.size() && ilkT < 0; ++i)
+                if (m.at(i).startsWith(u'T')) ilkT = i;
+            QTest::keyClick(w->kartlar, Qt::Key_T);
+            atlanan = w->kartlar->currentRow() == ilkT ? ilkT : -3;
+            secilen = m.value(ilkT);
+            w->kartSec(ilkT);
+        });
+        QTest::mouseClick(p.lblTedarikci, Qt::LeftButton);
+        QVERIFY(atlanan >= 0);
+        QVERIFY(!secilen.isEmpty());
+        QCOMPARE(p.cmbTedarikci->currentText(), secilen);
+        QVERIFY(o.satirSayisi() > 0);
+        for (int r = 0; r < o.satirSayisi(); ++r) QCOMPARE(o.hucre(r, QStringLiteral("Marka")), secilen);
+
+        // The OEM page shows the focused row and Enter there hands it to the basket.
+        const QString kod = o.hucre(p.grdArama->view()->currentIndex().row(), QStringLiteral("stok_kodu"));
+        p.sonucSekmeleri->setCurrentIndex(1);
+        QCOMPARE(p.lblOemStokKodu->text(), kod);
+        QTest::keyClick(p.lstOem, Qt::Key_Return);
+        QCOMPARE(o.sepet.cagrilar, QStringList{kod + QStringLiteral("|liste")});
+        p.sonucSekmeleri->setCurrentIndex(0);
+
+        // The context menu, and copying the focused cell: the name column gives the name.
+        QMenu menu;
+        const int satir = p.grdArama->currentRow();
+        p.grdArama->fillContextMenu(menu, satir);
+        QStringList gorunen;
+        for (QAction *a : menu.actions())
+            if (a->isVisible() && !a->isSeparator()) gorunen << a->text();
+        QCOMPARE(gorunen, (QStringList{QStringLiteral("Takip Listesine Ekle"), QStringLiteral("Alan Ayarları"),
+                                       QStringLiteral("Resim Göster"), QStringLiteral("Muadillerini Göster"),
+                                       QStringLiteral("Cari Bazda Stok Hareket"), QStringLiteral("Stok Kodu Kopyala")}));
+        const int ad = p.grdArama->model()->modelColumn(QStringLiteral("stok_adi"));
+        p.grdArama->view()->setCurrentIndex(p.grdArama->model()->index(p.grdArama->view()->currentIndex().row(), ad));
+        menu.findChild<QAction *>(QStringLiteral("Stok Kodu Kopyala"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), p.arama().deger(satir, QStringLiteral("stok_adi")));
+
+        // "Ayarlar": unticking a column and saving hides it at once.
+        QVERIFY(p.grdArama->model()->modelColumn(QStringLiteral("stok_kodu")) >= 0);
+        bool kaydedildi = false;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<TKatalogKolonAyarPenceresi *>(QApplication::activeModalWidget());
+            if (!w) return;
+            QCheckBox *k = w->kutu(QStringLiteral("kl_stok_kodu"));
+            if (!k || !k->isChecked()) return;
+            QCOMPARE(k->text(), QStringLiteral("Stok Kodu"));
+            k->setChecked(false);
+            kaydedildi = true;
+            QTest::mouseClick(w->btnKaydet, Qt::LeftButton);
+        });
+        menu.findChild<QAction *>(QStringLiteral("Alan Ayarları"))->trigger();
+        QVERIFY(kaydedildi);
+        QCOMPARE(p.grdArama->model()->modelColumn(QStringLiteral("stok_kodu")), -1);
+        QVERIFY(o.t.hatalar.isEmpty());
+    }
+
+    void girdilerinErisimAdlari()
+    {
+        Oturum o;
+        QVERIFY(o.ac());
+        TKatalogAramaSayfasi &p = *o.sayfa;
+        const QList<QPair<QWidget *, QString>> girdiler = {
+            {p.cmbAracMarka, QStringLiteral("Araç Marka")},   {p.cmbAracModel, QStringLiteral("Araç Model")},
+            {p.cmbStokDurumu, QStringLiteral("Stok Durumu")}, {p.edtHizli, QStringLiteral("Hızlı Arama")},
+            {p.cmbTedarikci, QStringLiteral("Tedarikçi")},    {p.cmbAnaKategori, QStringLiteral("Ürün Ana Kategori")},
+            {p.cmbAltKategori, QStringLiteral("Ürün Alt Kategori")}, {p.cmbAltGrup2, QStringLiteral("Alt Ürün Grubu 2")},
+            {p.chkKampanya, QStringLiteral("Kampanya")},      {p.chkYeni, QStringLiteral("Yeni Ürün")},
+            {p.btnBul, QStringLiteral("Bul")},                {p.btnTemizle, QStringLiteral("Temizle")},
+            {p.btnOnceki, QStringLiteral("<")},
+        };
+        for (const auto &g : girdiler) QCOMPARE(g.first->accessibleName(), g.second);
+        QCOMPARE(p.btnOnceki->toolTip(), QStringLiteral("Önceki Aramalar"));
+        QCOMPARE(p.sonucSekmeleri->tabText(0), QStringLiteral("Stok Listesi"));
+        QCOMPARE(p.sonucSekmeleri->tabText(1), QStringLiteral("OEM Numaraları"));
+    }
+};
+
+QTEST_MAIN(TestUiKatalog)
+#include "tst_ui_katalog.moc"

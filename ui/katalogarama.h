@@ -1,0 +1,127 @@
+#pragma once
+// The search page of the main window: criteria panel, result grid with its
+// legend bar and product information panel, and the "OEM Numaraları" page.
+// Everything it decides is in TAramaSayfasi; this class shows it.
+#include "catalogue/arama.h"
+#include "catalogue/kolonayar.h"
+#include "catalogue/urunbilgi.h"
+#include "ui/katalogpencereler.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class TfrmListeMain;
+class TStokBilgi;
+struct AppContext;
+namespace bx { class BxGrid; }
+
+class TKatalogAramaSayfasi : public QWidget, public IAramaView, private IKatalogIslemleri {
+    Q_OBJECT
+public:
+    TKatalogAramaSayfasi(AppContext &ctx, TfrmListeMain &ana);
+    ~TKatalogAramaSayfasi() override;
+
+    TAramaSayfasi &arama() { return *m_arama; }
+    TKolonAyar &kolonAyar() { return *m_kolonAyar; }
+    const TKatalogAyar &ayar() const { return m_ayar; }
+    // The basket fills the add-to-basket entry (and, later, the equivalents windows).
+    void setSepetIslemleri(IKatalogIslemleri *islemler) { m_sepet = islemler; }
+    // Other lists (basket, order balances) follow the column configuration.
+    void kolonUygulayiciEkle(TKolonAyar::Uygulayici u);
+
+    // After sign-in: settings, criteria lists, column configuration.
+    void oturumAcildi();
+    void kolonAyarlariniUygula();
+
+    // Actions of the page (buttons, keys, menu).
+    void bul();
+    void temizle();
+    void urunBilgiPaneliDegistir();    // F12
+    void hizliAramayaGit();             // Ctrl+F
+    void resimGosterKisayol();          // Ctrl+R
+    void tedarikciListesiAc();
+    void alanAyarlariAc();
+    void oemSayfasiGoster();
+    TKatalogResimPenceresi *resimPenceresi() const { return m_resim; }
+
+    // Widgets, reachable by tests and by the edition profiles.
+    QComboBox *cmbAracMarka, *cmbAracModel, *cmbStokDurumu, *cmbTedarikci, *cmbAnaKategori, *cmbAltKategori,
+        *cmbAltGrup2;
+    QLineEdit *edtHizli;
+    QCheckBox *chkKampanya, *chkYeni;
+    QLabel *lblTedarikci;
+    QPushButton *btnBul, *btnTemizle, *btnOnceki, *btnGorunum;
+    QTabWidget *sonucSekmeleri;
+    bx::BxGrid *grdArama;
+    QWidget *lejant;
+    QGroupBox *pnlUrunBilgi;
+    QPlainTextEdit *memUrunBilgi;
+    QLabel *lblOemStokKodu, *lblOemStokAdi;
+    QPlainTextEdit *memOem;
+    QTreeWidget *lstOem;
+
+    // IAramaView
+    void kriterleriGoster() override;
+    bool aramaSayfasiAcik() const override;
+    void aramaSayfasinaGec() override;
+    void stokListesiSekmesineGec() override;
+    void hizliAramayaOdaklan() override;
+    void sonucListesineOdaklan() override;
+    void bulEtkin(bool etkin) override;
+    void sonucDegisti() override;
+    void gorunumDegisti(bool katalog) override;
+    QTime aktifSure() const override;
+    bool urunBilgiPaneliAcik() const override;
+    void urunBilgiMetniGoster(const QString &metin) override;
+
+signals:
+    // Entries whose screens belong to other features.
+    void takipListesineEkle(const QString &stokKodu);
+    void cariBazdaStokHareket(const QString &stokKodu);
+    void stokHareket(const QString &stokKodu);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    class Liste;
+    AppContext &m_ctx;
+    TfrmListeMain &m_ana;
+    TKatalogAyar m_ayar;
+    std::unique_ptr<TAramaSayfasi> m_arama;
+    std::unique_ptr<TKolonAyar> m_kolonAyar;
+    std::unique_ptr<Liste> m_liste;
+    std::unique_ptr<TOemSayfasi> m_oem;
+    std::unique_ptr<TStokBilgi> m_stokBilgi;
+    QList<TKolonAyar::Uygulayici> m_uygulayicilar;
+    IKatalogIslemleri *m_sepet = nullptr;
+    QPointer<TKatalogResimPenceresi> m_resim;
+    QList<QLabel *> m_panelEtiket, m_panelDeger;   // list price, 7 discounts, net, net with tax
+    bool m_gosteriliyor = false;                    // boxes being filled from the logic
+
+    void kriterPaneliKur(QWidget *panel);
+    void sonucAlaniKur(QWidget *alan);
+    void lejantKur();
+    void kur();   // logic objects for the current settings
+    void anaPencereBaglantilari();
+    void panelDegerleri();
+    void baglamMenusu(QMenu &menu, int satir);
+    void islemYap(const std::function<void()> &is);
+
+    // IKatalogIslemleri: what the result list asks of the other pages.
+    void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri) override;
+    void muadilPenceresi(const QString &stokKodu, const QString &muadilKod) override;
+    void tamamlayiciPenceresi(const QString &stokKodu) override;
+    void resimGoster(const QString &stokKodu, const QString &stokAdi, bool listeBagli) override;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// The small windows around the result list: the picture viewer "Stok Resim",
+// the supplier list "Tedarikçi Listesi" and the column window "Ayarlar".
+#include "catalogue/kolonayar.h"
+#include "catalogue/urunbilgi.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPoint>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+class TKatalogResimPenceresi : public QDialog {
+    Q_OBJECT
+public:
+    // liste: the result list the viewer walks; null leaves "Geri" and "İleri" disabled.
+    TKatalogResimPenceresi(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
+                           ISonucListesi *liste, QWidget *parent = nullptr);
+    ~TKatalogResimPenceresi() override;
+
+    TStokResimGezgin &gezgin() { return *m_gezgin; }
+    QLineEdit *edtStokKodu, *edtStokAdi;
+    QTabWidget *sayfalar;
+    QPushButton *btnGeri, *btnIleri, *btnTamam;
+
+    void resimTikla();   // a click on the picture: stretched <-> natural size
+    // Loads the first stock's pictures; a picture that does not decode goes to hataYakala.
+    void yukle();
+    std::function<void(const std::exception &)> hataYakala;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    std::unique_ptr<TStokResimGezgin> m_gezgin;
+    QPoint m_tutma;   // where the window was grabbed, relative to its corner
+    void goster();
+    void git(int adim);
+};
+
+class TKatalogTedarikciPenceresi : public QDialog {
+    Q_OBJECT
+public:
+    TKatalogTedarikciPenceresi(bx::db::Connection &db, TAramaSayfasi &arama, QWidget *parent = nullptr);
+    ~TKatalogTedarikciPenceresi() override;
+
+    TTedarikciListesi &liste() { return m_liste; }
+    QListWidget *kartlar;
+    QPushButton *btnIptal;
+    void kartSec(int sira);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    TTedarikciListesi m_liste;
+    TAramaSayfasi &m_arama;
+};
+
+class TKatalogKolonAyarPenceresi : public QDialog {
+    Q_OBJECT
+public:
+    TKatalogKolonAyarPenceresi(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar,
+                               QWidget *parent = nullptr);
+    ~TKatalogKolonAyarPenceresi() override;
+
+    TKolonAyarPenceresi &pencere() { return m_pencere; }
+    QCheckBox *kutu(const QString &bayrak) const { return m_kutular.value(bayrak); }
+    QLineEdit *edtBaslik;
+    QDoubleSpinBox *edtCarpan;
+    QPushButton *btnKaydet, *btnIptal;
+    // "Kaydet": writes the row; the caller re-applies the configuration.
+    void kaydet();
+
+private:
+    TKolonAyarPenceresi m_pencere;
+    QHash<QString, QCheckBox *> m_kutular;
+};
