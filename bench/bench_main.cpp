@@ -29,8 +29,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|startup|basket|all> [--items N] [--runs R] [--path FILE]
-");
+                     "usage: bexora-bench <generate|lookup|search|startup|basket|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();

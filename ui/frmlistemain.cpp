@@ -88,10 +88,13 @@ TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWi
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { m_logic->setProgramAktif(s == Qt::ApplicationActive); });
     // Catalogue search page.
-    sayfaKoy(AnaSayfa::Arama, new TKatalogAramaSayfasi(ctx, *this));
+    auto *arama = new TKatalogAramaSayfasi(ctx, *this);
+    sayfaKoy(AnaSayfa::Arama, arama);
     sayfaGoster(AnaSayfa::Arama);
 
     m_sepetModulu = new TSepetModulu(*this, ctx);
+    // Double click / Enter on a search row opens the basket line editor.
+    arama->setSepetIslemleri(m_sepetModulu);
 }
 
 TfrmListeMain::~TfrmListeMain()

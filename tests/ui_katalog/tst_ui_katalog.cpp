@@ -264,6 +264,8 @@ private slots:
         QCOMPARE(o.sepet.cagrilar, QStringList{o.hucre(satir, QStringLiteral("stok_kodu")) + QStringLiteral("|liste")});
 
         // Nothing found: the message, and the focus back in the quick-search box.
+        // The overdue-debt warning of the sign-in is not this search's.
+        o.s.uyarilar.clear();
         o.ara(QStringLiteral("zqx"));
         QTRY_COMPARE(o.s.uyarilar, QStringList{QStringLiteral(" ZQX aramalı  ürün bulunamadı.. ")});
         QCOMPARE(o.satirSayisi(), 0);
