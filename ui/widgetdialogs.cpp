@@ -1,4 +1,7 @@
 #include "ui/widgetdialogs.h"
+#include "ui/olcum.h"
+
+#include <cstdio>
 #include "ui/baserehberform.h"
 #include "ui/bxpopups.h"
 #include "ui/frmuyari.h"
@@ -45,6 +48,11 @@ void WidgetDialogs::setWindow(QWidget *window)
 
 void WidgetDialogs::uyari(const QString &message, int kind)
 {
+    if (bx::ui::olcum::acik()) {
+        // A timed start has nobody to press "Tamam"; the message goes to the log instead.
+        std::fprintf(stderr, "BEXORA_OLCUM uyari %s\n", qPrintable(message));
+        return;
+    }
     TfrmUyari::showMessage(message, kind, m_window);
 }
 
