@@ -5,11 +5,17 @@
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
 #include "tests/basket/sepetfixture.h"
+#include "tests/e2e/ekransurucu.h"
+#include "ui/bxgrid.h"
+#include "ui/frmlistemain.h"
+#include "ui/sepetmodulu.h"
 #include "ui/frmsevkbilgi.h"
 #include "ui/sanalpossayfasi.h"
 #include "ui/sepetsayfasi.h"
 
+#include <QAction>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -83,8 +89,81 @@ struct Ortam {
 
 class TestE2eSanalPos : public QObject {
     Q_OBJECT
+    QTemporaryDir m_ayarlar;
+
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    }
+
+    // The address comes from the company settings row read at sign-in.
+    void anaPenceredenOdemeSitesine()
+    {
+        OdemeSitesi site;
+        QVERIFY(site.baslat());
+        bx::test::Terminal t(0);
+        const QString cari = QStringLiteral("120.01.0001");
+        QStringList stoklar;
+        {
+            auto c = t.tdb.connect(QStringLiteral("hazirlik"));
+            bx::db::Query a(*c, QStringLiteral("UPDATE tb_ayarlar SET SANALPOS_WEB_ADRESYENI=:U, SANALPOS_EXTERNAL=0"));
+            a.setParam(QStringLiteral("U"), site.adres());
+            a.exec();
+            bx::db::Query y(*c, QStringLiteral("INSERT INTO tb_odemeyonlendirme(CARI_KOD, ONCE_ODEME, NAKLIYE_TUTAR) VALUES(:C, 1, 0)"));
+            y.setParam(QStringLiteral("C"), cari);
+            y.exec();
+            bx::db::Query sil(*c, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu=:C"));
+            sil.setParam(QStringLiteral("C"), cari);
+            sil.exec();
+            bx::db::Query st(*c, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE SATIS1 > 0 ORDER BY STOK_KODU LIMIT 2"));
+            st.open();
+            for (; !st.eof(); st.next())
+                stoklar << st.str(QStringLiteral("STOK_KODU"));
+            QCOMPARE(stoklar.size(), 2);
+            for (const QString &stok : std::as_const(stoklar)) {
+                bx::db::Query q(*c, QStringLiteral("INSERT INTO tb_sepet(cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                                   "terminal_no, cep_isk, kayit_id, sp_not, OZELFIYAT, sp_onay) "
+                                                   "VALUES(:C, :S, 2, 'H', '', 1, 0, :K, '', 0, 1)"));
+                q.setParam(QStringLiteral("K"), cari);
+                q.setParam(QStringLiteral("C"), cari);
+                q.setParam(QStringLiteral("S"), stok);
+                q.exec();
+            }
+        }
+        bx::test::EkranSurucu s;
+        s.giris(cari, QStringLiteral("1234"));
+        TfrmListeMain ana(t.ctx);
+        t.dialogs.setWindow(&ana);
+        QVERIFY(ana.baslat());
+        QCOMPARE(t.user.CariKodu, cari);
+        bx::db::Connection &c = t.data->dbSirket;
+        const auto istekler = [&] { return int(bx::test::sayi(c, QStringLiteral("SELECT COUNT(*) FROM TB_ODEMEISTEK WHERE CARI_KOD=:C"), cari)); };
+        const int istekOnce = istekler();
+        const int siparisOnce = int(bx::test::sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparis")));
+
+        ana.sayfaDugmesi(AnaSayfa::Sepet)->trigger();
+        TSepetSayfasi *sayfa = ana.sepetModulu()->sepetSayfasi();
+        QCOMPARE(sayfa->grid->model()->rowCount(), 2);
+        QTest::mouseClick(sayfa->btnSiparisGonder, Qt::LeftButton);
+        QVERIFY2(s.uyarilar.contains(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")), qPrintable(s.uyarilar.join(QLatin1Char('|'))));
+        QCOMPARE(istekler(), istekOnce + 1);
+        const int no = int(bx::test::sayi(c, QStringLiteral("SELECT MAX(ODEMENO) FROM TB_ODEMEISTEK")));
+        TSanalPosSayfasi *pos = ana.sepetModulu()->sanalPosSayfasi();
+        QCOMPARE(ana.sayfa(AnaSayfa::SanalPos), static_cast<QWidget *>(pos));
+        QTRY_VERIFY(pos->isVisible());
+        QCOMPARE(pos->sonAdres(), site.adres() + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(no));
+        QTRY_VERIFY_WITH_TIMEOUT(site.yollar.contains(QStringLiteral("/Home/IndexNewLite?SiparisOnNo=%1").arg(no)), 30000);
+        QVERIFY(pos->tarayici());
+        QTRY_COMPARE_WITH_TIMEOUT(pos->tarayici()->title(), QStringLiteral("Odeme"), 30000);
+        QCOMPARE(int(bx::test::sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparis"))), siparisOnce);
+        QCOMPARE(int(bx::test::sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu=:C"), cari)), 2);
+        QCOMPARE(istekler(), istekOnce + 1);
+        QVERIFY2(t.hatalar.isEmpty(), qPrintable(t.hatalar.join(QLatin1Char('|'))));
+        ana.sorusuzKapat();
+    }
 
     void odemeyeDevredilir_data()
     {
