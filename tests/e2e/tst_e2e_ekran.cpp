@@ -2,7 +2,7 @@
 // sign in, quick search, Enter on two rows, the line editor, the basket page,
 // one line unmarked, "Sipariş Gönder" and the shipping dialog.
 #include "catalogue/arama.h"
-#include "tests/e2e/ekransurucu.h"
+#include "tests/support/ekransurucu.h"
 #include "ui/baserehberform.h"
 #include "ui/bxgrid.h"
 #include "ui/frmlistemain.h"

@@ -5,7 +5,7 @@
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
 #include "tests/basket/sepetfixture.h"
-#include "tests/e2e/ekransurucu.h"
+#include "tests/support/ekransurucu.h"
 #include "ui/bxgrid.h"
 #include "ui/frmlistemain.h"
 #include "ui/sepetmodulu.h"

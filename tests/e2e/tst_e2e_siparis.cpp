@@ -8,7 +8,7 @@
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
-#include "tests/e2e/ekransurucu.h"
+#include "tests/support/ekransurucu.h"
 #include "tests/support/testdb.h"
 #include "ui/baserehberform.h"
 #include "ui/bxgrid.h"

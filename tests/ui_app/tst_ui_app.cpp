@@ -34,96 +34,13 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "tests/support/ekransurucu.h"
 #include <functional>
 
 namespace {
 
-// One terminal: database, settings folder and the shared objects, with the
-// program's own widget dialogs.
-struct Terminal {
-    bx::test::TestDatabase tdb;
-    bx::WidgetDialogs dialogs;
-    std::unique_ptr<TProperties> props;
-    TAyar ayar;
-    TProgramUser user;
-    std::unique_ptr<TDataListeModul> data;
-    AppContext ctx;
-    QStringList hatalar;
-
-    explicit Terminal(int kind)
-    {
-        props = std::make_unique<TProperties>(tdb.dir());
-        props->writeEmbeddedPath(tdb.path());
-        props->writeTerminal(1, kind);
-        data = std::make_unique<TDataListeModul>(*props, user, dialogs);
-        ctx.properties = props.get();
-        ctx.ayar = &ayar;
-        ctx.user = &user;
-        ctx.data = data.get();
-        ctx.dialogs = &dialogs;
-        ctx.hataYakala = [this](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
-    }
-};
-
-// Answers the modal screens as they come up, one step per screen. Warning
-// dialogs are read and closed on the way; their texts are kept.
-class Surucu : public QObject {
-public:
-    using Adim = std::function<bool(QWidget *)>;
-    QList<Adim> adimlar;
-    QStringList uyarilar;
-    QStringList sorular;
-    bool sorguCevabi = true;
-
-    Surucu()
-    {
-        m_t.setInterval(15);
-        connect(&m_t, &QTimer::timeout, this, &Surucu::tik);
-        m_t.start();
-    }
-
-    template <class T> void ekle(std::function<void(T *)> is)
-    {
-        adimlar << [is](QWidget *w) {
-            T *t = qobject_cast<T *>(w);
-            if (!t)
-                return false;
-            is(t);
-            return true;
-        };
-    }
-
-private:
-    QTimer m_t;
-    QPointer<QWidget> m_son;
-
-    void tik()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || w == m_son)
-            return;
-        if (auto *u = qobject_cast<TfrmUyari *>(w)) {
-            m_son = w;
-            uyarilar << u->message();
-            QTimer::singleShot(0, u->btnTamam(), &QPushButton::click);
-            return;
-        }
-        if (auto *s = qobject_cast<TfrmSorgu *>(w)) {
-            m_son = w;
-            QStringList metin;
-            for (QLabel *l : s->findChildren<QLabel *>())
-                if (!l->text().isEmpty())
-                    metin << l->text();
-            sorular << metin.join(QLatin1Char(' '));
-            QTimer::singleShot(0, sorguCevabi ? s->btnEvet() : s->btnHayir(), &QPushButton::click);
-            return;
-        }
-        if (!adimlar.isEmpty() && adimlar.first()(w)) {
-            adimlar.removeFirst();
-            m_son = w;
-        }
-    }
-};
+using bx::test::Terminal;
+using Surucu = bx::test::EkranSurucu;
 
 // Types into the sign-in screen and presses "Giriş" once it is free.
 void girisYap(Surucu &s, const QString &kod, const QString &sifre)
