@@ -457,4 +457,19 @@ ListDef Sepet::listDef(const TKatalogAyar &katalog) const
     return d;
 }
 
+void sepetKolonYetkileri(ListDef &liste, const TKolonYetkileri &y, bool ozelFiyat)
+{
+    auto goster = [&liste](const char *alan, bool g) {
+        if (ListColumn *c = liste.column(QLatin1String(alan))) c->visible = g;
+    };
+    goster("IMG", y.resim);
+    goster("muadil", y.muadil);
+    goster("OZELFIYAT", ozelFiyat);
+    TYetkiKolonlari k;
+    k.resim.clear();
+    k.muadil.clear();
+    k.miktar = {QStringLiteral("STOK_BAKIYE"), QStringLiteral("STOK_BAKIYE1"), QStringLiteral("STOK_BAKIYE2")};
+    kolonYetkileriniUygula(liste, y, k);
+}
+
 } // namespace bx::basket

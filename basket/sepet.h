@@ -4,6 +4,7 @@
 // choices, and the question asked when the program closes.
 #include "basket/sepetortak.h"
 #include "catalogue/katalogayar.h"
+#include "catalogue/kolonayar.h"
 #include "catalogue/stokbilgi.h"
 #include "basket/siparisekle.h"
 #include "embedded/rowset.h"
@@ -172,5 +173,10 @@ private:
     bool onayYaz();
     void yuklendi() { if (m_view) m_view->sepetYuklendi(); }
 };
+
+// The user's rights on the basket grid: the picture and equivalents columns
+// follow them, balances go when quantities are withheld, and "Özel Fiyat"
+// shows only for whom it is switched on.
+void sepetKolonYetkileri(ListDef &liste, const TKolonYetkileri &y, bool ozelFiyat);
 
 } // namespace bx::basket

@@ -5,6 +5,7 @@
 #include "db/values.h"
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
+#include "util/listdef.h"
 
 #include <cmath>
 
@@ -30,6 +31,32 @@ QString SatinalmaSiparisBilgisi(db::Connection &c, const QString &stokKodu)
 QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const QString &stokKodu)
 {
     return katalog::musteriSiparisMetni(c, user, stokKodu);
+}
+
+AramaGridBilgisi aramaGridBilgisi(const ListDef &arama)
+{
+    AramaGridBilgisi b;
+    auto gorunur = [&arama](const char *alan) {
+        const int i = arama.indexOf(QLatin1String(alan));
+        return i >= 0 && arama.columns.at(i).visible;
+    };
+    auto baslik = [&arama](const char *alan, QString &hedef) {
+        const int i = arama.indexOf(QLatin1String(alan));
+        if (i >= 0) hedef = arama.columns.at(i).caption;
+    };
+    b.listeFiyatGorunur = gorunur("LISTE_FIAT");
+    b.netFiyatGorunur = gorunur("netmaliyet");
+    b.kdvliNetFiyatGorunur = gorunur("KDVNETMALIYET");
+    b.depo1DurumGorunur = gorunur("stok_durum1");
+    b.depo1BakiyeGorunur = gorunur("stok_bakiye1");
+    b.depo2DurumGorunur = gorunur("stok_durum2");
+    b.depo2BakiyeGorunur = gorunur("stok_bakiye2");
+    b.fabrikaGorunur = gorunur("TSTOKDURUM");
+    baslik("stok_durum", b.durumBaslik);
+    baslik("stok_durum1", b.durum1Baslik);
+    baslik("stok_durum2", b.durum2Baslik);
+    baslik("TSTOKDURUM", b.fabrikaBaslik);
+    return b;
 }
 
 SiparisEkle::SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,

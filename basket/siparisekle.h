@@ -9,7 +9,7 @@
 #include <QString>
 
 class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx { class Dialogs; struct ListDef; }
 namespace bx::db { class Connection; }
 
 namespace bx::basket {
@@ -30,6 +30,10 @@ struct AramaGridBilgisi {
     QString durum2Baslik = QStringLiteral("Depo 2");
     QString fabrikaBaslik = QStringLiteral("Fabrika Stok");
 };
+
+// Read from the search grid's column list; a column the list lacks counts as
+// hidden and keeps the default caption.
+AramaGridBilgisi aramaGridBilgisi(const ListDef &arama);
 
 class SiparisEkleView {
 public:

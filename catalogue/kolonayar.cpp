@@ -123,11 +123,33 @@ TUrunBilgiPanelGorunum urunBilgiPaneliGorunum(const TKolonBayraklari &b)
     return p;
 }
 
+void kolonYetkileriniUygula(bx::ListDef &liste, const TKolonYetkileri &y, const TYetkiKolonlari &k)
+{
+    auto gizle = [&liste](const QStringList &alanlar) {
+        for (const QString &alan : alanlar)
+            if (bx::ListColumn *c = liste.column(alan)) c->visible = false;
+    };
+    if (!y.resim) gizle(k.resim);
+    if (!y.muadil) gizle(k.muadil);
+    if (!y.miktar) gizle(k.miktar);
+}
+
 void TKolonAyar::GetGridValues()
 {
     m_b = kolonBayraklariOku(m_db, m_user);
+    m_okundu = true;
     kolonBayraklariniUygula(m_liste, m_b, aramaListesiHaritasi(), m_ayar);
+    kolonYetkileriniUygula(m_liste, m_y);
     for (const Uygulayici &u : m_uygulayicilar) u(m_b);
+}
+
+void TKolonAyar::setYetkiler(const TKolonYetkileri &y)
+{
+    m_y = y;
+    // Before the first read there are no flags to start from; the read applies both.
+    if (!m_okundu) return;
+    kolonBayraklariniUygula(m_liste, m_b, aramaListesiHaritasi(), m_ayar);
+    kolonYetkileriniUygula(m_liste, m_y);
 }
 
 namespace {

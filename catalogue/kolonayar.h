@@ -49,6 +49,22 @@ const TKolonHaritasi &aramaListesiHaritasi();
 void kolonBayraklariniUygula(bx::ListDef &liste, const TKolonBayraklari &b, const TKolonHaritasi &harita,
                              const TKatalogAyar &ayar);
 
+// Columns the signed-in user's rights may take away, whatever the flags say.
+struct TKolonYetkileri {
+    bool resim = true;    // picture column
+    bool muadil = true;   // equivalents column
+    bool miktar = true;   // stock-quantity columns
+    bool operator==(const TKolonYetkileri &) const = default;
+};
+// Hides what a right withholds; a granted right leaves the column as it is.
+// The search list's fields are the default.
+struct TYetkiKolonlari {
+    QStringList resim{QStringLiteral("IMG"), QStringLiteral("STOK_IMG")};
+    QStringList muadil{QStringLiteral("muadil")};
+    QStringList miktar{QStringLiteral("stok_bakiye"), QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")};
+};
+void kolonYetkileriniUygula(bx::ListDef &liste, const TKolonYetkileri &y, const TYetkiKolonlari &k = {});
+
 // What the product information panel shows of the discounts.
 struct TUrunBilgiPanelGorunum {
     bool iskonto[7] = {};
@@ -69,6 +85,8 @@ public:
 
     // Reads the user's row and sets the columns.
     void GetGridValues();
+    // The rights changed: the columns are set again from the flags already read.
+    void setYetkiler(const TKolonYetkileri &y);
     const TKolonBayraklari &bayraklar() const { return m_b; }
     TUrunBilgiPanelGorunum panel() const { return urunBilgiPaneliGorunum(m_b); }
 
@@ -78,6 +96,8 @@ private:
     const TKatalogAyar &m_ayar;
     bx::ListDef &m_liste;
     TKolonBayraklari m_b;
+    TKolonYetkileri m_y;
+    bool m_okundu = false;
     QList<Uygulayici> m_uygulayicilar;
 };
 

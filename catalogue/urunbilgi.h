@@ -85,6 +85,16 @@ public:
 };
 void oemFiyatlar(const TKatalogAyar &ayar, bx::Dialogs &dialogs, IOemFiyatView &view);
 
+// One line of the local OEM price page: a stock carrying the OEM number,
+// priced for the working customer.
+struct TOemFiyat {
+    QString oemNo, stokKodu, stokAdi;
+    double listeFiat = 0, netFiat = 0;
+};
+// OEM numbers starting with `oemNo` (spaces around it ignored); an empty
+// number lists nothing rather than the whole catalogue.
+QList<TOemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const QString &cariKod);
+
 // The supplier list "Tedarikçi Listesi".
 class TTedarikciListesi {
 public:

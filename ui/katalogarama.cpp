@@ -107,6 +107,15 @@ private:
     TKatalogAramaSayfasi &m_s;
 };
 
+TKolonYetkileri kolonYetkileri(const TfrmListeMain &ana)
+{
+    TKolonYetkileri y;
+    y.resim = ana.gorunur(AnaEleman::ColResim);
+    y.muadil = ana.gorunur(AnaEleman::ColMuadil);
+    y.miktar = ana.gorunur(AnaEleman::ColMiktar);
+    return y;
+}
+
 TKatalogAramaSayfasi::TKatalogAramaSayfasi(AppContext &ctx, TfrmListeMain &ana)
     : QWidget(nullptr), m_ctx(ctx), m_ana(ana), m_ayar(katalogAyar(*ctx.properties))
 {
@@ -449,12 +458,25 @@ void TKatalogAramaSayfasi::anaPencereBaglantilari()
         if (m_ctx.user->CariKodu.isEmpty()) return;
         islemYap([this] { m_arama->cariDegisti(); });
     });
+    m_oemFiyat = new TKatalogOemFiyatSayfasi(m_ctx.data->dbSirket, [this] { return m_ctx.user->CariKodu; });
+    m_ana.sayfaKoy(AnaSayfa::OemFiyatlar, m_oemFiyat);
     connect(&m_ana, &TfrmListeMain::sayfaDegisti, this, [this](AnaSayfa s) {
-        if (s == AnaSayfa::Arama) hizliAramayaOdaklan();
+        if (s == AnaSayfa::Arama) {
+            hizliAramayaOdaklan();
+        } else if (s == AnaSayfa::OemFiyatlar) {
+            m_oemFiyat->secim = TKatalogOemFiyatSayfasi::Secim::Yok;
+            oemFiyatlar(m_ayar, *m_ctx.dialogs, *m_oemFiyat);
+            // A refused address leaves no page to show.
+            if (m_oemFiyat->secim == TKatalogOemFiyatSayfasi::Secim::Yok) aramaSayfasinaGec();
+        }
     });
     connect(&m_ana, &TfrmListeMain::elemanDegisti, this, [this](AnaEleman e) {
         if (e == AnaEleman::UrunBilgileri && !m_ana.gorunur(e)) {
             pnlUrunBilgi->hide();
+        } else if (e == AnaEleman::ColResim || e == AnaEleman::ColMuadil || e == AnaEleman::ColMiktar) {
+            if (!m_kolonAyar) return;
+            m_kolonAyar->setYetkiler(kolonYetkileri(m_ana));
+            grdArama->reload();
         } else if (e == AnaEleman::MnuExcelArama) {
             if (m_ana.gorunur(e))
                 grdArama->setExportHandler([this](const bx::ListDef &l) { SaveToExcel(l, *m_ctx.dialogs); });
@@ -488,6 +510,7 @@ void TKatalogAramaSayfasi::oturumAcildi()
 
 void TKatalogAramaSayfasi::kolonAyarlariniUygula()
 {
+    m_kolonAyar->setYetkiler(kolonYetkileri(m_ana));
     m_kolonAyar->GetGridValues();
     grdArama->reload();
     const TUrunBilgiPanelGorunum p = m_kolonAyar->panel();
@@ -535,6 +558,22 @@ void TKatalogAramaSayfasi::resimGosterKisayol()
     const int s = m_arama->satir();
     if (m_arama->deger(s, QStringLiteral("IMG")) != QLatin1String("1")) return;
     resimGoster(m_arama->deger(s, QStringLiteral("stok_kodu")), m_arama->deger(s, QStringLiteral("stok_adi")), false);
+}
+
+void TKatalogAramaSayfasi::stokResmiGoster(const QString &stokKodu, const QString &stokAdi)
+{
+    // The basket's stock is not a row of our list: nothing to walk.
+    resimGoster(stokKodu, stokAdi, false);
+}
+
+void TKatalogAramaSayfasi::muadilleriGoster(const QString &muadilKod)
+{
+    // Criteria left from an earlier search would narrow the equivalents.
+    islemYap([this, muadilKod] {
+        m_arama->actTemizle();
+        m_arama->muadilAra(muadilKod);
+    });
+    aramaSayfasinaGec();
 }
 
 void TKatalogAramaSayfasi::tedarikciListesiAc()

@@ -26,6 +26,9 @@ class TStokBilgi;
 struct AppContext;
 namespace bx { class BxGrid; }
 
+// The column rights the main window holds for the signed-in user.
+TKolonYetkileri kolonYetkileri(const TfrmListeMain &ana);
+
 class TKatalogAramaSayfasi : public QWidget, public IAramaView, private IKatalogIslemleri {
     Q_OBJECT
 public:
@@ -53,7 +56,11 @@ public:
     void tedarikciListesiAc();
     void alanAyarlariAc();
     void oemSayfasiGoster();
+    // Requests of the basket: a stock's pictures, and the equivalents search shown here.
+    void stokResmiGoster(const QString &stokKodu, const QString &stokAdi);
+    void muadilleriGoster(const QString &muadilKod);
     TKatalogResimPenceresi *resimPenceresi() const { return m_resim; }
+    TKatalogOemFiyatSayfasi *oemFiyatSayfasi() const { return m_oemFiyat; }
 
     // Widgets, reachable by tests and by the edition profiles.
     QComboBox *cmbAracMarka, *cmbAracModel, *cmbStokDurumu, *cmbTedarikci, *cmbAnaKategori, *cmbAltKategori,
@@ -107,6 +114,7 @@ private:
     QList<TKolonAyar::Uygulayici> m_uygulayicilar;
     IKatalogIslemleri *m_sepet = nullptr;
     QPointer<TKatalogResimPenceresi> m_resim;
+    TKatalogOemFiyatSayfasi *m_oemFiyat = nullptr;
     QList<QLabel *> m_panelEtiket, m_panelDeger;   // list price, 7 discounts, net, net with tax
     bool m_gosteriliyor = false;                    // boxes being filled from the logic
 

@@ -1,6 +1,7 @@
 #include "ui/katalogpencereler.h"
 
 #include "catalogue/arama.h"
+#include "util/formats.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -15,7 +16,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QVBoxLayout>
 
 namespace {
@@ -285,4 +291,88 @@ void TKatalogKolonAyarPenceresi::kaydet()
     m_pencere.carpan = edtCarpan->value();
     m_pencere.kaydet();
     accept();
+}
+
+namespace {
+
+// The price site may link anywhere; only web addresses are followed.
+class OemWebSayfasi : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        const QString s = url.scheme().toLower();
+        return s == QLatin1String("http") || s == QLatin1String("https") || s == QLatin1String("about");
+    }
+};
+
+} // namespace
+
+TKatalogOemFiyatSayfasi::TKatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod,
+                                                 QWidget *parent)
+    : QWidget(parent), m_db(db), m_cariKod(std::move(cariKod))
+{
+    setObjectName(QStringLiteral("Oem Fiyatlar"));
+    auto *kutu = new QVBoxLayout(this);
+    kutu->setContentsMargins(0, 0, 0, 0);
+    yigin = new QStackedWidget(this);
+    kutu->addWidget(yigin);
+
+    m_yerel = new QWidget(yigin);
+    auto *yk = new QVBoxLayout(m_yerel);
+    auto *ust = new QHBoxLayout;
+    auto *etiket = new QLabel(QStringLiteral("Oem No"), m_yerel);
+    edtOemNo = new QLineEdit(m_yerel);
+    edtOemNo->setAccessibleName(QStringLiteral("Oem No"));
+    etiket->setBuddy(edtOemNo);
+    btnBul = new QPushButton(QStringLiteral("Bul"), m_yerel);
+    ust->addWidget(etiket);
+    ust->addWidget(edtOemNo, 1);
+    ust->addWidget(btnBul);
+    yk->addLayout(ust);
+    lstFiyat = new QTreeWidget(m_yerel);
+    lstFiyat->setAccessibleName(QStringLiteral("Oem Fiyat Listesi"));
+    lstFiyat->setRootIsDecorated(false);
+    lstFiyat->setHeaderLabels({QStringLiteral("Oem No"), QStringLiteral("Stok Kodu"), QStringLiteral("Stok Adı"),
+                               QStringLiteral("Liste Fiyatı"), QStringLiteral("Net Fiyat")});
+    yk->addWidget(lstFiyat, 1);
+    yigin->addWidget(m_yerel);
+
+    connect(btnBul, &QPushButton::clicked, this, &TKatalogOemFiyatSayfasi::bul);
+    connect(edtOemNo, &QLineEdit::returnPressed, this, &TKatalogOemFiyatSayfasi::bul);
+}
+
+void TKatalogOemFiyatSayfasi::bul()
+{
+    lstFiyat->clear();
+    const QString bicim = QStringLiteral(",0.00;-,0.00");
+    for (const TOemFiyat &f : oemFiyatAra(m_db, edtOemNo->text(), m_cariKod())) {
+        auto *s = new QTreeWidgetItem(lstFiyat, {f.oemNo, f.stokKodu, f.stokAdi, bx::formatFloat(bicim, f.listeFiat),
+                                                 bx::formatFloat(bicim, f.netFiat)});
+        s->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        s->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void TKatalogOemFiyatSayfasi::oemWebSayfasi(const QString &adres)
+{
+    secim = Secim::Web;
+    webAdresi = adres;
+    if (!m_tarayici) {
+        m_tarayici = new QWebEngineView(yigin);
+        m_tarayici->setPage(new OemWebSayfasi(m_tarayici));
+        m_tarayici->setAccessibleName(QStringLiteral("Oem Fiyat Sayfası"));
+        yigin->addWidget(m_tarayici);
+    }
+    yigin->setCurrentWidget(m_tarayici);
+    m_tarayici->setUrl(QUrl(adres));
+}
+
+void TKatalogOemFiyatSayfasi::oemFiyatSayfasi()
+{
+    secim = Secim::Yerel;
+    yigin->setCurrentWidget(m_yerel);
+    edtOemNo->setFocus();
 }

@@ -16,7 +16,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
+class QTreeWidget;
+class QWebEngineView;
 
 class TKatalogResimPenceresi : public QDialog {
     Q_OBJECT
@@ -85,4 +88,32 @@ public:
 private:
     TKolonAyarPenceresi m_pencere;
     QHash<QString, QCheckBox *> m_kutular;
+};
+
+// "Oem Fiyatlar": the distributor's web page or the local price list by OEM number.
+class TKatalogOemFiyatSayfasi : public QWidget, public IOemFiyatView {
+    Q_OBJECT
+public:
+    TKatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod, QWidget *parent = nullptr);
+
+    // What the last "Oem Fiyatlar" showed; nothing when the address was refused.
+    enum class Secim { Yok, Yerel, Web };
+    Secim secim = Secim::Yok;
+    QString webAdresi;
+
+    QStackedWidget *yigin;
+    QLineEdit *edtOemNo;
+    QPushButton *btnBul;
+    QTreeWidget *lstFiyat;
+    QWebEngineView *tarayici() const { return m_tarayici; }
+
+    void bul();
+    void oemWebSayfasi(const QString &adres) override;
+    void oemFiyatSayfasi() override;
+
+private:
+    bx::db::Connection &m_db;
+    std::function<QString()> m_cariKod;
+    QWidget *m_yerel;
+    QWebEngineView *m_tarayici = nullptr;   // made on first use: the browser is heavy
 };

@@ -10,6 +10,7 @@
 #include "ui/frmlistemain.h"
 #include "ui/frmsevkbilgi.h"
 #include "ui/frmvadehesap.h"
+#include "ui/katalogarama.h"
 #include "ui/sanalpossayfasi.h"
 #include "ui/sepetsayfasi.h"
 
@@ -75,6 +76,21 @@ TSepetModulu::TSepetModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&ana),
         }
     });
     connect(&ana, &TfrmListeMain::ortalamaVadeIstendi, this, &TSepetModulu::vadeHesabiAc);
+
+    // The line editor shows what the search grid shows; the pictures and the
+    // equivalents the basket asks for are the search page's.
+    if (auto *arama = qobject_cast<TKatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama))) {
+        m_sepet->setAramaGridBilgisi([arama] { return aramaGridBilgisi(arama->arama().liste()); });
+        connect(m_sepetSayfa, &TSepetSayfasi::resimIstendi, arama, &TKatalogAramaSayfasi::stokResmiGoster);
+        connect(m_sepetSayfa, &TSepetSayfasi::muadilIstendi, arama, &TKatalogAramaSayfasi::muadilleriGoster);
+    }
+
+    connect(&ana, &TfrmListeMain::elemanDegisti, this, [this](AnaEleman e) {
+        if (e == AnaEleman::ColResim || e == AnaEleman::ColMuadil || e == AnaEleman::ColMiktar
+            || e == AnaEleman::ColOzelFiyat)
+            m_sepetSayfa->setKolonYetkileri(kolonYetkileri(m_ana), m_ana.gorunur(AnaEleman::ColOzelFiyat));
+    });
+
     auto *kisa = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &ana);
     connect(kisa, &QShortcut::activated, this, [this] { m_ana.sayfaGoster(AnaSayfa::Sepet); });
 }

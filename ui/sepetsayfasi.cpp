@@ -199,11 +199,19 @@ void TSepetSayfasi::kolonlariKur(bx::ListDef liste)
         m_liste.columns[onay].checkBox = true;
         m_liste.columns[onay].editable = true;
     }
+    bx::basket::sepetKolonYetkileri(m_liste, m_yetki, m_ozelFiyat);
     grid->setList(&m_liste);
     if (m_sepet.excelAktarGorunur())
         grid->setExportHandler([this](const bx::ListDef &l) {
             guvenli([this, &l] { SaveToExcel(l, m_sepet.dialogs()); });
         });
+}
+
+void TSepetSayfasi::setKolonYetkileri(const TKolonYetkileri &y, bool ozelFiyat)
+{
+    m_yetki = y;
+    m_ozelFiyat = ozelFiyat;
+    kolonlariKur(m_liste);
 }
 
 void TSepetSayfasi::setKatalogAyar(const TKatalogAyar &katalog)

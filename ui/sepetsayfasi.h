@@ -30,6 +30,9 @@ public:
     void setKatalogAyar(const TKatalogAyar &katalog);
     void setIskontoBasliklari(const QStringList &yedi);
     void setSevkiyatYeriGorunur(bool gorunur);
+    // The user's column rights and the "Özel Fiyat" switch; kept across column rebuilds.
+    void setKolonYetkileri(const TKolonYetkileri &y, bool ozelFiyat);
+    const bx::ListDef &liste() const { return m_liste; }
     // Reloads the shipping places from the logic into the choice.
     void sevkiyatYerleriniGoster();
     // The page was shown: load the basket.
@@ -72,6 +75,8 @@ private:
     bx::basket::SiparisGonder &m_gonder;
     bx::ListDef m_liste;
     QStringList m_iskonto;
+    TKolonYetkileri m_yetki;
+    bool m_ozelFiyat = false;
     bx::basket::SiparisGonder::Sonuc m_sonuc = bx::basket::SiparisGonder::Sonuc::Durdu;
     bool m_yukleniyor = false;
     std::function<void(const std::exception &)> m_hata;

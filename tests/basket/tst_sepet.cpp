@@ -3,6 +3,7 @@
 // editor's checks, rounding and writing the line once.
 #include "basket/sepet.h"
 #include "basket/siparisekle.h"
+#include "catalogue/sonucgrid.h"
 #include "sepetfixture.h"
 
 #include <QtTest>
@@ -545,6 +546,104 @@ private slots:
         QVERIFY(!e.cepIskGorunur);               // a customer never gives the extra discount
         QCOMPARE(e.fiyat, 68.4);                 // 80 x 0.9 x 0.95
         QVERIFY(o.dlg.shown.isEmpty());
+    }
+
+    // The editor opened from a search row shows what the search grid shows.
+    void aramaGridGorunurlugu_data()
+    {
+        QTest::addColumn<QString>("alan");          // search grid column
+        QTest::addColumn<bool>("gorunur");
+        QTest::addColumn<QString>("editorAlani");
+        QTest::addColumn<bool>("beklenen");
+        QTest::newRow("liste fiyatı gizli") << "LISTE_FIAT" << false << "liste" << false;
+        QTest::newRow("liste fiyatı açık") << "LISTE_FIAT" << true << "liste" << true;
+        QTest::newRow("net fiyat gizli") << "netmaliyet" << false << "net" << false;
+        QTest::newRow("kdvli net gizli") << "KDVNETMALIYET" << false << "kdvli" << false;
+        QTest::newRow("depo 1 durumu açık") << "stok_durum1" << true << "depo1" << true;
+        QTest::newRow("depo 1 bakiyesi açık") << "stok_bakiye1" << true << "depo1" << true;
+        QTest::newRow("depo 2 durumu açık") << "stok_durum2" << true << "depo2" << true;
+        QTest::newRow("fabrika gizli") << "TSTOKDURUM" << false << "fabrika" << false;
+        QTest::newRow("fabrika açık") << "TSTOKDURUM" << true << "fabrika" << true;
+    }
+
+    void aramaGridGorunurlugu()
+    {
+        QFETCH(QString, alan);
+        QFETCH(bool, gorunur);
+        QFETCH(QString, editorAlani);
+        QFETCH(bool, beklenen);
+        SepetOrtami o;
+        o.calistir("UPDATE TB_STOKBAKIYE SET TSTOKDURUM = '1' WHERE STOK_KODU = 'TST-C'");
+        TKatalogAyar katalog;
+        katalog.StokDurumCaption = QStringLiteral("Merkez");
+        TSonucGrid grid(*o.c, o.user, katalog);
+        ListDef &l = grid.liste();
+        // Every depot column hidden first, so that only the row's column decides.
+        for (const char *a : {"stok_durum1", "stok_durum2", "stok_bakiye1", "stok_bakiye2"})
+            l.column(QLatin1String(a))->visible = false;
+        l.column(alan)->visible = gorunur;
+        SepetAyarlari ayar;
+        Sepet sepet(*o.c, o.dlg, o.user, ayar, *o.stok);
+        sepet.setAramaGridBilgisi([&l] { return aramaGridBilgisi(l); });
+        KayitView v;
+        sepet.setView(&v);
+        QHash<QString, bool> editor;
+        QString durumBaslik;
+        v.editorde = [&](SiparisEkle &e) {
+            editor = {{"liste", e.listeFiyatGorunur}, {"net", e.netFiyatGorunur}, {"kdvli", e.kdvliNetFiyatGorunur},
+                      {"depo1", e.depo1Gorunur}, {"depo2", e.depo2Gorunur}, {"fabrika", e.fabrikaGorunur}};
+            durumBaslik = e.durumBaslik;
+        };
+        sepet.SepeteEkle(QStringLiteral("TST-C"), QStringLiteral("liste"));
+        QCOMPARE(v.editorler, 1);
+        QVERIFY(editor.contains(editorAlani));
+        QCOMPARE(editor.value(editorAlani), beklenen);
+        QCOMPARE(durumBaslik, l.column(QStringLiteral("stok_durum"))->caption);
+    }
+
+    // Rights and the "Özel Fiyat" switch on the basket grid.
+    void kolonYetkileri_data()
+    {
+        QTest::addColumn<bool>("resim");
+        QTest::addColumn<bool>("muadil");
+        QTest::addColumn<bool>("miktar");
+        QTest::addColumn<bool>("ozelFiyat");
+        QTest::addColumn<QStringList>("gorunen");   // of IMG, muadil, STOK_BAKIYE, OZELFIYAT
+        QTest::newRow("tam yetki") << true << true << true << false << QStringList{"IMG", "muadil", "STOK_BAKIYE"};
+        QTest::newRow("özel fiyat açık") << true << true << true << true
+                                         << QStringList{"IMG", "muadil", "STOK_BAKIYE", "OZELFIYAT"};
+        QTest::newRow("resim yok") << false << true << true << false << QStringList{"muadil", "STOK_BAKIYE"};
+        QTest::newRow("muadil yok") << true << false << true << false << QStringList{"IMG", "STOK_BAKIYE"};
+        QTest::newRow("miktar gizli") << true << true << false << true << QStringList{"IMG", "muadil", "OZELFIYAT"};
+        QTest::newRow("hiçbiri") << false << false << false << false << QStringList();
+    }
+
+    void kolonYetkileri()
+    {
+        QFETCH(bool, resim);
+        QFETCH(bool, muadil);
+        QFETCH(bool, miktar);
+        QFETCH(bool, ozelFiyat);
+        QFETCH(QStringList, gorunen);
+        SepetOrtami o;
+        SepetAyarlari ayar;
+        Sepet sepet(*o.c, o.dlg, o.user, ayar, *o.stok);
+        ListDef d = sepet.listDef(TKatalogAyar{});
+        // A balance column someone showed stays only while quantities may be seen.
+        d.column(QStringLiteral("STOK_BAKIYE"))->visible = true;
+        const QStringList izlenen{"IMG", "muadil", "STOK_BAKIYE", "OZELFIYAT"};
+        auto gorunenler = [&] {
+            QStringList g;
+            for (const QString &a : izlenen)
+                if (d.column(a)->visible) g << a;
+            return g;
+        };
+        sepetKolonYetkileri(d, {resim, muadil, miktar}, ozelFiyat);
+        QCOMPARE(gorunenler(), gorunen);
+        // Rights granted again bring the picture and equivalents back.
+        sepetKolonYetkileri(d, {}, false);
+        QVERIFY(d.column(QStringLiteral("IMG"))->visible && d.column(QStringLiteral("muadil"))->visible);
+        QVERIFY(!d.column(QStringLiteral("OZELFIYAT"))->visible);
     }
 
     void yeniVeGuncelle_tekYazim()

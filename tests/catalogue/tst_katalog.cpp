@@ -67,6 +67,8 @@ private slots:
     void satirStili();
     void kolonBayraklari_data();
     void kolonBayraklari();
+    void kolonYetkileri_data();
+    void kolonYetkileri();
     void ayarPenceresi();
     void bilgiGetir_data();
     void bilgiGetir();
@@ -75,6 +77,8 @@ private slots:
     void resimGezgin();
     void tedarikciListesi();
     void oemVeKopyalama();
+    void oemFiyatAra_data();
+    void oemFiyatAra();
 };
 
 void TstKatalog::stokDurumIpucu_data()
@@ -339,6 +343,57 @@ void TstKatalog::kolonBayraklari()
     QCOMPARE(grid.liste().column("sizin_fiat")->caption, QString());
 }
 
+void TstKatalog::kolonYetkileri_data()
+{
+    QTest::addColumn<int>("bayrak");   // kl_resim, kl_muadil and kl_bakiye
+    QTest::addColumn<bool>("resim");
+    QTest::addColumn<bool>("muadil");
+    QTest::addColumn<bool>("miktar");
+    QTest::addColumn<QStringList>("gorunen");   // of IMG, muadil, stok_bakiye
+    const QStringList hepsi{"IMG", "muadil", "stok_bakiye"};
+    QTest::newRow("bayrak açık, yetki tam") << 1 << true << true << true << hepsi;
+    QTest::newRow("resim yetkisi yok") << 1 << false << true << true << QStringList{"muadil", "stok_bakiye"};
+    QTest::newRow("muadil yetkisi yok") << 1 << true << false << true << QStringList{"IMG", "stok_bakiye"};
+    QTest::newRow("miktar gizli") << 1 << true << true << false << QStringList{"IMG", "muadil"};
+    QTest::newRow("hiç yetki yok") << 1 << false << false << false << QStringList();
+    QTest::newRow("bayrak kapalı, yetki tam") << 0 << true << true << true << QStringList();
+    QTest::newRow("bayrak gizli, yetki tam") << 2 << true << true << true << QStringList();
+}
+
+void TstKatalog::kolonYetkileri()
+{
+    QFETCH(int, bayrak);
+    QFETCH(bool, resim);
+    QFETCH(bool, muadil);
+    QFETCH(bool, miktar);
+    QFETCH(QStringList, gorunen);
+    static Ortam o;
+    o.db->runSqlite("UPDATE TB_CARISABIT SET kl_resim=?, kl_muadil=?, kl_bakiye=? WHERE CARI_KOD='BXC1'",
+                    {bayrak, bayrak, bayrak});
+    TProgramUser u = fixture::musteri();
+    TKatalogAyar ayar;
+    TSonucGrid grid(*o.db, u, ayar);
+    TKolonAyar kolon(*o.db, u, ayar, grid.liste());
+    auto izlenen = [&grid] {
+        QStringList l;
+        for (const QString &a : gorunenler(grid.liste()))
+            if (a == "IMG" || a == "muadil" || a == "stok_bakiye") l << a;
+        return l;
+    };
+    // Rights known before the flags are read, as after sign-in.
+    kolon.setYetkiler({resim, muadil, miktar});
+    kolon.GetGridValues();
+    QCOMPARE(izlenen(), gorunen);
+    // Rights changing later are merged with the flags already read, both ways.
+    kolon.setYetkiler({});
+    QCOMPARE(izlenen(), bayrak == 1 ? (QStringList{"IMG", "muadil", "stok_bakiye"}) : QStringList());
+    kolon.setYetkiler({resim, muadil, miktar});
+    QCOMPARE(izlenen(), gorunen);
+    // Reading the flags again keeps the rights.
+    kolon.GetGridValues();
+    QCOMPARE(izlenen(), gorunen);
+}
+
 void TstKatalog::ayarPenceresi()
 {
     Ortam o;
@@ -391,6 +446,33 @@ void TstKatalog::ayarPenceresi()
     QVERIFY(wy.baslikAdi.isEmpty());
     wy.kaydet();
     QVERIFY(!kolonBayraklariOku(*o.db, yok).satirVar);
+}
+
+void TstKatalog::oemFiyatAra_data()
+{
+    QTest::addColumn<QString>("oemNo");
+    QTest::addColumn<QString>("cari");
+    QTest::addColumn<QStringList>("satirlar");
+    const QStringList bxt001{"ZQX-98765|BXT001|YAĞ FİLTRESİ ÖZEL|200.00|171.00"};
+    QTest::newRow("tam numara") << "ZQX-98765" << "BXC1" << bxt001;
+    QTest::newRow("baştan parça, boşluklu") << "  ZQX-98 " << "BXC1" << bxt001;
+    QTest::newRow("ortadan parça") << "98765" << "BXC1" << QStringList();
+    QTest::newRow("boş arama") << "   " << "BXC1" << QStringList();
+    QTest::newRow("başka cari") << "ZQX-98765" << "YOKCARI" << QStringList();
+    QTest::newRow("tırnaklı") << "ZQX' OR '1'='1" << "BXC1" << QStringList();
+}
+
+void TstKatalog::oemFiyatAra()
+{
+    QFETCH(QString, oemNo);
+    QFETCH(QString, cari);
+    QFETCH(QStringList, satirlar);
+    static Ortam o;
+    QStringList gelen;
+    for (const TOemFiyat &f : ::oemFiyatAra(*o.db, oemNo, cari))
+        gelen << QStringList{f.oemNo, f.stokKodu, f.stokAdi, QString::number(f.listeFiat, 'f', 2),
+                             QString::number(f.netFiat, 'f', 2)}.join(u'|');
+    QCOMPARE(gelen, satirlar);
 }
 
 void TstKatalog::bilgiGetir_data()

@@ -2,17 +2,22 @@
 // embedded database, searches, and walks the results with the keys, the
 // product panel and the picture viewer.
 #include "app/appcontext.h"
+#include "db/query.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 #include "tests/support/testdb.h"
+#include "tests/ui/modal.h"
 #include "ui/bxgrid.h"
 #include "ui/frmgirisekrani.h"
 #include "ui/frmlistemain.h"
+#include "ui/frmsiparisekle.h"
 #include "ui/frmuyari.h"
 #include "ui/katalogarama.h"
 #include "ui/katalogpencereler.h"
+#include "ui/sepetmodulu.h"
+#include "ui/sepetsayfasi.h"
 #include "ui/widgetdialogs.h"
 
 #include <QApplication>
@@ -390,6 +395,90 @@ private slots:
         menu.findChild<QAction *>(QStringLiteral("Alan Ayarları"))->trigger();
         QVERIFY(kaydedildi);
         QCOMPARE(p.grdArama->model()->modelColumn(QStringLiteral("stok_kodu")), -1);
+        QVERIFY(o.t.hatalar.isEmpty());
+    }
+
+    void oemFiyatlarVeSepetBaglantilari()
+    {
+        Oturum o;
+        QVERIFY(o.ac());
+        TKatalogAramaSayfasi &p = *o.sayfa;
+        bx::db::Connection &db = o.t.data->dbSirket;
+        auto ilk = [&db](const char *sql) {
+            bx::db::Query q(db, QString::fromLatin1(sql));
+            q.open();
+            q.first();
+            return q.eof() ? QStringList() : QStringList{q.str(QStringLiteral("A")), q.str(QStringLiteral("B"))};
+        };
+
+        // "Oem Fiyatlar" with the web page off: the local list, searched by OEM number.
+        const QStringList oem = ilk("SELECT o.OEM_NO AS A, o.STOK_KODU AS B FROM TB_STOKOEM o "
+                                    "JOIN TB_STOKSABIT s ON s.STOK_KODU = o.STOK_KODU WHERE s.SATIS1 > 0 ORDER BY o.OEM_NO");
+        QCOMPARE(oem.size(), 2);
+        o.ana.sayfaDugmesi(AnaSayfa::OemFiyatlar)->trigger();
+        TKatalogOemFiyatSayfasi *oemSayfa = p.oemFiyatSayfasi();
+        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::OemFiyatlar);
+        QCOMPARE(oemSayfa->secim, TKatalogOemFiyatSayfasi::Secim::Yerel);
+        QVERIFY(!oemSayfa->tarayici());
+        oemSayfa->edtOemNo->setText(oem.at(0));
+        QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
+        QStringList kodlar;
+        for (int i = 0; i < oemSayfa->lstFiyat->topLevelItemCount(); ++i) {
+            QVERIFY(oemSayfa->lstFiyat->topLevelItem(i)->text(0).startsWith(oem.at(0)));
+            kodlar << oemSayfa->lstFiyat->topLevelItem(i)->text(1);
+        }
+        QVERIFY(kodlar.contains(oem.at(1)));
+
+        // The basket asks for equivalents: the search page runs them and comes to the front.
+        auto *sepetSayfa = qobject_cast<TSepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
+        QVERIFY(sepetSayfa);
+        const QStringList muadil = ilk("SELECT CAST(MUADILID AS TEXT) AS A, STOK_KODU AS B FROM TB_STOKSABIT "
+                                       "WHERE MUADILID <> 0 ORDER BY STOK_KODU");
+        QCOMPARE(muadil.size(), 2);
+        o.ana.sayfaGoster(AnaSayfa::Sepet);
+        p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE");   // left over; must not narrow the equivalents
+        emit sepetSayfa->muadilIstendi(muadil.at(0));
+        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Arama);
+        QVERIFY(o.satirSayisi() > 0);
+        QStringList bulunan;
+        for (int r = 0; r < o.satirSayisi(); ++r) {
+            QCOMPARE(o.hucre(r, QStringLiteral("muadil_kod")), muadil.at(0));
+            bulunan << o.hucre(r, QStringLiteral("stok_kodu"));
+        }
+        QVERIFY(bulunan.contains(muadil.at(1)));
+
+        // The basket asks for a stock's pictures: the viewer opens on it, walking no list.
+        emit sepetSayfa->resimIstendi(oem.at(1), QStringLiteral("Sepetteki Ürün"));
+        QVERIFY(p.resimPenceresi());
+        QCOMPARE(p.resimPenceresi()->gezgin().stokKodu(), oem.at(1));
+        QCOMPARE(p.resimPenceresi()->edtStokAdi->text(), QStringLiteral("Sepetteki Ürün"));
+        QVERIFY(!p.resimPenceresi()->gezgin().listeBagli());
+        p.resimPenceresi()->close();
+
+        // A withdrawn right hides the column in the search list and in the basket.
+        QVERIFY(p.grdArama->model()->modelColumn(QStringLiteral("IMG")) >= 0);
+        o.ana.setGorunur(AnaEleman::ColResim, false);
+        QCOMPARE(p.grdArama->model()->modelColumn(QStringLiteral("IMG")), -1);
+        auto sepetteResim = [sepetSayfa] {
+            const bx::ListDef &l = sepetSayfa->liste();
+            return l.columns.at(l.indexOf(QStringLiteral("IMG"))).visible;
+        };
+        QVERIFY(!sepetteResim());
+        o.ana.setGorunur(AnaEleman::ColResim, true);
+        QVERIFY(p.grdArama->model()->modelColumn(QStringLiteral("IMG")) >= 0);
+        QVERIFY(sepetteResim());
+
+        // The line editor hides the price the search grid hides.
+        p.arama().liste().column(QStringLiteral("LISTE_FIAT"))->visible = false;
+        bool listeGorunur = true, netUyumlu = false;
+        bx::test::whenModal<TfrmSiparisEkle>([&](TfrmSiparisEkle *f) {
+            listeGorunur = f->edtListeFiyat->isVisibleTo(f);
+            netUyumlu = f->edtNetFiyat->isVisibleTo(f) == p.arama().liste().column(QStringLiteral("netmaliyet"))->visible;
+            f->reject();
+        });
+        o.ana.sepetModulu()->SepeteEkle(oem.at(1), QStringLiteral("liste"));
+        QVERIFY(!listeGorunur);
+        QVERIFY(netUyumlu);
         QVERIFY(o.t.hatalar.isEmpty());
     }
 
