@@ -36,64 +36,17 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "tests/support/ekransurucu.h"
 
 namespace {
 
-struct Terminal {
-    bx::test::TestDatabase tdb;
-    bx::WidgetDialogs dialogs;
-    std::unique_ptr<TProperties> props;
-    TAyar ayar;
-    TProgramUser user;
-    std::unique_ptr<TDataListeModul> data;
-    AppContext ctx;
-    QStringList hatalar;
-
-    Terminal()
-    {
-        props = std::make_unique<TProperties>(tdb.dir());
-        props->writeEmbeddedPath(tdb.path());
-        props->writeTerminal(1, 0);
-        data = std::make_unique<TDataListeModul>(*props, user, dialogs);
-        ctx.properties = props.get();
-        ctx.ayar = &ayar;
-        ctx.user = &user;
-        ctx.data = data.get();
-        ctx.dialogs = &dialogs;
-        ctx.hataYakala = [this](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
-    }
+struct Terminal : bx::test::Terminal {
+    Terminal() : bx::test::Terminal(0) {}
 };
 
 // Signs in at the sign-in screen and closes warning dialogs, keeping their texts.
-class Surucu : public QObject {
-public:
-    QStringList uyarilar;
-    Surucu(const QString &kod, const QString &sifre) : m_kod(kod), m_sifre(sifre)
-    {
-        m_t.setInterval(15);
-        connect(&m_t, &QTimer::timeout, this, &Surucu::tik);
-        m_t.start();
-    }
-
-private:
-    QTimer m_t;
-    QPointer<QWidget> m_son;
-    QString m_kod, m_sifre;
-
-    void tik()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || w == m_son) return;
-        m_son = w;
-        if (auto *u = qobject_cast<TfrmUyari *>(w)) {
-            uyarilar << u->message();
-            QTimer::singleShot(0, u->btnTamam(), &QPushButton::click);
-        } else if (auto *g = qobject_cast<TfrmGirisEkrani *>(w)) {
-            g->edtKullaniciKodu->setText(m_kod);
-            g->edtSifre->setText(m_sifre);
-            QTimer::singleShot(0, g->btnGiris, &QPushButton::click);
-        }
-    }
+struct Surucu : bx::test::EkranSurucu {
+    Surucu(const QString &kod, const QString &sifre) { giris(kod, sifre); }
 };
 
 // What the basket would receive.
