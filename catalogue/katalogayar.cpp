@@ -20,7 +20,7 @@ TKatalogAyar katalogAyar(const TProperties &p, bool webOem, const QString &oemFi
     static const char *const ipucsuz[] = {"lumtar", "Nalvor", "orvest", "wexlor"};
     for (const char *e : ipucsuz)
         if (a.CompanyBr == QLatin1String(e)) a.ListeFiyatIpucu = false;
-    a.OemFiyatAdresi = oemFiyatAdresi;
+    a.OemFiyatAdresi = oemFiyatAdresi.isEmpty() ? p.oemFiyatAdresi() : oemFiyatAdresi;
     a.GridKmpColor = TKatalogAyar::fromDelphi(quint32(p.FP_GridKmpColor));
     a.GridCostColumn = TKatalogAyar::fromDelphi(quint32(p.FP_GridCostCoulmn));
     return a;

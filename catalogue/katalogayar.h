@@ -39,10 +39,7 @@ struct TKatalogAyar {
     QString iskKolon(int i) const { return i >= 0 && i < IskKolon.size() ? IskKolon.at(i) : QString(); }
 };
 
-// The distributor's OEM price page; a caller may hand another one in.
-inline constexpr char kOemFiyatAdresi[] = "https://oem.bexora.com.tr/fiyat";
-
 class TProperties;
-// From the settings object; `webOem` comes from TAyar.
-TKatalogAyar katalogAyar(const TProperties &p, bool webOem = false,
-                         const QString &oemFiyatAdresi = QString::fromLatin1(kOemFiyatAdresi));
+// From the settings object; `webOem` comes from TAyar. An empty address takes
+// the OEM price page of the settings.
+TKatalogAyar katalogAyar(const TProperties &p, bool webOem = false, const QString &oemFiyatAdresi = QString());

@@ -61,6 +61,11 @@ QString TProperties::programKeyFile() const
     return m_folder + QStringLiteral("/Anahtar.key");
 }
 
+QString TProperties::oemFiyatAdresi() const
+{
+    return read(QStringLiteral("Web"), QStringLiteral("OemFiyat"), QStringLiteral("https://oem.bexora.com.tr/fiyat"));
+}
+
 QString TProperties::defaultSettingsFolder()
 {
     const QString programDir = QCoreApplication::applicationDirPath();

@@ -56,6 +56,9 @@ public:
     // beside the settings file.
     QString embeddedDbPath() const;
 
+    // The distributor's OEM price page (`[Web] OemFiyat`).
+    QString oemFiyatAdresi() const;
+
     // Written by the installation tool; values are enciphered here.
     bool writeConnection(const QString &host, const QString &hostLocal, const QString &port);
     bool writeTerminal(int no, int kind);
