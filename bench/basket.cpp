@@ -23,24 +23,6 @@ namespace {
 constexpr int kSatir = 200;
 const QString kCari = QStringLiteral("120.01.0001");
 
-class SessizDialogs : public bx::Dialogs {
-public:
-    void uyari(const QString &, int) override {}
-    bool sorgu(const QString &) override { return true; }
-    void popup(const QString &, const QString &) override {}
-    QString rehber(const bx::LookupRequest &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString openFileName(const QString &, const QString &) override { return {}; }
-    bool openUrl(const QString &) override { return false; }
-    void setClipboard(const QString &) override {}
-    QString clipboard() override { return {}; }
-    void playAlert() override {}
-    void beep() override {}
-    void beginWait(const QString &) override {}
-    void endWait() override {}
-    void systemMessage(const QString &, const QString &) override {}
-};
-
 void doldur(bx::db::Connection &c, const TProgramUser &u, const QStringList &stoklar)
 {
     bx::db::Query sil(c, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu=:C"));
@@ -79,7 +61,7 @@ int basket(const Options &o)
     u.Plasiyermi = QStringLiteral("H");
     u.TerninalNo = 1;
     u.SiparisGecebilme = true;
-    SessizDialogs dlg;
+    SessizDialogs dlg(true);
     bx::basket::SepetAyarlari ayar;
     TStokBilgi stok(c, u);
     bx::basket::Sepet sepet(c, dlg, u, ayar, stok);

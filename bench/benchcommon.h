@@ -2,8 +2,35 @@
 #include <QString>
 #include <QStringList>
 #include <QList>
+#include "dialogs/dialogs.h"
 
 namespace bench {
+
+// Dialogs for figures: nobody is there to answer, so questions get `cevap`
+// and messages are only kept.
+class SessizDialogs : public bx::Dialogs {
+public:
+    explicit SessizDialogs(bool cevap = false) : m_cevap(cevap) {}
+    QStringList gosterilen;
+    void uyari(const QString &m, int) override { gosterilen << m; }
+    bool sorgu(const QString &) override { return m_cevap; }
+    void popup(const QString &, const QString &) override {}
+    QString rehber(const bx::LookupRequest &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(const QString &, const QString &) override { return {}; }
+    bool openUrl(const QString &) override { return false; }
+    void setClipboard(const QString &) override {}
+    QString clipboard() override { return {}; }
+    void playAlert() override {}
+    void beep() override {}
+    void beginWait(const QString &) override {}
+    void endWait() override {}
+    void systemMessage(const QString &, const QString &) override {}
+
+private:
+    bool m_cevap;
+};
+
 
 struct Options {
     int items = 20000;

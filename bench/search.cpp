@@ -20,25 +20,6 @@ namespace bench {
 
 namespace {
 
-class QuietDialogs : public bx::Dialogs {
-public:
-    QStringList shown;
-    void uyari(const QString &m, int) override { shown << m; }
-    bool sorgu(const QString &) override { return false; }
-    void popup(const QString &, const QString &) override {}
-    QString rehber(const bx::LookupRequest &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString openFileName(const QString &, const QString &) override { return {}; }
-    bool openUrl(const QString &) override { return false; }
-    void setClipboard(const QString &) override {}
-    QString clipboard() override { return {}; }
-    void playAlert() override {}
-    void beep() override {}
-    void beginWait(const QString &) override {}
-    void endWait() override {}
-    void systemMessage(const QString &, const QString &) override {}
-};
-
 // The search page without a screen: the model is what a grid would show.
 class ModelView : public IAramaView {
 public:
@@ -168,7 +149,7 @@ int search(const Options &o)
     user.TerninalNo = 1;
     user.Aramayapsin = true;
     TKatalogAyar ayar;
-    QuietDialogs dialogs;
+    SessizDialogs dialogs;
     ModelView view;
     TAramaSayfasi page(c, user, ayar, dialogs, view);
     view.page = &page;
@@ -211,8 +192,8 @@ int search(const Options &o)
             base << double(timer.nsecsElapsed()) / 1e6;
         }
     }
-    if (!dialogs.shown.isEmpty())
-        throw std::runtime_error("the search showed a message: " + dialogs.shown.first().toStdString());
+    if (!dialogs.gosterilen.isEmpty())
+        throw std::runtime_error("the search showed a message: " + dialogs.gosterilen.first().toStdString());
     const double m = median(ours), b = median(base);
     print(QStringLiteral("search"),
           {QStringLiteral("items=%1").arg(o.items), QStringLiteral("searches=%1").arg(ours.size()),

@@ -64,14 +64,9 @@ struct AramaEkrani : IAramaView {
     void urunBilgiMetniGoster(const QString &) override {}
 };
 
-double sayi(bx::db::Connection &c, const QString &sql)
-{
-    bx::db::Query q(c, sql);
-    q.open();
-    return q.isEmpty() ? 0 : bx::db::asFloat(q.value(0));
-}
-
 } // namespace
+
+using bx::test::sayi;
 
 class TestE2eSiparis : public QObject {
     Q_OBJECT
