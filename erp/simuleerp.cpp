@@ -2,14 +2,10 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/values.h"
+#include "report/report.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
-#include <QLocale>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <cmath>
 
 namespace bx::erp {
@@ -371,59 +367,47 @@ void belgeYazdir(db::Connection &c, BelgeTipi tip, int sube, const QString &no, 
                                 "AND t.STHAR_FTIRSIP = '3' AND t.STHAR_ACIKLAMA = ? ORDER BY t.SIRA"),
               {sube, no, cari});
 
-    QPdfWriter pdf(dosya);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(300);
-    pdf.setTitle(no);
-    QPainter p;
-    if (!p.begin(&pdf)) throw ErpHatasi(QStringLiteral("Yazıcı dosyası açılamadı: ") + dosya);
-    const int w = pdf.width();
-    const int satir = 60;
-    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    auto tutar = [&](double v) { return tr.toString(v, 'f', 2); };
-    int y = 0;
-    int sayfa = 1;
-    auto ust = [&]() {
-        QFont f = p.font();
-        f.setPointSize(14);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, w, 90), Qt::AlignLeft, siparis ? QStringLiteral("MÜŞTERİ SİPARİŞİ") : QStringLiteral("SEVK İRSALİYESİ"));
-        f.setPointSize(9);
-        f.setBold(false);
-        p.setFont(f);
-        p.drawText(QRect(0, 100, w, satir), Qt::AlignLeft,
-                   QStringLiteral("Belge No: %1   Tarih: %2").arg(no, db::asDateTime(h->at(0, 0)).date().toString(QStringLiteral("dd.MM.yyyy"))));
-        p.drawText(QRect(0, 100 + satir, w, satir), Qt::AlignLeft,
-                   QStringLiteral("Cari: %1 %2").arg(cari, db::asText(h->at(0, 4))));
-        p.drawText(QRect(0, 100 + satir, w, satir), Qt::AlignRight, QStringLiteral("Sayfa %1").arg(sayfa));
-        y = 100 + 3 * satir;
-        p.drawText(QRect(0, y, w / 4, satir), Qt::AlignLeft, QStringLiteral("Stok Kodu"));
-        p.drawText(QRect(w / 4, y, w / 2, satir), Qt::AlignLeft, QStringLiteral("Stok Adı"));
-        p.drawText(QRect(w * 3 / 4, y, w / 8, satir), Qt::AlignRight, QStringLiteral("Miktar"));
-        p.drawText(QRect(w * 7 / 8, y, w / 8, satir), Qt::AlignRight, QStringLiteral("Net Fiyat"));
-        y += satir;
-        p.drawLine(0, y, w, y);
-        y += 10;
-    };
-    ust();
-    for (int i = 0; l && i < l->rowCount(); ++i) {
-        if (y + 3 * satir > pdf.height()) {
-            pdf.newPage();
-            ++sayfa;
-            ust();
-        }
-        p.drawText(QRect(0, y, w / 4, satir), Qt::AlignLeft, db::asText(l->at(i, 0)));
-        p.drawText(QRect(w / 4, y, w / 2, satir), Qt::AlignLeft, db::asText(l->at(i, 1)));
-        p.drawText(QRect(w * 3 / 4, y, w / 8, satir), Qt::AlignRight, tr.toString(db::asFloat(l->at(i, 2)), 'f', 0));
-        p.drawText(QRect(w * 7 / 8, y, w / 8, satir), Qt::AlignRight, tutar(db::asFloat(l->at(i, 3))));
-        y += satir;
-    }
-    y += satir;
-    p.drawText(QRect(0, y, w, satir), Qt::AlignRight, QStringLiteral("Brüt: %1   KDV: %2   Genel Toplam: %3")
-                                                          .arg(tutar(db::asFloat(h->at(0, 3))), tutar(db::asFloat(h->at(0, 2))),
-                                                               tutar(db::asFloat(h->at(0, 1)))));
-    p.end();
+    using report::BandKind;
+    report::Report r;
+    r.title = no;
+    auto rows = std::make_shared<report::TableRows>(
+        QStringList{QStringLiteral("STOK_KODU"), QStringLiteral("STOK_ADI"), QStringLiteral("MIKTAR"), QStringLiteral("FIYAT")});
+    for (int i = 0; l && i < l->rowCount(); ++i) rows->append({l->at(i, 0), l->at(i, 1), l->at(i, 2), l->at(i, 3)});
+    r.rows = rows;
+    r.values.insert(QStringLiteral("Baslik"), siparis ? QStringLiteral("MÜŞTERİ SİPARİŞİ") : QStringLiteral("SEVK İRSALİYESİ"));
+    r.values.insert(QStringLiteral("BelgeNo"), no);
+    r.values.insert(QStringLiteral("Tarih"), h->at(0, 0));
+    r.values.insert(QStringLiteral("Cari"), QString(cari + QLatin1Char(' ') + db::asText(h->at(0, 4))));
+    r.values.insert(QStringLiteral("Brut"), db::asFloat(h->at(0, 3)));
+    r.values.insert(QStringLiteral("Kdv"), db::asFloat(h->at(0, 2)));
+    r.values.insert(QStringLiteral("Genel"), db::asFloat(h->at(0, 1)));
+    const QString para = QStringLiteral(",0.00;-,0.00");
+    report::Band &t = r.add(BandKind::ReportTitle, 24);
+    report::Item &baslik = t.text(0, 0, 190, 8, QStringLiteral("[Baslik]"));
+    baslik.pt = 14;
+    baslik.bold = true;
+    t.text(0, 10, 95, 5, QStringLiteral("Belge No: [BelgeNo]"));
+    t.text(95, 10, 95, 5, QStringLiteral("[Tarih]"), Qt::AlignRight | Qt::AlignVCenter).kind = report::ValueKind::Date;
+    t.text(0, 16, 190, 5, QStringLiteral("Cari: [Cari]"));
+    report::Band &k = r.add(BandKind::ColumnHeader, 7);
+    k.text(0, 0.5, 45, 6, QStringLiteral("Stok Kodu")).edges = report::BottomEdge;
+    k.text(45, 0.5, 95, 6, QStringLiteral("Stok Adı")).edges = report::BottomEdge;
+    k.text(140, 0.5, 20, 6, QStringLiteral("Miktar"), Qt::AlignRight | Qt::AlignVCenter).edges = report::BottomEdge;
+    k.text(160, 0.5, 30, 6, QStringLiteral("Net Fiyat"), Qt::AlignRight | Qt::AlignVCenter).edges = report::BottomEdge;
+    report::Band &d = r.add(BandKind::Data, 5);
+    d.text(0, 0, 45, 5, QStringLiteral("[STOK_KODU]"));
+    d.text(45, 0, 95, 5, QStringLiteral("[STOK_ADI]"));
+    d.text(140, 0, 20, 5, QStringLiteral("[MIKTAR]"), Qt::AlignRight | Qt::AlignVCenter).format = QStringLiteral("0");
+    d.text(160, 0, 30, 5, QStringLiteral("[FIYAT]"), Qt::AlignRight | Qt::AlignVCenter).format = para;
+    report::Band &s = r.add(BandKind::Summary, 8);
+    s.rule(0, 0.5, 190);
+    report::Item &toplam = s.text(0, 2, 190, 5, QStringLiteral("Brüt: [Brut]   KDV: [Kdv]   Genel Toplam: [Genel]"),
+                                  Qt::AlignRight | Qt::AlignVCenter);
+    toplam.format = para;
+    report::Band &f = r.add(BandKind::PageFooter, 6);
+    f.text(0, 0, 190, 6, QStringLiteral("Sayfa [Page#] / [TotalPages#]"), Qt::AlignRight | Qt::AlignVCenter);
+    QString hata;
+    if (!r.writePdf(dosya, &hata)) throw ErpHatasi(QStringLiteral("Yazdırılamadı: ") + hata);
 }
 
 class SimuleSirket : public ISirket {
