@@ -4,6 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "erp/netopenx.h"
 #include "orders/acikkalem.h"
+#include "dialogs/rehber.h"
 #include "signin/programuser.h"
 
 #include <QDateTime>
@@ -140,6 +141,23 @@ bool SiparisBirlestirme::cariKoduCikis()
     m_iskosul = q.toBool(QStringLiteral("ISKOSUL"));
     m_cariPlasiyer = q.str(QStringLiteral("PLASIYER_KODU"));
     return true;
+}
+
+void SiparisBirlestirme::siparisNoSec()
+{
+    const QString no = TRehber(m_siparis, m_dialogs).RehberCreate(rbMusteriSiparis);
+    if (no.isEmpty()) return;
+    setSiparisNo(no);
+    siparisNoCikis();
+}
+
+void SiparisBirlestirme::cariKoduSec()
+{
+    const QString kod = TRehber(m_siparis, m_dialogs).RehberCreate(rbCari);
+    if (kod.isEmpty()) return;
+    setCariKodu(kod);
+    cariKoduCikis();
+    yenile();
 }
 
 void SiparisBirlestirme::stoklariGetir()

@@ -66,6 +66,9 @@ public:
     // Leaving the fields: false when the focus stays (or goes back).
     bool siparisNoCikis();
     bool cariKoduCikis();
+    // The lookup buttons beside the two fields.
+    void siparisNoSec();
+    void cariKoduSec();
 
     // "Stokları Getir".
     void stoklariGetir();

@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "erp/netopenx.h"
 #include "orders/acikkalem.h"
+#include "dialogs/rehber.h"
 #include "orders/siparisbirlestirme.h"
 #include "signin/programuser.h"
 #include "util/textutil.h"
@@ -124,6 +125,30 @@ bool SiparisKapatma::markaCikis()
         return false;
     }
     return true;
+}
+
+void SiparisKapatma::siparisNoSec()
+{
+    const QString no = TRehber(m_c, m_dialogs).RehberCreate(rbMusteriSiparis);
+    if (no.isEmpty()) return;
+    setSiparisNo(no);
+    siparisNoCikis();
+}
+
+void SiparisKapatma::cariKoduSec()
+{
+    const QString kod = TRehber(m_c, m_dialogs).RehberCreate(rbCari);
+    if (kod.isEmpty()) return;
+    setCariKodu(kod);
+    yenile();
+}
+
+void SiparisKapatma::markaSec()
+{
+    const QString marka = TRehber(m_c, m_dialogs).RehberCreate(rbMarka);
+    if (marka.isEmpty()) return;
+    setMarka(marka);
+    yenile();
 }
 
 void SiparisKapatma::stoklariGetir()

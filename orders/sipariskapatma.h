@@ -55,6 +55,10 @@ public:
     bool siparisNoCikis();
     bool cariKoduCikis();
     bool markaCikis();
+    // The lookup buttons beside the fields.
+    void siparisNoSec();
+    void cariKoduSec();
+    void markaSec();
 
     void stoklariGetir();
     RowSetPtr satirlar() const { return m_satirlar; }

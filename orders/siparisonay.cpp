@@ -117,6 +117,7 @@ void SiparisOnay::kilitleAc()
                    db::asText(deger(m_odak, QStringLiteral("kilitli"))), db::asText(deger(m_odak, QStringLiteral("kilit_sifre"))),
                    db::asText(deger(m_odak, QStringLiteral("KILIT_ACIKLAMA"))));
     if (m_view) m_view->kilitAc(k);
+    yenile();
 }
 
 void SiparisOnay::hataGoster()

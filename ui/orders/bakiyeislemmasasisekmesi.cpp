@@ -1,0 +1,60 @@
+#include "ui/orders/bakiyeislemmasasisekmesi.h"
+#include "ui/bxgrid.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TBakiyeIslemMasasiSekmesi::TBakiyeIslemMasasiSekmesi(bx::orders::BakiyeIslemMasasi &logic, QWidget *parent)
+    : QWidget(parent), m_logic(logic)
+{
+    setObjectName(QStringLiteral("Sipariş Bakiye İşlemleri"));
+    auto *kutu = new QVBoxLayout(this);
+    auto *ust = new QHBoxLayout;
+    btnYenile = new QPushButton(QStringLiteral("Yenile"), this);
+    btnIslemleriKapat = new QPushButton(QStringLiteral("İşlemleri Kapat"), this);
+    for (QPushButton *b : {btnYenile, btnIslemleriKapat}) {
+        b->setAccessibleName(b->text());
+        ust->addWidget(b);
+    }
+    ust->addStretch();
+    kutu->addLayout(ust);
+    m_liste = bx::orders::BakiyeIslemMasasi::listDef();
+    grid = new bx::BxGrid(this);
+    grid->setObjectName(QStringLiteral("grdBakiyeIslemleri"));
+    grid->setList(&m_liste);
+    kutu->addWidget(grid, 1);
+    connect(btnYenile, &QPushButton::clicked, this, &TBakiyeIslemMasasiSekmesi::btnYenileClick);
+    connect(btnIslemleriKapat, &QPushButton::clicked, this, &TBakiyeIslemMasasiSekmesi::btnIslemleriKapatClick);
+    connect(grid, &bx::BxGrid::rowChosen, this, [this](int row) {
+        guvenli([this, row] { m_logic.ciftTikla(row); });
+        goster();
+    });
+}
+
+void TBakiyeIslemMasasiSekmesi::guvenli(const std::function<void()> &is)
+{
+    try {
+        is();
+    } catch (const std::exception &e) {
+        if (m_hata) m_hata(e);
+    }
+}
+
+void TBakiyeIslemMasasiSekmesi::goster()
+{
+    m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<bx::RowSet>();
+    grid->reload();
+}
+
+void TBakiyeIslemMasasiSekmesi::btnYenileClick()
+{
+    guvenli([this] { m_logic.yenile(); });
+    goster();
+}
+
+void TBakiyeIslemMasasiSekmesi::btnIslemleriKapatClick()
+{
+    guvenli([this] { m_logic.islemleriKapat(); });
+    goster();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The two "Sipariş Kapatma" windows: by order or customer, and by brand;
+// everything they decide is in SiparisKapatma.
+#include "orders/sipariskapatma.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+namespace bx { class BxGrid; }
+
+class TfrmSiparisKapatma : public QDialog, public bx::orders::SiparisKapatmaView {
+    Q_OBJECT
+public:
+    explicit TfrmSiparisKapatma(bx::orders::SiparisKapatma &logic, QWidget *parent = nullptr);
+    ~TfrmSiparisKapatma() override;
+
+    void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
+
+    QLineEdit *edtSiparisNo = nullptr, *edtCariKodu = nullptr, *edtMarka = nullptr;
+    QComboBox *cmbSube = nullptr;
+    QCheckBox *chkBakiyeIslem = nullptr;
+    QPushButton *btnStoklariGetir = nullptr, *btnSiparisleriKapat = nullptr;
+    bx::BxGrid *grid = nullptr;
+
+    void btnStoklariGetirClick();
+    void btnSiparisleriKapatClick();
+
+    // SiparisKapatmaView
+    void odakla(Alan alan) override;
+    void yenile() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bx::orders::SiparisKapatma &m_logic;
+    bx::ListDef m_liste;
+    std::function<void(const std::exception &)> m_hata;
+    bool m_yeniliyor = false;
+
+    QLineEdit *alan(const QString &ad, QWidget *parent);
+    void secimAl();
+    void guvenli(const std::function<void()> &is);
+};
