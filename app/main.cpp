@@ -93,8 +93,7 @@ int main(int argc, char **argv)
     dialogs.setWindow(&ana);
     dialogs.setPopupClickHandler([&ana] {
         ana.sayfaGoster(AnaSayfa::SatisDestek);
-        if (auto *bos = qobject_cast<TBosSayfa *>(ana.sayfa(AnaSayfa::SatisDestek)))
-            bos->altSayfaGoster(kSiparisOnay);
+        QMetaObject::invokeMethod(ana.sayfa(AnaSayfa::SatisDestek), "altSayfaGoster", Q_ARG(QString, kSiparisOnay));
         ana.oneGetir();
     });
     QObject::connect(&tekKopya, &bx::SingleInstance::oneGetir, &ana, &TfrmListeMain::oneGetir);

@@ -15,6 +15,7 @@
 #include "ui/katalogarama.h"
 #include "ui/olcum.h"
 #include "ui/sepetmodulu.h"
+#include "ui/orders/siparismodulu.h"
 #include "ui/tekerkurali.h"
 #include "ui/widgetdialogs.h"
 #include "ui/yerlesim.h"
@@ -95,6 +96,8 @@ TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWi
     m_sepetModulu = new TSepetModulu(*this, ctx);
     // Double click / Enter on a search row opens the basket line editor.
     arama->setSepetIslemleri(m_sepetModulu);
+    // Order administration: orders page, sales-support desk, representatives' balances.
+    m_siparisModulu = new TSiparisModulu(*this, ctx);
 }
 
 TfrmListeMain::~TfrmListeMain()
@@ -334,8 +337,7 @@ void TfrmListeMain::sepetSayfasiniGoster() { sayfaGoster(AnaSayfa::Sepet); }
 void TfrmListeMain::siparisBakiyeleriniGoster()
 {
     sayfaGoster(AnaSayfa::Siparis);
-    if (auto *bos = qobject_cast<TBosSayfa *>(sayfa(AnaSayfa::Siparis)))
-        bos->altSayfaGoster(kSiparisBakiyeleri);
+    QMetaObject::invokeMethod(sayfa(AnaSayfa::Siparis), "altSayfaGoster", Q_ARG(QString, kSiparisBakiyeleri));
 }
 
 void TfrmListeMain::setEkranKarartma(bool acik) { m_karartma->setActive(acik); }

@@ -24,6 +24,7 @@ class TDurumPanelleri;
 class TUstSerit;
 class TYerlesim;
 class TSepetModulu;
+class TSiparisModulu;
 namespace bx { class BxDimmer; }
 
 class TfrmListeMain : public QMainWindow, public ListeMainView {
@@ -59,6 +60,7 @@ public:
     TUstSerit *ustSerit() const { return m_ust; }
     // Basket, ordering and payment; also the add-to-basket entry of product lists.
     TSepetModulu *sepetModulu() const { return m_sepetModulu; }
+    TSiparisModulu *siparisModulu() const { return m_siparisModulu; }
 
     // Closes without questions (a lost connection, the error capture's "Çıkış").
     void sorusuzKapat();
@@ -150,6 +152,7 @@ private:
     bool m_sorusuz = false;
     bool m_kapandi = false;
     TSepetModulu *m_sepetModulu = nullptr;
+    TSiparisModulu *m_siparisModulu = nullptr;
 
     void araclariKur();
     void kucukAraclariKur();

@@ -644,6 +644,11 @@ void TKatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
     ekle(QStringLiteral("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q),
          [this, kod] { if (!kod.isEmpty()) emit stokHareket(kod); })
         ->setVisible(m_ana.gorunur(AnaEleman::MnuStokHareket));
+    ekle(QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
+         [this, kod] { if (!kod.isEmpty()) emit stokBazindaSiparisBakiyesi(kod); })
+        ->setVisible(m_ana.gorunur(AnaEleman::MnuStokBazindaBakiye));
+    ekle(QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {}, [this] { emit cariBazindaSiparisBakiyesi(); })
+        ->setVisible(m_ana.gorunur(AnaEleman::MnuCariBazindaBakiye));
     ekle(QStringLiteral("Stok Kodu Kopyala"), QKeySequence(QKeySequence::Copy), [this] {
         const QModelIndex i = grdArama->view()->currentIndex();
         const bx::ListColumn *c = i.isValid() ? grdArama->model()->column(i.column()) : nullptr;

@@ -97,6 +97,8 @@ signals:
     void takipListesineEkle(const QString &stokKodu);
     void cariBazdaStokHareket(const QString &stokKodu);
     void stokHareket(const QString &stokKodu);
+    void stokBazindaSiparisBakiyesi(const QString &stokKodu);
+    void cariBazindaSiparisBakiyesi();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

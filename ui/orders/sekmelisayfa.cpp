@@ -1,0 +1,39 @@
+#include "ui/orders/sekmelisayfa.h"
+
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TSekmeliSayfa::TSekmeliSayfa(const QString &baslik, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(baslik);
+    setAccessibleName(baslik);
+    auto *kutu = new QVBoxLayout(this);
+    sekmeler = new QTabWidget(this);
+    kutu->addWidget(sekmeler);
+    connect(sekmeler, &QTabWidget::currentChanged, this, [this](int i) {
+        if (isVisible()) emit sekmeAcildi(sekmeler->widget(i));
+    });
+}
+
+void TSekmeliSayfa::sekmeEkle(QWidget *sekme, const QString &baslik) { sekmeler->addTab(sekme, baslik); }
+
+bool TSekmeliSayfa::altSayfaGoster(const QString &baslik)
+{
+    for (int i = 0; i < sekmeler->count(); ++i) {
+        if (sekmeler->tabText(i) == baslik) {
+            sekmeler->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TSekmeliSayfa::aktifAltSayfa() const { return sekmeler->tabText(sekmeler->currentIndex()); }
+QWidget *TSekmeliSayfa::aktifSekme() const { return sekmeler->currentWidget(); }
+
+void TSekmeliSayfa::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) emit sekmeAcildi(sekmeler->currentWidget());
+}
