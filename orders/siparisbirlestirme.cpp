@@ -389,7 +389,7 @@ ListDef SiparisBirlestirme::listDef()
     ListDef d;
     d.name = QStringLiteral("SiparisBirlestirme");
     d.columns << kolon(QStringLiteral("STHAR_TARIH"), QStringLiteral("Belge Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
-              << kolon(QStringLiteral("FISNO"), QStringLiteral("Belge No"), {}, 120)
+              << kolon(QStringLiteral("FISNO"), QStringLiteral("Belge No"), {}, 135)
               << kolon(QStringLiteral("STRA_SIPKONT"), QStringLiteral("KN"), {}, 35, Align::Right)
               << kolon(QStringLiteral("STHAR_TESTAR"), QStringLiteral("Teslim Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
               << kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), {}, 110)

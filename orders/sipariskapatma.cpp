@@ -277,7 +277,7 @@ ListDef SiparisKapatma::listDef()
     ListDef d;
     d.name = QStringLiteral("SiparisKapatma");
     d.columns << kolon(QStringLiteral("STHAR_TARIH"), QStringLiteral("Belge Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
-              << kolon(QStringLiteral("FISNO"), QStringLiteral("Belge No"), {}, 120)
+              << kolon(QStringLiteral("FISNO"), QStringLiteral("Belge No"), {}, 135)
               << kolon(QStringLiteral("SIPDURUM"), QStringLiteral("Sipariş Türü"), {}, 70)
               << kolon(QStringLiteral("STRA_SIPKONT"), QStringLiteral("KN"), {}, 35, Align::Right)
               << kolon(QStringLiteral("STHAR_TESTAR"), QStringLiteral("Teslim Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)

@@ -201,9 +201,14 @@ void TfrmSiparisDetay::yuklendi()
     edtPlasiyer->setText(b("plasiyermi"));
     edtPlasiyerKodu->setText(b("plasiyer_kodu"));
     edtNot->setText(b("siparis_not"));
-    const int sevk = cmbSevkiyatTipi->findData(b("SEVKTIPI"));
+    // A value outside the two choices is shown as it is.
+    while (cmbSevkiyatTipi->count() > 2) cmbSevkiyatTipi->removeItem(2);
+    int sevk = cmbSevkiyatTipi->findData(b("SEVKTIPI"));
+    if (sevk < 0 && !b("SEVKTIPI").isEmpty()) {
+        cmbSevkiyatTipi->addItem(m_logic.sevkiyatTipiMetni(), b("SEVKTIPI"));
+        sevk = 2;
+    }
     cmbSevkiyatTipi->setCurrentIndex(sevk);
-    if (sevk < 0) cmbSevkiyatTipi->setEditText(m_logic.sevkiyatTipiMetni());
     edtSevk->setText(b("SEVKFIRMA"));
     edtSubeDepo->setText(m_logic.baslikVar() ? b("SUBE_KODU") + QStringLiteral(" / ") + b("DEPO_KODU") : QString());
     edtBrutTutar->setText(para("brut_toplam"));
