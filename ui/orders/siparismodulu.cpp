@@ -29,6 +29,7 @@
 #include "ui/bxgrid.h"
 #include "accounts/export.h"
 #include "catalogue/katalogayar.h"
+#include "catalogue/arama.h"
 #include "catalogue/sonucgrid.h"
 
 #include <QDateEdit>
@@ -262,7 +263,9 @@ void TSiparisModulu::kararlarAc(const bx::RowSet &bakiyeler)
 {
     BakiyeIslemKarar logic(m_ctx.data->dbSirket, *m_ctx.dialogs, *m_ctx.user);
     logic.yukle(bakiyeler);
-    logic.bakiyeGorunur = m_ana.gorunur(AnaEleman::ColMiktar);
+    // "Bakiye" shows when the search list shows its balance column.
+    if (auto *arama = qobject_cast<TKatalogAramaSayfasi *>(m_ana.sayfa(AnaSayfa::Arama)))
+        if (const bx::ListColumn *b = arama->arama().liste().column(QStringLiteral("stok_bakiye"))) logic.bakiyeGorunur = b->visible;
     TfrmSiparisBakiyeIslemleri frm(logic, &m_ana);
     frm.setHataYakala([this](const std::exception &e) { hata(e); });
     frm.exec();
