@@ -110,7 +110,7 @@ QString dateFormat(const QString &pattern)
             out += l;
         } else if (c == u'/') {
             endLiteral();
-            out += u'.';   // the Turkish date separator
+            out += u'.'; // the Turkish date separator
         } else if (QStringLiteral(".:-, ").contains(c)) {
             endLiteral();
             out += c;
@@ -132,9 +132,16 @@ bool looksLikeDate(const QString &s)
 bool isNumberType(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         return true;
     default:
         return false;
@@ -143,7 +150,13 @@ bool isNumberType(const QVariant &v)
 
 // A cell value as the exporters see it.
 struct Value {
-    enum Kind { Blank, Text, Number, Date, Boolean } kind = Blank;
+    enum Kind {
+        Blank,
+        Text,
+        Number,
+        Date,
+        Boolean
+    } kind = Blank;
     QString text;
     double number = 0;
     QDateTime date;
@@ -357,8 +370,10 @@ bool ExportViewToExcel(const bx::RowSet &rows, const QString &fileName, QString 
     if (rows.rowCount() + 1 > bx::XlsWorkbook::kMaxRows || rows.columnCount() > bx::XlsWorkbook::kMaxColumns) {
         if (error)
             *error = QStringLiteral("Excel 97 dosyası en çok %1 satır ve %2 sütun alır; liste %3 satır, %4 sütun.")
-                         .arg(bx::XlsWorkbook::kMaxRows - 1).arg(bx::XlsWorkbook::kMaxColumns)
-                         .arg(rows.rowCount()).arg(rows.columnCount());
+                         .arg(bx::XlsWorkbook::kMaxRows - 1)
+                         .arg(bx::XlsWorkbook::kMaxColumns)
+                         .arg(rows.rowCount())
+                         .arg(rows.columnCount());
         return false;
     }
     bx::XlsWorkbook book;

@@ -8,8 +8,12 @@
 #include <functional>
 
 class TProperties;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::accounts {
 
@@ -30,7 +34,11 @@ struct VadeSatiri {
 class VadeHesapView {
 public:
     virtual ~VadeHesapView() = default;
-    enum class Alan { BazTarihi, VadeTarihi, Tutar };
+    enum class Alan {
+        BazTarihi,
+        VadeTarihi,
+        Tutar
+    };
     virtual void odakla(Alan alan) = 0;
     // Rows, totals or box states changed.
     virtual void yenile() = 0;
@@ -87,8 +95,14 @@ private:
 
     void hesapla(VadeSatiri &satir);
     void yenidenHesapla();
-    void odakla(VadeHesapView::Alan a) { if (m_view) m_view->odakla(a); }
-    void yenile() { if (m_view) m_view->yenile(); }
+    void odakla(VadeHesapView::Alan a)
+    {
+        if (m_view) m_view->odakla(a);
+    }
+    void yenile()
+    {
+        if (m_view) m_view->yenile();
+    }
 };
 
 // The company settings the overdue warning reads.

@@ -11,13 +11,15 @@ class TAyar;
 class TProgramUser;
 class TStokBilgi;
 class TDataListeModul;
-namespace bx { class Dialogs; }
+namespace bx {
+class Dialogs;
+}
 
 struct AppContext {
     TProperties *properties = nullptr;
     TAyar *ayar = nullptr;
     TProgramUser *user = nullptr;
-    TStokBilgi *stok = nullptr;          // created by the catalogue, may be null before it exists
+    TStokBilgi *stok = nullptr; // created by the catalogue, may be null before it exists
     TDataListeModul *data = nullptr;
     bx::Dialogs *dialogs = nullptr;
 

@@ -22,11 +22,18 @@ ListeMain::ListeMain(AppContext &ctx, ListeMainView &view, GuncellemeKontrol &gu
     tmrSiparisOnay.setInterval(60000);
     TimerPos.setInterval(65000);
     tmrAktif.setInterval(1000);
-    const struct { QTimer *t; std::function<void()> ListeMainHooks::*h; } baglar[] = {
-        {&tmrTakipListesi, &ListeMainHooks::takipListesi}, {&tmrReklam, &ListeMainHooks::reklam},
-        {&tmrReklam2, &ListeMainHooks::reklam2},           {&tmrBanner, &ListeMainHooks::banner},
-        {&tmrFooter, &ListeMainHooks::footer},             {&tmrYuruyenYazi, &ListeMainHooks::yuruyenYazi},
-        {&tmrSiparisOnay, &ListeMainHooks::siparisOnay},   {&TimerPos, &ListeMainHooks::pos},
+    const struct {
+        QTimer *t;
+        std::function<void()> ListeMainHooks::*h;
+    } baglar[] = {
+        {&tmrTakipListesi, &ListeMainHooks::takipListesi},
+        {&tmrReklam, &ListeMainHooks::reklam},
+        {&tmrReklam2, &ListeMainHooks::reklam2},
+        {&tmrBanner, &ListeMainHooks::banner},
+        {&tmrFooter, &ListeMainHooks::footer},
+        {&tmrYuruyenYazi, &ListeMainHooks::yuruyenYazi},
+        {&tmrSiparisOnay, &ListeMainHooks::siparisOnay},
+        {&TimerPos, &ListeMainHooks::pos},
     };
     for (const auto &b : baglar) {
         auto h = b.h;

@@ -29,7 +29,9 @@ QString SingleInstance::adi(const QString &key)
     yol.remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
     // The user name keeps two users of one machine apart on a shared temp folder.
     const QByteArray ozet = QCryptographicHash::hash((yol + QLatin1Char('|') + qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"))).toUtf8(),
-                                                     QCryptographicHash::Sha256).toHex().left(24);
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(24);
     return QStringLiteral("bexora-") + QString::fromLatin1(ozet);
 }
 

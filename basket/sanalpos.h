@@ -11,14 +11,18 @@
 #include <QString>
 
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::basket {
 
 struct OdemeKarari {
-    bool odemeOnce = false;   // the order must be paid first
-    double tutar = 0;         // amount to pay
+    bool odemeOnce = false; // the order must be paid first
+    double tutar = 0;       // amount to pay
 };
 
 // "EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE".
@@ -49,7 +53,7 @@ OdemeIstegi direkPosIstegi(const TProgramUser &user);
 struct MakbuzBilgisi {
     QString baslik;
     QString firma;
-    QList<QPair<QString, QString>> alanlar;   // label (with ":"), value
+    QList<QPair<QString, QString>> alanlar; // label (with ":"), value
     QString cumle;
     QString altBilgi;
 };

@@ -15,8 +15,12 @@
 #include <functional>
 
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::basket {
 
@@ -54,7 +58,7 @@ struct SepetToplamlari {
     double AraToplam = 0;
     double KDV = 0;
     double GenelToplam = 0;
-    double SatirIsk = 0;       // kept, not shown
+    double SatirIsk = 0; // kept, not shown
 };
 
 class SepetView {
@@ -125,10 +129,17 @@ public:
     static constexpr int kNotUzunluk = 280;
 
     // Shipping places and the selected one.
-    void setSevkiyatYerleri(QList<SevkiyatYeri> yerler) { m_yerler = std::move(yerler); m_seciliYer = m_yerler.isEmpty() ? -1 : 0; }
+    void setSevkiyatYerleri(QList<SevkiyatYeri> yerler)
+    {
+        m_yerler = std::move(yerler);
+        m_seciliYer = m_yerler.isEmpty() ? -1 : 0;
+    }
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_yerler; }
     int seciliSevkiyatYeri() const { return m_seciliYer; }
-    void setSeciliSevkiyatYeri(int i) { if (i >= 0 && i < m_yerler.size()) m_seciliYer = i; }
+    void setSeciliSevkiyatYeri(int i)
+    {
+        if (i >= 0 && i < m_yerler.size()) m_seciliYer = i;
+    }
 
     RowSetPtr rows() const { return m_rows; }
     int satirSayisi() const { return m_rows ? m_rows->rowCount() : 0; }
@@ -171,7 +182,10 @@ private:
 
     bool acikVeDolu() const { return satirSayisi() > 0; }
     bool onayYaz();
-    void yuklendi() { if (m_view) m_view->sepetYuklendi(); }
+    void yuklendi()
+    {
+        if (m_view) m_view->sepetYuklendi();
+    }
 };
 
 // The user's rights on the basket grid: the picture and equivalents columns

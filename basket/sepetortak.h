@@ -36,8 +36,8 @@ struct SepetAyarlari {
     QString SanalPOsUrl2;
     bool PosExternal = false;
     bool SanalPos = false;
-    QString Company;          // the distributor's title (receipt)
-    QString FirmaAdres;       // installation data for the receipt foot
+    QString Company;    // the distributor's title (receipt)
+    QString FirmaAdres; // installation data for the receipt foot
     QString FirmaTelefon;
 };
 

@@ -82,7 +82,8 @@ void SiparisEkle::ac()
         fabrikaBaslik = m_arama.fabrikaBaslik;
         fabrikaGorunur = m_arama.fabrikaGorunur;
     }
-    fabrika = m_stok.FabrikaDurum == 1 ? QStringLiteral("Var") : m_stok.FabrikaDurum == 0 ? QStringLiteral("Yok") : QString();
+    fabrika = m_stok.FabrikaDurum == 1 ? QStringLiteral("Var") : m_stok.FabrikaDurum == 0 ? QStringLiteral("Yok")
+                                                                                          : QString();
     durum = durumAciklama(m_stok.StokDurum);
     durum1 = durumAciklama(m_stok.StokDurum1);
     durum2 = durumAciklama(m_stok.StokDurum2);

@@ -9,8 +9,13 @@
 #include <QString>
 
 class TProgramUser;
-namespace bx { class Dialogs; struct ListDef; }
-namespace bx::db { class Connection; }
+namespace bx {
+class Dialogs;
+struct ListDef;
+} // namespace bx
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::basket {
 
@@ -82,7 +87,7 @@ public:
     double cepIsk = 0;
     double fiyat = 0;
     double ozelFiyat = 0;
-    QString satirNot;           // at most 35 characters are written
+    QString satirNot; // at most 35 characters are written
     static constexpr int kNotUzunluk = 35;
 
     // Shown fields.
@@ -90,7 +95,7 @@ public:
     QString butonMetni = QStringLiteral("Sepete Ekle");
     QString stokKoduEtiket = QStringLiteral("Stok Kodu  :");
     QString durumBaslik, durum1Baslik, durum2Baslik, fabrikaBaslik;
-    QString durum, durum1, durum2, fabrika;   // descriptions
+    QString durum, durum1, durum2, fabrika; // descriptions
 
     bool listeFiyatGorunur = true;
     bool netFiyatGorunur = true;
@@ -104,9 +109,9 @@ public:
     bool ozelFiyatGorunur = false;
     bool koliGorunur = false;
     bool resimGorunur = false;
-    bool cepIskGorunur = false;     // discount, price and their labels
-    bool durumKirmizi = false;      // main depot "5YOK"
-    bool miktarKirmizi = false;     // an existing line is being changed
+    bool cepIskGorunur = false; // discount, price and their labels
+    bool durumKirmizi = false;  // main depot "5YOK"
+    bool miktarKirmizi = false; // an existing line is being changed
     bool butonEtkin = true;
 
     bool kapandi() const { return m_kapandi; }
@@ -123,7 +128,10 @@ private:
     bool m_kapandi = false;
 
     bool kontrolEtVeYaz();
-    void odakla() { if (m_view) m_view->miktarOdakla(); }
+    void odakla()
+    {
+        if (m_view) m_view->miktarOdakla();
+    }
 };
 
 } // namespace bx::basket

@@ -8,8 +8,12 @@
 #include <functional>
 
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::basket {
 
@@ -76,7 +80,13 @@ private:
 
 class SiparisGonder {
 public:
-    enum class Sonuc { Durdu, OdemeyeYonlendirildi, Kaydedildi, Kaydedilemedi, Mesgul };
+    enum class Sonuc {
+        Durdu,
+        OdemeyeYonlendirildi,
+        Kaydedildi,
+        Kaydedilemedi,
+        Mesgul
+    };
 
     SiparisGonder(Sepet &sepet, SanalPos &pos);
     void setSevkBilgiView(SevkBilgiView *view) { m_sevkView = view; }

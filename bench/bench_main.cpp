@@ -14,7 +14,7 @@ int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
 int search(const Options &o);
 int basket(const Options &o);
-}
+} // namespace bench
 
 int main(int argc, char **argv)
 {

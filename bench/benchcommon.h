@@ -31,11 +31,10 @@ private:
     bool m_cevap;
 };
 
-
 struct Options {
     int items = 20000;
     int runs = 7;
-    QString path;       // database file; empty: a cached file per item count
+    QString path; // database file; empty: a cached file per item count
 };
 
 Options parseOptions(const QStringList &args);

@@ -67,7 +67,7 @@ TListeParametre listeParametreleri(const TAramaKriter &k, const TProgramUser &us
     p.CARIKOD = user.CariKodu;
     // The blank first entry sends nothing.
     p.ANAGRUP = k.AnaKategori > 0 && k.AnaKategori < k.AnaKategoriler.size() ? listeDegeri(k.AnaKategoriler, k.AnaKategori) + u'%'
-                                                                           : QString();
+                                                                             : QString();
     p.ALTGRUP1 = listeDegeri(k.AltKategoriler, k.AltKategori);
     p.ALTGRUP2 = listeDegeri(k.AltGruplar2, k.AltGrup2);
     p.ARACMARKA = k.AracMarka;
@@ -93,9 +93,9 @@ TListeParametre listeParametreleri(const TAramaKriter &k, const TProgramUser &us
 bool kriterDolu(const TAramaKriter &k)
 {
     return !k.Hizli.isEmpty() || !k.anaKategoriMetni().isEmpty() || !k.altKategoriMetni().isEmpty()
-        || !k.altGrup2Metni().isEmpty() || !k.Tedarikci.isEmpty() || !k.AracModel.isEmpty() || !k.GrupKodu.isEmpty()
-        || !k.OrjinalKodu.isEmpty() || !k.AracMarka.isEmpty() || !k.Muadil.isEmpty() || !k.Tamamlayici.isEmpty()
-        || k.StokDurumu >= 0 || k.Kampanya || k.Yeni || k.Yedek;
+           || !k.altGrup2Metni().isEmpty() || !k.Tedarikci.isEmpty() || !k.AracModel.isEmpty() || !k.GrupKodu.isEmpty()
+           || !k.OrjinalKodu.isEmpty() || !k.AracMarka.isEmpty() || !k.Muadil.isEmpty() || !k.Tamamlayici.isEmpty()
+           || k.StokDurumu >= 0 || k.Kampanya || k.Yeni || k.Yedek;
 }
 
 QString kisitMetni(const TAramaKriter &k)

@@ -15,7 +15,9 @@
 #include <memory>
 
 class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx {
+class Dialogs;
+}
 
 // One slot of the search history.
 struct TArama {
@@ -43,17 +45,17 @@ const QList<TKodAciklama> &stokDurumGirdileri();
 struct TAramaKriter {
     QString AracMarka;
     QString AracModel;
-    int StokDurumu = -1;          // position in stokDurumGirdileri(), -1 none
+    int StokDurumu = -1; // position in stokDurumGirdileri(), -1 none
     QString Hizli;
     QString Tedarikci;
-    int AnaKategori = -1;         // position in AnaKategoriler, -1 none
-    int AltKategori = -1;         // position in AltKategoriler
-    int AltGrup2 = -1;            // position in AltGruplar2
+    int AnaKategori = -1; // position in AnaKategoriler, -1 none
+    int AltKategori = -1; // position in AltKategoriler
+    int AltGrup2 = -1;    // position in AltGruplar2
     bool Kampanya = false;
     bool Yeni = false;
-    bool Yedek = false;           // the spare box of some editions
-    QString OrjinalKodu;          // part-code box
-    QString GrupKodu;             // group-code box
+    bool Yedek = false;  // the spare box of some editions
+    QString OrjinalKodu; // part-code box
+    QString GrupKodu;    // group-code box
     // Hidden, set for one search by the equivalents / complementary actions.
     QString Muadil;
     QString Tamamlayici;
@@ -180,7 +182,7 @@ private:
     std::array<TArama, 4> m_gecmis{};
     int m_pos = 0;
     bool m_katalog = false;
-    bool m_satirTakip = true;   // product information follows row moves
+    bool m_satirTakip = true; // product information follows row moves
     int m_satir = 0;
 
     void sonucuKapat();

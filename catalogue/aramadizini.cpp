@@ -35,12 +35,12 @@ void aramaDiziniDurdur(bx::SqlExecutor &ex)
 void aramaDiziniKur(bx::SqlExecutor &ex)
 {
     calistir(ex, {
-        QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0"),
-        QStringLiteral("DELETE FROM bx_stokara_metin"),
-        QStringLiteral("INSERT INTO bx_stokara_metin(STOK_KODU, METIN) SELECT STOK_KODU, METIN FROM bx_stokara_kaynak"),
-        QStringLiteral("INSERT INTO bx_stokara(bx_stokara) VALUES('rebuild')"),
-        QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 1"),
-    });
+                     QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0"),
+                     QStringLiteral("DELETE FROM bx_stokara_metin"),
+                     QStringLiteral("INSERT INTO bx_stokara_metin(STOK_KODU, METIN) SELECT STOK_KODU, METIN FROM bx_stokara_kaynak"),
+                     QStringLiteral("INSERT INTO bx_stokara(bx_stokara) VALUES('rebuild')"),
+                     QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 1"),
+                 });
 }
 
 } // namespace katalog

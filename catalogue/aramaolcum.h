@@ -7,8 +7,8 @@
 namespace katalog {
 
 struct AramaOlcumu {
-    double medyanMs = 0;   // median of the runs
-    int satir = 0;         // rows of the last run
+    double medyanMs = 0; // median of the runs
+    int satir = 0;       // rows of the last run
 };
 
 // Runs "EXEC ap_Liste" for a quick-search text and a customer `tekrar` times

@@ -16,10 +16,10 @@
 class TProgramUser;
 
 struct TKolonBayraklari {
-    bool satirVar = false;          // the user's row exists
-    QString baslik;                 // kl_baslik
-    double carpan = 0;              // kl_carpan
-    QHash<QString, int> deger;      // by lower-cased flag name
+    bool satirVar = false;     // the user's row exists
+    QString baslik;            // kl_baslik
+    double carpan = 0;         // kl_carpan
+    QHash<QString, int> deger; // by lower-cased flag name
 
     int flag(const QString &ad) const { return deger.value(ad.toLower(), 0); }
     // A flag shows its columns when it is neither 0 nor 2.
@@ -38,10 +38,10 @@ TKolonBayraklari kolonBayraklariOku(bx::db::Connection &db, const TProgramUser &
 // Which list columns a flag governs, plus the three stock-status columns
 // whose visibility also follows the company setting StokDurum.
 struct TKolonHaritasi {
-    QList<QPair<QString, QStringList>> bayrakAlanlari;   // flag -> fields
-    QString durum, durum1, durum2;                      // status fields ("" when the list has none)
-    QString puan, puanDeger;                            // point columns ("" when none)
-    QString sizinFiyat;                                 // own-price column, captioned by kl_baslik
+    QList<QPair<QString, QStringList>> bayrakAlanlari; // flag -> fields
+    QString durum, durum1, durum2;                     // status fields ("" when the list has none)
+    QString puan, puanDeger;                           // point columns ("" when none)
+    QString sizinFiyat;                                // own-price column, captioned by kl_baslik
 };
 // The map of the search result list.
 const TKolonHaritasi &aramaListesiHaritasi();
@@ -51,9 +51,9 @@ void kolonBayraklariniUygula(bx::ListDef &liste, const TKolonBayraklari &b, cons
 
 // Columns the signed-in user's rights may take away, whatever the flags say.
 struct TKolonYetkileri {
-    bool resim = true;    // picture column
-    bool muadil = true;   // equivalents column
-    bool miktar = true;   // stock-quantity columns
+    bool resim = true;  // picture column
+    bool muadil = true; // equivalents column
+    bool miktar = true; // stock-quantity columns
     bool operator==(const TKolonYetkileri &) const = default;
 };
 // Hides what a right withholds; a granted right leaves the column as it is.
@@ -68,8 +68,8 @@ void kolonYetkileriniUygula(bx::ListDef &liste, const TKolonYetkileri &y, const 
 // What the product information panel shows of the discounts.
 struct TUrunBilgiPanelGorunum {
     bool iskonto[7] = {};
-    bool genelIskontoBloklari = false;   // any of discounts 1 to 3
-    bool satirIskontoBloklari = false;   // any of discounts 4 to 6
+    bool genelIskontoBloklari = false; // any of discounts 1 to 3
+    bool satirIskontoBloklari = false; // any of discounts 4 to 6
 };
 TUrunBilgiPanelGorunum urunBilgiPaneliGorunum(const TKolonBayraklari &b);
 
@@ -107,7 +107,7 @@ public:
     struct Satir {
         QString bayrak;
         QString baslik;
-        int deger = 2;                    // 0 unticked, 1 ticked, 2 hidden
+        int deger = 2; // 0 unticked, 1 ticked, 2 hidden
         bool gorunur() const { return deger != 2; }
         bool isaretli() const { return deger == 1; }
     };
@@ -119,8 +119,8 @@ public:
     QList<Satir> &satirlar() { return m_satirlar; }
     Satir *satir(const QString &bayrak);
     void isaretle(const QString &bayrak, bool isaretli);
-    QString baslikAdi;   // "Başlık Adı"
-    double carpan = 0;   // "Çarpan"
+    QString baslikAdi; // "Başlık Adı"
+    double carpan = 0; // "Çarpan"
 
     // "Kaydet": one update of the user's row. The caller then re-applies the
     // configuration and closes the window.

@@ -99,7 +99,7 @@ QString satinAlmaSiparisMetni(bx::db::Connection &db, const QString &stokKodu)
     q.open();
     if (q.isEmpty()) return {};
     return QStringLiteral("Siparis Tarihi:") + tarihMetni(q.value(0)) + QLatin1Char(' ')
-        + kisaSayi(bx::db::asFloat(q.value(1))) + QStringLiteral(" Adet");
+           + kisaSayi(bx::db::asFloat(q.value(1))) + QStringLiteral(" Adet");
 }
 
 QString musteriSiparisMetni(bx::db::Connection &db, const TProgramUser &user, const QString &stokKodu)
@@ -133,7 +133,7 @@ QString listeFiyatIpucu(const double oranlar[7], double netMaliyet, double kdvNe
     s += QChar(13);
     s += QChar(13);
     s += QStringLiteral("Net Fiyat : ") + tutarMetni(netMaliyet) + QStringLiteral(" TL") + QChar(13)
-        + QStringLiteral("KDV'li Net Fiyat : ") + tutarMetni(kdvNetMaliyet) + QStringLiteral(" TL");
+         + QStringLiteral("KDV'li Net Fiyat : ") + tutarMetni(kdvNetMaliyet) + QStringLiteral(" TL");
     return s;
 }
 

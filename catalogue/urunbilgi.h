@@ -13,11 +13,14 @@
 #include <QStringList>
 
 class TAramaSayfasi;
-namespace bx { class Dialogs; struct ListDef; }
+namespace bx {
+class Dialogs;
+struct ListDef;
+} // namespace bx
 
 // One picture record of a stock.
 struct TStokResim {
-    QString uzanti;   // upper-cased last three characters of the file name
+    QString uzanti; // upper-cased last three characters of the file name
     QByteArray bilgi;
 };
 
@@ -66,8 +69,8 @@ public:
     explicit TOemSayfasi(bx::db::Connection &db) : m_db(db) {}
     QString stokKoduBaslik = QStringLiteral("Stok Kodu");
     QString stokAdiBaslik = QStringLiteral("Stok Adı");
-    QStringList numaralar;      // the list "Oem Numaraları"
-    QString metin;              // the text box (the first row's BILGI)
+    QStringList numaralar; // the list "Oem Numaraları"
+    QString metin;         // the text box (the first row's BILGI)
 
     // On showing: the focused row of an open, non-empty result, else nothing.
     void goster(const ISonucListesi *liste, bool sonucAcik);

@@ -482,7 +482,7 @@ Connection::Outcome Connection::run(const QString &tsql, const QHash<QString, QV
         if (tit == m_translated.constEnd()) {
             if (m_translated.size() > 500) m_translated.clear();
             embedded::Translated fresh = embedded::translate(tsql);
-            for (QString &n : fresh.params) n = n.toUpper();   // parameters are kept by upper-cased name
+            for (QString &n : fresh.params) n = n.toUpper(); // parameters are kept by upper-cased name
             tit = m_translated.insert(tsql, std::move(fresh));
         }
         const embedded::Translated t = *tit;

@@ -20,16 +20,19 @@ struct sqlite3;
 
 namespace bx::db {
 
-enum class Dialect { SqlServer, Embedded };
+enum class Dialect {
+    SqlServer,
+    Embedded
+};
 
 struct SqlServerParams {
     QString host;
-    int port = 0;            // 0: the driver's default
+    int port = 0; // 0: the driver's default
     QString database;
     QString user;
     QString password;
-    QString appName;         // shown by the server as the program name
-    int loginTimeout = 5;    // seconds
+    QString appName;      // shown by the server as the program name
+    int loginTimeout = 5; // seconds
     QString driver = QStringLiteral("FreeTDS");
 };
 
@@ -86,16 +89,16 @@ public:
 private:
     struct Cached;
     QString m_tag;
-    QString m_name;             // QSqlDatabase connection name
+    QString m_name; // QSqlDatabase connection name
     QString m_description;
     QString m_path;
     Dialect m_dialect = Dialect::Embedded;
     bool m_sqliteDriver = false;
     int m_txDepth = 0;
     QHash<QString, std::shared_ptr<Cached>> m_cache;
-    QHash<QString, embedded::Translated> m_translated;   // adapter output by statement text
+    QHash<QString, embedded::Translated> m_translated; // adapter output by statement text
     QElapsedTimer m_clock;
-    qint64 m_deadlineMs = 0;   // 0: no deadline
+    qint64 m_deadlineMs = 0; // 0: no deadline
 
     void prepareEmbedded(bool create);
     void startDeadline(int seconds);
@@ -111,7 +114,10 @@ public:
     ~Transaction()
     {
         if (!m_done) {
-            try { m_c.rollback(); } catch (...) {}
+            try {
+                m_c.rollback();
+            } catch (...) {
+            }
         }
     }
     void commit()

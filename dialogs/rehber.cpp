@@ -198,7 +198,7 @@ TRehberTanim TRehber::definition(TRehberListType kind)
         break;
     }
     if (d.focusField.isEmpty() && kind != rbMarka)
-        d.focusField = d.columns.first().field;   // "first field"
+        d.focusField = d.columns.first().field; // "first field"
     return d;
 }
 

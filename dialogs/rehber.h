@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+}
 
 enum TRehberListType {
     rbCari,
@@ -26,13 +28,13 @@ enum TRehberListType {
 
 // What one lookup kind reads and shows.
 struct TRehberTanim {
-    QString kindName;           // "rbCari" ...
+    QString kindName; // "rbCari" ...
     QString caption;
-    QString source;             // ends in "where 1=1"
+    QString source; // ends in "where 1=1"
     QString keyField;
     QList<bx::ListColumn> columns;
-    QString sort;               // empty: none
-    QString focusField;         // matched exactly against the column fields
+    QString sort;       // empty: none
+    QString focusField; // matched exactly against the column fields
     int width = 0;
 };
 

@@ -16,7 +16,15 @@ using sql::Token;
 
 namespace {
 
-enum class VarType { Text, Integer, Bit, Float, DateTime, Blob, Any };
+enum class VarType {
+    Text,
+    Integer,
+    Bit,
+    Float,
+    DateTime,
+    Blob,
+    Any
+};
 
 VarType typeOf(const QString &word)
 {
@@ -62,7 +70,15 @@ QVariant coerce(const QVariant &v, VarType t)
 }
 
 struct Stmt {
-    enum Kind { Sql, Declare, Set, If, While, Return, Raise } kind = Sql;
+    enum Kind {
+        Sql,
+        Declare,
+        Set,
+        If,
+        While,
+        Return,
+        Raise
+    } kind = Sql;
     QString sql;                 // positional text of the statement or expression
     QStringList names;           // variables bound to its '?' marks
     QString var;                 // Declare / Set: the variable
@@ -72,8 +88,8 @@ struct Stmt {
 };
 
 struct Param {
-    QString name;      // upper-cased, without '@'
-    QString shown;     // as declared
+    QString name;  // upper-cased, without '@'
+    QString shown; // as declared
     VarType type = VarType::Any;
     bool output = false;
     bool hasDefault = false;
@@ -101,7 +117,10 @@ public:
         p.name = t.value(i++).text;
         if (peek().isPunct("(")) ++i;
         while (i < t.size() && !peekWord("AS")) {
-            if (peek().isPunct(",") || peek().isPunct(")")) { ++i; continue; }
+            if (peek().isPunct(",") || peek().isPunct(")")) {
+                ++i;
+                continue;
+            }
             if (peek().kind != Tok::Param) fail("parameter expected");
             Param prm;
             prm.shown = t[i].paramName();
@@ -117,7 +136,10 @@ public:
                 prm.hasDefault = true;
                 prm.defaultSql = positional(expr, &prm.defaultNames);
             }
-            if (peekWord("OUTPUT") || peekWord("OUT")) { prm.output = true; ++i; }
+            if (peekWord("OUTPUT") || peekWord("OUT")) {
+                prm.output = true;
+                ++i;
+            }
             p.params.append(prm);
         }
         expectWord("AS");
@@ -166,7 +188,10 @@ private:
             const Token &k = t[i];
             if (k.isPunct("(")) ++depth;
             if (k.isPunct(")")) --depth;
-            if (depth == 0 && k.isPunct(";")) { ++i; return out; }
+            if (depth == 0 && k.isPunct(";")) {
+                ++i;
+                return out;
+            }
             out.append(k);
             ++i;
         }
@@ -233,7 +258,10 @@ private:
     }
     Stmt statement()
     {
-        if (peek().isPunct(";")) { ++i; return Stmt{Stmt::Sql}; }
+        if (peek().isPunct(";")) {
+            ++i;
+            return Stmt{Stmt::Sql};
+        }
         if (peekWord("IF") || peekWord("WHILE")) {
             const bool isIf = peekWord("IF");
             ++i;
@@ -313,7 +341,7 @@ private:
 
 struct Registry {
     QMutex mutex;
-    QHash<QString, std::shared_ptr<Procedure>> cache;   // upper-cased name
+    QHash<QString, std::shared_ptr<Procedure>> cache; // upper-cased name
 };
 
 Registry &registry()

@@ -11,15 +11,15 @@
 namespace bx::embedded {
 
 struct ProcArg {
-    QString name;        // without '@'; empty for a positional argument
+    QString name; // without '@'; empty for a positional argument
     QVariant value;
     bool output = false;
 };
 
 struct ProcResult {
-    RowSetPtr rows;          // the first result the body produced, or null
-    QVariantMap outputs;     // output parameters by name (without '@'), as declared
-    int rowsAffected = 0;    // rows changed by the last data statement
+    RowSetPtr rows;       // the first result the body produced, or null
+    QVariantMap outputs;  // output parameters by name (without '@'), as declared
+    int rowsAffected = 0; // rows changed by the last data statement
 };
 
 class ProcedureError : public std::runtime_error {

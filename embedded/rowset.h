@@ -30,8 +30,8 @@ public:
 
 private:
     QStringList m_columns;
-    QHash<QString, int> m_index;   // upper-cased name -> first column of that name
-    QHash<QString, int> m_exact;   // name as the result spells it, tried first
+    QHash<QString, int> m_index; // upper-cased name -> first column of that name
+    QHash<QString, int> m_exact; // name as the result spells it, tried first
     QVector<QVector<QVariant>> m_rows;
 };
 

@@ -80,7 +80,10 @@ int upgradeSchema(SqlExecutor &ex, int current)
             }
             ex.runSqlite(QStringLiteral("COMMIT"), {});
         } catch (...) {
-            try { ex.runSqlite(QStringLiteral("ROLLBACK"), {}); } catch (...) {}
+            try {
+                ex.runSqlite(QStringLiteral("ROLLBACK"), {});
+            } catch (...) {
+            }
             throw;
         }
         version = it.key();
@@ -92,7 +95,11 @@ void syncFunctions(SqlExecutor &ex)
 {
     // Function files: a first line "-- args: N", then one SELECT using ?1 ... ?N.
     static const QRegularExpression argsRe(QStringLiteral("^--\\s*args:\\s*(\\d+)"));
-    struct Def { QString name; int nargs; QString body; };
+    struct Def {
+        QString name;
+        int nargs;
+        QString body;
+    };
     QList<Def> defs;
     const QStringList files = QDir(QStringLiteral(":/functions")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString &f : files) {
@@ -108,7 +115,7 @@ void syncFunctions(SqlExecutor &ex)
         std::sort(defs.begin(), defs.end(), [](const Def &a, const Def &b) { return a.name < b.name; });
         for (int i = 0; i < defs.size() && same; ++i)
             same = have->at(i, 0).toString() == defs[i].name && have->at(i, 1).toInt() == defs[i].nargs
-                && have->at(i, 2).toString() == defs[i].body;
+                   && have->at(i, 2).toString() == defs[i].body;
     }
     if (same) return;
     ex.runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
@@ -118,7 +125,10 @@ void syncFunctions(SqlExecutor &ex)
             ex.runSqlite(QStringLiteral("INSERT INTO bx_functions(NAME, NARGS, BODY) VALUES(?, ?, ?)"), {d.name, d.nargs, d.body});
         ex.runSqlite(QStringLiteral("COMMIT"), {});
     } catch (...) {
-        try { ex.runSqlite(QStringLiteral("ROLLBACK"), {}); } catch (...) {}
+        try {
+            ex.runSqlite(QStringLiteral("ROLLBACK"), {});
+        } catch (...) {
+        }
         throw;
     }
 }

@@ -34,7 +34,10 @@ QList<Token> lex(const QString &sql)
             ++i;
             while (i < n) {
                 if (sql[i] == u'\'') {
-                    if (i + 1 < n && sql[i + 1] == u'\'') { i += 2; continue; }
+                    if (i + 1 < n && sql[i + 1] == u'\'') {
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     break;
                 }
@@ -74,7 +77,10 @@ QList<Token> lex(const QString &sql)
             if (i + 1 < n) {
                 const QString two = sql.mid(i, 2);
                 for (int k = 0; twos[k]; ++k)
-                    if (two == QLatin1String(twos[k])) { len = 2; break; }
+                    if (two == QLatin1String(twos[k])) {
+                        len = 2;
+                        break;
+                    }
             }
             i += len;
             push(Tok::Punct, start, i);

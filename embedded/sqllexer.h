@@ -8,21 +8,21 @@
 namespace bx::sql {
 
 enum class Tok {
-    Space,        // blanks and line breaks
-    Comment,      // -- to end of line, or /* ... */
-    Word,         // identifier or keyword, including dotted parts one at a time
-    QuotedIdent,  // [name] or "name"
-    String,       // 'text' with '' inside (an N prefix is kept apart as a Word)
+    Space,       // blanks and line breaks
+    Comment,     // -- to end of line, or /* ... */
+    Word,        // identifier or keyword, including dotted parts one at a time
+    QuotedIdent, // [name] or "name"
+    String,      // 'text' with '' inside (an N prefix is kept apart as a Word)
     Number,
-    Param,        // :NAME or @NAME
-    Punct         // everything else, one or two characters (<>, <=, >=, !=, ||)
+    Param, // :NAME or @NAME
+    Punct  // everything else, one or two characters (<>, <=, >=, !=, ||)
 };
 
 struct Token {
     Tok kind;
     QString text;
     bool is(Tok k) const { return kind == k; }
-    bool isWord(const char *w) const;   // case-insensitive keyword test
+    bool isWord(const char *w) const; // case-insensitive keyword test
     bool isPunct(const char *p) const { return kind == Tok::Punct && text == QLatin1String(p); }
     QString paramName() const { return kind == Tok::Param ? text.mid(1) : QString(); }
 };

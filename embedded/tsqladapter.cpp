@@ -71,7 +71,10 @@ Translated translateExec(const QList<Token> &sig)
         const Token &tk = sig[i];
         if (tk.isPunct("(")) ++depth;
         if (tk.isPunct(")")) --depth;
-        if (depth == 0 && tk.isPunct(",")) { finish(); continue; }
+        if (depth == 0 && tk.isPunct(",")) {
+            finish();
+            continue;
+        }
         if (depth == 0 && tk.isPunct(";")) break;
         cur.tokens.append(tk);
     }
@@ -109,18 +112,27 @@ Translated translate(const QString &tsql)
         const Token &tk = toks[i];
         const int nx = nextSignificant(toks, i);
         // dbo.name -> name
-        if (isDbo(tk) && nx >= 0 && toks[nx].isPunct(".")) { i = nx; continue; }
+        if (isDbo(tk) && nx >= 0 && toks[nx].isPunct(".")) {
+            i = nx;
+            continue;
+        }
         // WITH (NOLOCK) -> nothing
         if (tk.isWord("WITH") && nx >= 0 && toks[nx].isPunct("(")) {
             const int a = nextSignificant(toks, nx);
             const int b = a >= 0 ? nextSignificant(toks, a) : -1;
-            if (a >= 0 && toks[a].isWord("NOLOCK") && b >= 0 && toks[b].isPunct(")")) { i = b; continue; }
+            if (a >= 0 && toks[a].isWord("NOLOCK") && b >= 0 && toks[b].isPunct(")")) {
+                i = b;
+                continue;
+            }
         }
         // N'text' -> 'text'
         if (tk.isWord("N") && i + 1 < toks.size() && toks[i + 1].kind == Tok::String) continue;
         if (tk.kind == Tok::Word && nx >= 0 && toks[nx].isPunct("(")) {
             const QString f = functionName(tk.text);
-            if (!f.isEmpty()) { out.append(Token{Tok::Word, f}); continue; }
+            if (!f.isEmpty()) {
+                out.append(Token{Tok::Word, f});
+                continue;
+            }
         }
         // SELECT TOP n ... -> SELECT ... LIMIT n (outermost statement only)
         if (tk.isWord("TOP") && limit.isEmpty()) {

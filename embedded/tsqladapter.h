@@ -9,17 +9,17 @@
 namespace bx::embedded {
 
 struct ExecArg {
-    QString name;                // "@NAME = ..." form; empty when positional
-    QList<sql::Token> tokens;    // the argument expression, significant tokens
-    bool output = false;         // followed by OUTPUT
+    QString name;             // "@NAME = ..." form; empty when positional
+    QList<sql::Token> tokens; // the argument expression, significant tokens
+    bool output = false;      // followed by OUTPUT
 };
 
 struct Translated {
     bool isExec = false;
-    QString procedure;           // EXEC: the procedure name without schema
-    QList<ExecArg> args;         // EXEC: its arguments in order
-    QString sql;                 // otherwise: SQLite text with '?' for each parameter
-    QStringList params;          // parameter names in the order of the '?' marks
+    QString procedure;   // EXEC: the procedure name without schema
+    QList<ExecArg> args; // EXEC: its arguments in order
+    QString sql;         // otherwise: SQLite text with '?' for each parameter
+    QStringList params;  // parameter names in the order of the '?' marks
 };
 
 // Rewrites one statement (or, for EXEC, splits it into name and arguments).

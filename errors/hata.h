@@ -31,12 +31,12 @@ bool appendLogLine(const QString &path, const QString &line);
 
 // What the error dialog shows.
 struct ErrorRecord {
-    QDateTime time;         // when the dialog was shown
-    QString caption;        // the main window's caption (company name)
-    QString className;      // the error's class
-    QString senderClass;    // class of the object that raised it
-    QString version;        // program version
-    QString message;        // the error text itself
+    QDateTime time;      // when the dialog was shown
+    QString caption;     // the main window's caption (company name)
+    QString className;   // the error's class
+    QString senderClass; // class of the object that raised it
+    QString version;     // program version
+    QString message;     // the error text itself
 
     // The dialog's description field.
     QString description() const;
@@ -44,8 +44,8 @@ struct ErrorRecord {
 
 // Who was working when the error came, for the report's header.
 struct ReportContext {
-    QString company;        // company setting `Company`
-    QString cariKodu;       // working customer
+    QString company;  // company setting `Company`
+    QString cariKodu; // working customer
     QString cariIsim;
 };
 
@@ -53,7 +53,11 @@ struct ReportContext {
 QStringList htmlReport(const ErrorRecord &record, const ReportContext &context);
 
 // What the dialog asks of its caller after a button.
-enum class HataSonuc { Acik, Devam, Cikis };
+enum class HataSonuc {
+    Acik,
+    Devam,
+    Cikis
+};
 
 // Sends one report; replaceable so that the dialog can be driven without a network.
 using MailSender = std::function<bool(const MailSettings &, const QString &to, const QString &subject,
@@ -92,12 +96,12 @@ public:
 class ErrorCapture {
 public:
     struct Hooks {
-        std::function<void()> closeWaitPopup;    // the waiting popup, when shown
-        std::function<void()> connectionCheck;   // a lost connection goes here and nowhere else
-        std::function<void()> exitProgram;       // "Çıkış": sign out and close, no questions
-        std::function<QString()> activeWindow;   // name of the window in front
-        std::function<ReportContext()> context;  // company and working customer, read when needed
-        std::function<QDateTime()> now;          // the clock, replaceable in tests
+        std::function<void()> closeWaitPopup;   // the waiting popup, when shown
+        std::function<void()> connectionCheck;  // a lost connection goes here and nowhere else
+        std::function<void()> exitProgram;      // "Çıkış": sign out and close, no questions
+        std::function<QString()> activeWindow;  // name of the window in front
+        std::function<ReportContext()> context; // company and working customer, read when needed
+        std::function<QDateTime()> now;         // the clock, replaceable in tests
     };
 
     ErrorCapture(Dialogs &dialogs, HataDialogView &view, MailSettings mail, Hooks hooks,

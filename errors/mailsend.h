@@ -11,7 +11,7 @@ namespace bx {
 struct MailSettings {
     QString host;
     int port = 587;
-    QString userName;        // sender account, also the sender address
+    QString userName; // sender account, also the sender address
     QString password;
     QString supportAddress;  // recipient of error reports
     QString displayName;     // sender name shown to the recipient

@@ -87,17 +87,17 @@ public:
     static inline const QString kTerminal = QStringLiteral("Terminal");
 
     // Fixed values of the installation.
-    static const QString kDefaultServer;  // the current server address
-    static const QString kRetiredServer;  // replaced by kDefaultServer on start
+    static const QString kDefaultServer; // the current server address
+    static const QString kRetiredServer; // replaced by kDefaultServer on start
     static constexpr int kAliasPort = 2500;
 
     // ---- built-in values ---------------------------------------------
-    QString FUserName;   // enciphered
-    QString FPassword;   // enciphered
+    QString FUserName; // enciphered
+    QString FPassword; // enciphered
     QString FProgramKey;
-    QString FDatabase;   // enciphered
-    QString FErpUser;    // enciphered; database user of the ERP company
-    QString FEmailPass;  // 6-bit encoded
+    QString FDatabase;  // enciphered
+    QString FErpUser;   // enciphered; database user of the ERP company
+    QString FEmailPass; // 6-bit encoded
     QString FCompanyWeb;
     QString FCompanyBr;
     bool FAracMarka = false;

@@ -21,17 +21,17 @@ struct TSevkiyatYeri {
 class CalisanCariView {
 public:
     virtual ~CalisanCariView() = default;
-    virtual void setMusteriAdi(const QString &unvan) = 0;           // customer name bar
+    virtual void setMusteriAdi(const QString &unvan) = 0;             // customer name bar
     virtual void setDurumPaneli(int panel, const QString &metin) = 0; // status bar panels 0..5
     // Basket page active: reload the basket; a search criterion filled: search
     // again; otherwise clear the search list.
     virtual void calismaSayfasiniYenile() = 0;
-    virtual void aramayiTemizle() = 0;                                // search list and criteria
-    virtual void cariHareketTemizle() = 0;                            // account movements and totals
-    virtual void vadeUyarisi() {}                                     // maturity warning check
+    virtual void aramayiTemizle() = 0;     // search list and criteria
+    virtual void cariHareketTemizle() = 0; // account movements and totals
+    virtual void vadeUyarisi() {}          // maturity warning check
     virtual void setPlasiyerKutusu(bool gorunur, const QString &ad, const QString &cepTel, const QString &email) = 0;
     virtual void setDovizPaneli(bool gorunur, const QString &euro, const QString &dolar) = 0;
-    virtual void setPlasiyerListesi(const QStringList &kodlar) = 0;   // representative report pick lists
+    virtual void setPlasiyerListesi(const QStringList &kodlar) = 0; // representative report pick lists
     virtual void setSevkiyatYerleri(const QList<TSevkiyatYeri> &yerler, bool gorunur) = 0;
 };
 

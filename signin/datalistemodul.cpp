@@ -13,9 +13,9 @@
 using bx::db::Query;
 
 namespace {
-constexpr int kErisimSuresiMs = 5000;   // as the database's own connection timeout
+constexpr int kErisimSuresiMs = 5000; // as the database's own connection timeout
 constexpr int kYazmaSuresiMs = 5000;
-}
+} // namespace
 
 TDataListeModul::TDataListeModul(TProperties &properties, TProgramUser &user, bx::Dialogs &dialogs, QObject *parent)
     : QObject(parent), m_props(properties), m_user(user), m_dialogs(dialogs)

@@ -11,11 +11,13 @@
 
 class TProperties;
 class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx {
+class Dialogs;
+}
 
 // Permissions of one customer at one terminal (ap_CariYetkiGetir).
 struct TCariYetki {
-    bool satirVar = false;           // false: no row, tabs and columns keep their defaults
+    bool satirVar = false; // false: no row, tabs and columns keep their defaults
     bool SIPARIS_GECME = true;
     bool ARAMA_YAPSIN = true;
     bool HAREKET_GORME = true;
@@ -26,14 +28,17 @@ struct TCariYetki {
     bool REPXPERT_GORME = true;
     bool RESIM_GOSTER = true;
     bool MUADIL_GOSTER = true;
-    bool MIKTAR_GOSTERME = false;    // true hides the stock-quantity columns
+    bool MIKTAR_GOSTERME = false; // true hides the stock-quantity columns
 };
 
 class TDataListeModul : public QObject {
     Q_OBJECT
 public:
     // Sign-in kind passed to the check.
-    enum GirisTuru { GirisPlasiyer = 0, GirisMusteri = 1 };
+    enum GirisTuru {
+        GirisPlasiyer = 0,
+        GirisMusteri = 1
+    };
     // Result codes of the sign-in check.
     enum GirisSonucu {
         GirisGecerli = 0,
@@ -51,7 +56,7 @@ public:
 
     bx::db::Connection dbSirket{QStringLiteral("dbSirket")};
     bx::db::Connection dbNetsis{QStringLiteral("dbNetsis")};
-    QTimer tmrKontrol;               // connection watchdog: keep-alive on the service channel
+    QTimer tmrKontrol; // connection watchdog: keep-alive on the service channel
 
     // Returns one of GirisSonucu (or the server's own code). Errors of the
     // statement after the connection opened are thrown to the caller.
@@ -87,7 +92,7 @@ public:
     void AppUserKontrol();
     bool servisBagli() const;
     void servisKapat();
-    void kontrolBaslat();            // after sign-in, only when ZelmarHost is false
+    void kontrolBaslat(); // after sign-in, only when ZelmarHost is false
     void kontrolDurdur();
     // For installations and tests that reach the service elsewhere: empty host
     // or port 0 keep the settings' values.

@@ -7,11 +7,15 @@ struct AppContext;
 
 class TSifreDegistir {
 public:
-    enum Alan { EskiSifre, YeniSifre, SifreTekrari };
+    enum Alan {
+        EskiSifre,
+        YeniSifre,
+        SifreTekrari
+    };
 
     struct Sonuc {
-        bool degisti = false;   // the screen closes
-        Alan odak = EskiSifre;  // field that gets the focus when it stays open
+        bool degisti = false;  // the screen closes
+        Alan odak = EskiSifre; // field that gets the focus when it stays open
     };
 
     // zorunlu: the forced form after a sign-in with the initial password.

@@ -9,8 +9,21 @@ class QTabWidget;
 
 // The toolbar's page buttons, in toolbar order.
 enum class AnaSayfa {
-    Arama, Sepet, Kampanya, Katalog, Finans, Stok, Siparis, Kataloglar, Plasiyer, SiparisIslemleri,
-    SatisDestek, OemFiyatlar, SanalPos, IstekOneri, Iade,
+    Arama,
+    Sepet,
+    Kampanya,
+    Katalog,
+    Finans,
+    Stok,
+    Siparis,
+    Kataloglar,
+    Plasiyer,
+    SiparisIslemleri,
+    SatisDestek,
+    OemFiyatlar,
+    SanalPos,
+    IstekOneri,
+    Iade,
 };
 inline constexpr int kAnaSayfaSayisi = int(AnaSayfa::Iade) + 1;
 

@@ -11,7 +11,9 @@
 
 class QLineEdit;
 class QPushButton;
-namespace bx { class BxGrid; }
+namespace bx {
+class BxGrid;
+}
 
 class TBaseRehberForm : public QDialog {
     Q_OBJECT

@@ -42,8 +42,9 @@ protected:
             if (text.isEmpty()) continue;
             const QRect r(x0 + h->sectionViewportPosition(c) + 3, 0, h->sectionSize(c) - 6, height());
             const ListColumn *col = m_model->column(c);
-            const Qt::Alignment a = col && col->align == Align::Left ? Qt::AlignLeft
-                                  : col && col->align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+            const Qt::Alignment a = col && col->align == Align::Left     ? Qt::AlignLeft
+                                    : col && col->align == Align::Center ? Qt::AlignHCenter
+                                                                         : Qt::AlignRight;
             p.drawText(r, int(a | Qt::AlignVCenter), text);
         }
     }

@@ -26,7 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    int m_wheelRest = 0;   // angle not yet turned into whole steps
+    int m_wheelRest = 0; // angle not yet turned into whole steps
 };
 
 class BxGridFooter;

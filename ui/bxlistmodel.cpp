@@ -29,8 +29,13 @@ bool isDatePattern(const QString &f)
 bool isNumeric(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
         return true;
     default:
         return false;
@@ -58,8 +63,8 @@ bool isChecked(const QVariant &raw)
     if (raw.typeId() == QMetaType::QString) {
         const QString s = raw.toString().trimmed();
         return s.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
-            || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-            || (s.toDouble() != 0.0);
+               || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+               || (s.toDouble() != 0.0);
     }
     return db::asBool(raw);
 }
@@ -130,7 +135,8 @@ QString BxListModel::formatValue(const ListColumn &c, const QVariant &raw)
         if (raw.typeId() == QMetaType::QDateTime) {
             const QDateTime dt = raw.toDateTime();
             return formatDateTime(dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy")
-                                                          : QStringLiteral("dd.mm.yyyy hh:nn:ss"), dt);
+                                                           : QStringLiteral("dd.mm.yyyy hh:nn:ss"),
+                                  dt);
         }
         if (raw.typeId() == QMetaType::QDate) return formatDate(raw.toDate());
         return db::asText(raw);

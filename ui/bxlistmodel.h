@@ -16,7 +16,10 @@ namespace bx {
 class BxListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Roles { RawRole = Qt::UserRole + 1, FieldRole };
+    enum Roles {
+        RawRole = Qt::UserRole + 1,
+        FieldRole
+    };
     static constexpr int kFetchBatch = 1000;
 
     explicit BxListModel(QObject *parent = nullptr);
@@ -58,8 +61,8 @@ signals:
 
 private:
     ListDef *m_list = nullptr;
-    QVector<int> m_columns;      // visible model column -> ListDef column
-    QVector<int> m_order;        // model row -> RowSet row; empty: identity
+    QVector<int> m_columns; // visible model column -> ListDef column
+    QVector<int> m_order;   // model row -> RowSet row; empty: identity
     int m_fetched = 0;
     mutable QHash<QString, QIcon> m_icons;
 

@@ -93,7 +93,7 @@ void TfrmPopup::mousePressEvent(QMouseEvent *e)
 
 void TfrmPopup::mouseMoveEvent(QMouseEvent *e)
 {
-    e->accept();   // never dragged
+    e->accept(); // never dragged
 }
 
 namespace bx {

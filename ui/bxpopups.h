@@ -34,7 +34,11 @@ private:
     QLabel *m_text;
     QTimer m_timer;
     int m_step = 0;
-    enum class Phase { In, Stay, Out } m_phase = Phase::In;
+    enum class Phase {
+        In,
+        Stay,
+        Out
+    } m_phase = Phase::In;
     std::function<void()> m_onClick;
     void tick();
 };

@@ -125,10 +125,16 @@ void TfrmListeMain::araclariKur()
         m_sayfaDugmeleri.insert(i, a);
         connect(a, &QAction::triggered, this, [this, s] { sayfaGoster(s); });
     }
-    const struct { AnaEleman e; AnaSayfa s; bool acik; } dugmeler[] = {
-        {AnaEleman::BtnKatalog, AnaSayfa::Katalog, false},      {AnaEleman::BtnPlasiyer, AnaSayfa::Plasiyer, false},
+    const struct {
+        AnaEleman e;
+        AnaSayfa s;
+        bool acik;
+    } dugmeler[] = {
+        {AnaEleman::BtnKatalog, AnaSayfa::Katalog, false},
+        {AnaEleman::BtnPlasiyer, AnaSayfa::Plasiyer, false},
         {AnaEleman::BtnSiparisIslemleri, AnaSayfa::SiparisIslemleri, false},
-        {AnaEleman::BtnSatisDestek, AnaSayfa::SatisDestek, false}, {AnaEleman::BtnSanalPos, AnaSayfa::SanalPos, false},
+        {AnaEleman::BtnSatisDestek, AnaSayfa::SatisDestek, false},
+        {AnaEleman::BtnSanalPos, AnaSayfa::SanalPos, false},
         {AnaEleman::BtnIade, AnaSayfa::Iade, false},
     };
     // Pages of a kind of user or of a company switch stay hidden until the settings say otherwise.

@@ -24,7 +24,9 @@ class TDurumPanelleri;
 class TUstSerit;
 class TYerlesim;
 class TSepetModulu;
-namespace bx { class BxDimmer; }
+namespace bx {
+class BxDimmer;
+}
 
 class TfrmListeMain : public QMainWindow, public ListeMainView {
     Q_OBJECT

@@ -19,8 +19,9 @@ QPixmap lamba(TfrmPortKontrol::Durum d)
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    const QColor renk = d == TfrmPortKontrol::Acik ? QColor(0x2E, 0xB8, 0x2E)
-                      : d == TfrmPortKontrol::Kapali ? QColor(0xD0, 0x21, 0x21) : QColor(0xB0, 0xB0, 0xB0);
+    const QColor renk = d == TfrmPortKontrol::Acik     ? QColor(0x2E, 0xB8, 0x2E)
+                        : d == TfrmPortKontrol::Kapali ? QColor(0xD0, 0x21, 0x21)
+                                                       : QColor(0xB0, 0xB0, 0xB0);
     g.setBrush(renk);
     g.setPen(renk.darker(140));
     g.drawEllipse(2, 2, 20, 20);

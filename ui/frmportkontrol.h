@@ -12,7 +12,11 @@ class TfrmPortKontrol : public QDialog {
 public:
     TfrmPortKontrol(AppContext &ctx, QWidget *parent = nullptr);
 
-    enum Durum { Bekliyor, Acik, Kapali };
+    enum Durum {
+        Bekliyor,
+        Acik,
+        Kapali
+    };
     Durum zelmarPort() const { return m_durum[0]; }
     Durum sqlPort() const { return m_durum[1]; }
 

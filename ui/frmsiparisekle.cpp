@@ -20,7 +20,7 @@ const QString kFiyat = QStringLiteral(",0.00 TL;-,0.00 TL");
 const QString kAdet = QStringLiteral(",0. ;-,0.");
 const QString kOran = QStringLiteral(",0.00;-,0.00");
 const QString kKirmizi = QStringLiteral("background-color: red; color: white;");
-}
+} // namespace
 
 TfrmSiparisEkle::TfrmSiparisEkle(bx::basket::SiparisEkle &logic, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_logic(logic)

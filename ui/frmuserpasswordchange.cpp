@@ -66,8 +66,9 @@ void TfrmUserPasswordChange::btnTamamClick()
         accept();
         return;
     }
-    QLineEdit *odak = s.odak == TSifreDegistir::YeniSifre ? edtYeniSifre
-                    : s.odak == TSifreDegistir::SifreTekrari ? edtSifreTekrari : edtEskiSifre;
+    QLineEdit *odak = s.odak == TSifreDegistir::YeniSifre      ? edtYeniSifre
+                      : s.odak == TSifreDegistir::SifreTekrari ? edtSifreTekrari
+                                                               : edtEskiSifre;
     odak->setFocus();
     odak->selectAll();
 }

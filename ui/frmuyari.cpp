@@ -21,7 +21,7 @@ void centreOnScreen(QWidget *w)
     const QSize frame = w->frameGeometry().size();
     w->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
-}
+} // namespace bx
 
 namespace {
 

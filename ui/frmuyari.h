@@ -46,4 +46,4 @@ private:
 namespace bx {
 // Moves a top-level window to the centre of its screen.
 void centreOnScreen(QWidget *w);
-}
+} // namespace bx

@@ -119,7 +119,7 @@ bool TfrmVadeHesap::eventFilter(QObject *o, QEvent *e)
 
 void TfrmVadeHesap::odakla(Alan alan)
 {
-    QWidget *w = alan == Alan::BazTarihi ? static_cast<QWidget *>(edtBazTarihi)
+    QWidget *w = alan == Alan::BazTarihi    ? static_cast<QWidget *>(edtBazTarihi)
                  : alan == Alan::VadeTarihi ? static_cast<QWidget *>(edtVadeTarihi)
                                             : static_cast<QWidget *>(edtTutar);
     w->setFocus(Qt::OtherFocusReason);

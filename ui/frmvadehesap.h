@@ -10,7 +10,9 @@ class QDateEdit;
 class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
-namespace bx { class BxGrid; }
+namespace bx {
+class BxGrid;
+}
 
 class TfrmVadeHesap : public QDialog, public bx::accounts::VadeHesapView {
     Q_OBJECT

@@ -11,7 +11,7 @@
 namespace {
 constexpr int kAnahtarUzunlugu = 40;
 const QString kDosyaAdi = QStringLiteral("giris.anahtar");
-}
+} // namespace
 
 TGirisSifreKasasi::TGirisSifreKasasi(const QString &folder)
 {

@@ -38,7 +38,8 @@ QString gorunumStili(const TProperties &p)
                         " selection-background-color: %3; selection-color: %4; }\n")
              .arg(r(p.FP_GridFirstColor), r(p.FP_GridNextColor), r(p.FP_GridActiveColor), r(p.FP_GridActiveTextColor));
     s += QStringLiteral("QLineEdit:focus, QComboBox:focus, QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus"
-                        " { background-color: %1; }\n").arg(r(p.FP_ComponentsFocusColor));
+                        " { background-color: %1; }\n")
+             .arg(r(p.FP_ComponentsFocusColor));
     s += QStringLiteral("QGroupBox#plasiyerKutusu { border: 1px solid %1; margin-top: 1.2em; }\n").arg(r(p.FP_GroupColor));
     s += QStringLiteral("QLabel#aktifSure { background-color: black; color: white; font-weight: bold; padding: 2px 6px; }\n");
     return s;

@@ -227,7 +227,8 @@ void TKatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
             int r, c, rs, cs;
             izgara->getItemPosition(i, &r, &c, &rs, &cs);
             if (r == 1)
-                if (QLayoutItem *e = izgara->itemAtPosition(0, c)) if (e->widget()) e->widget()->hide();
+                if (QLayoutItem *e = izgara->itemAtPosition(0, c))
+                    if (e->widget()) e->widget()->hide();
         }
     }
 
@@ -604,7 +605,7 @@ void TKatalogAramaSayfasi::panelDegerleri()
 {
     if (pnlUrunBilgi->isHidden()) return;
     static const char *const alanlar[] = {"LISTE_FIAT", "ORAN1", "ORAN2", "ORAN3", "ORAN4",
-                                          "ORAN5",      "ORAN6", "ORAN7", "netmaliyet", "KDVNETMALIYET"};
+                                          "ORAN5", "ORAN6", "ORAN7", "netmaliyet", "KDVNETMALIYET"};
     const bool dolu = m_arama->sonucAcik() && m_arama->satirSayisi() > 0;
     for (int i = 0; i < 10; ++i) {
         const QString v = dolu ? m_arama->deger(m_arama->satir(), QLatin1String(alanlar[i])) : QString();

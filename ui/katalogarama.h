@@ -24,7 +24,9 @@ class QTreeWidget;
 class TfrmListeMain;
 class TStokBilgi;
 struct AppContext;
-namespace bx { class BxGrid; }
+namespace bx {
+class BxGrid;
+}
 
 // The column rights the main window holds for the signed-in user.
 TKolonYetkileri kolonYetkileri(const TfrmListeMain &ana);
@@ -50,9 +52,9 @@ public:
     // Actions of the page (buttons, keys, menu).
     void bul();
     void temizle();
-    void urunBilgiPaneliDegistir();    // F12
-    void hizliAramayaGit();             // Ctrl+F
-    void resimGosterKisayol();          // Ctrl+R
+    void urunBilgiPaneliDegistir(); // F12
+    void hizliAramayaGit();         // Ctrl+F
+    void resimGosterKisayol();      // Ctrl+R
     void tedarikciListesiAc();
     void alanAyarlariAc();
     void oemSayfasiGoster();
@@ -115,13 +117,13 @@ private:
     IKatalogIslemleri *m_sepet = nullptr;
     QPointer<TKatalogResimPenceresi> m_resim;
     TKatalogOemFiyatSayfasi *m_oemFiyat = nullptr;
-    QList<QLabel *> m_panelEtiket, m_panelDeger;   // list price, 7 discounts, net, net with tax
-    bool m_gosteriliyor = false;                    // boxes being filled from the logic
+    QList<QLabel *> m_panelEtiket, m_panelDeger; // list price, 7 discounts, net, net with tax
+    bool m_gosteriliyor = false;                 // boxes being filled from the logic
 
     void kriterPaneliKur(QWidget *panel);
     void sonucAlaniKur(QWidget *alan);
     void lejantKur();
-    void kur();   // logic objects for the current settings
+    void kur(); // logic objects for the current settings
     void anaPencereBaglantilari();
     void panelDegerleri();
     void baglamMenusu(QMenu &menu, int satir);

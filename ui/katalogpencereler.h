@@ -34,7 +34,7 @@ public:
     QTabWidget *sayfalar;
     QPushButton *btnGeri, *btnIleri, *btnTamam;
 
-    void resimTikla();   // a click on the picture: stretched <-> natural size
+    void resimTikla(); // a click on the picture: stretched <-> natural size
     // Loads the first stock's pictures; a picture that does not decode goes to hataYakala.
     void yukle();
     std::function<void(const std::exception &)> hataYakala;
@@ -46,7 +46,7 @@ protected:
 
 private:
     std::unique_ptr<TStokResimGezgin> m_gezgin;
-    QPoint m_tutma;   // where the window was grabbed, relative to its corner
+    QPoint m_tutma; // where the window was grabbed, relative to its corner
     void goster();
     void git(int adim);
 };
@@ -97,7 +97,11 @@ public:
     TKatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod, QWidget *parent = nullptr);
 
     // What the last "Oem Fiyatlar" showed; nothing when the address was refused.
-    enum class Secim { Yok, Yerel, Web };
+    enum class Secim {
+        Yok,
+        Yerel,
+        Web
+    };
     Secim secim = Secim::Yok;
     QString webAdresi;
 
@@ -115,5 +119,5 @@ private:
     bx::db::Connection &m_db;
     std::function<QString()> m_cariKod;
     QWidget *m_yerel;
-    QWebEngineView *m_tarayici = nullptr;   // made on first use: the browser is heavy
+    QWebEngineView *m_tarayici = nullptr; // made on first use: the browser is heavy
 };

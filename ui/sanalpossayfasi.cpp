@@ -177,7 +177,7 @@ void TSanalPosSayfasi::tarayicidaAc(const QString &url)
 void TSanalPosSayfasi::tarayici2deAc(const QString &url)
 {
     if (!bx::isWebAddress(url))
-        return;   // errors of the second system are not shown
+        return; // errors of the second system are not shown
     m_sonAdres2 = url.trimmed();
     if (!m_tarayici2)
         m_tarayici2 = tarayiciYap(m_ikinciKutu, 1);

@@ -14,7 +14,10 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class QWebEngineView;
-namespace bx { class BxGrid; class Dialogs; }
+namespace bx {
+class BxGrid;
+class Dialogs;
+} // namespace bx
 
 class TSanalPosSayfasi : public QWidget, public bx::basket::SanalPosView {
     Q_OBJECT

@@ -106,7 +106,7 @@ void TSepetModulu::ayarlariYukle()
     const QString url2 = m_ayar.SanalPOsUrl2;
     m_ayar = sepetAyarlari(*m_ctx.properties, m_ctx.ayar ? m_ctx.ayar->SiparisUyarisi : false);
     if (m_pos->ikinciSistemAktif())
-        m_ayar.SanalPOsUrl2 = url2;   // the second system's address replaced the setting at start
+        m_ayar.SanalPOsUrl2 = url2; // the second system's address replaced the setting at start
     m_sepetSayfa->setKatalogAyar(katalogAyar(*m_ctx.properties, m_ctx.ayar ? m_ctx.ayar->WebOem : false));
     m_sepetSayfa->setIskontoBasliklari(m_ana.iskontoBasliklari());
     sevkiyatYerleri();

@@ -18,7 +18,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 struct TKatalogAyar;
-namespace bx { class BxGrid; }
+namespace bx {
+class BxGrid;
+}
 
 class TSepetSayfasi : public QWidget, public bx::basket::SepetView {
     Q_OBJECT

@@ -48,7 +48,7 @@ private:
     QPointer<QWidget> m_window;
     std::function<void()> m_popupClick;
     std::function<void(const ListDef &)> m_exporter;
-    QPointer<BxWaitPopup> m_wait;   // a child of the window, which may go first
+    QPointer<BxWaitPopup> m_wait; // a child of the window, which may go first
     QSoundEffect *m_sound = nullptr;
 };
 

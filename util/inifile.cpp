@@ -12,7 +12,11 @@
 namespace bx {
 namespace {
 
-enum class Load { Missing, Ok, Failed };
+enum class Load {
+    Missing,
+    Ok,
+    Failed
+};
 
 // Our files are UTF-8; a file left by an older installation may be in the
 // Windows code page, which is taken when the bytes are not valid UTF-8.

@@ -12,18 +12,36 @@ namespace bx {
 namespace {
 
 const QString kOnes[10] = {
-    QString(), QStringLiteral("BİR"), QStringLiteral("İKİ"), QStringLiteral("ÜÇ"),
-    QStringLiteral("DÖRT"), QStringLiteral("BEŞ"), QStringLiteral("ALTI"),
-    QStringLiteral("YEDİ"), QStringLiteral("SEKİZ"), QStringLiteral("DOKUZ"),
+    QString(),
+    QStringLiteral("BİR"),
+    QStringLiteral("İKİ"),
+    QStringLiteral("ÜÇ"),
+    QStringLiteral("DÖRT"),
+    QStringLiteral("BEŞ"),
+    QStringLiteral("ALTI"),
+    QStringLiteral("YEDİ"),
+    QStringLiteral("SEKİZ"),
+    QStringLiteral("DOKUZ"),
 };
 const QString kTens[10] = {
-    QString(), QStringLiteral("ON"), QStringLiteral("YİRMİ"), QStringLiteral("OTUZ"),
-    QStringLiteral("KIRK"), QStringLiteral("ELLİ"), QStringLiteral("ALTMIŞ"),
-    QStringLiteral("YETMİŞ"), QStringLiteral("SEKSEN"), QStringLiteral("DOKSAN"),
+    QString(),
+    QStringLiteral("ON"),
+    QStringLiteral("YİRMİ"),
+    QStringLiteral("OTUZ"),
+    QStringLiteral("KIRK"),
+    QStringLiteral("ELLİ"),
+    QStringLiteral("ALTMIŞ"),
+    QStringLiteral("YETMİŞ"),
+    QStringLiteral("SEKSEN"),
+    QStringLiteral("DOKSAN"),
 };
 const QString kGroups[6] = {
-    QStringLiteral("KATRİLYON"), QStringLiteral("TRİLYON"), QStringLiteral("MİLYAR"),
-    QStringLiteral("MİLYON"), QStringLiteral("BİN"), QString(),
+    QStringLiteral("KATRİLYON"),
+    QStringLiteral("TRİLYON"),
+    QStringLiteral("MİLYAR"),
+    QStringLiteral("MİLYON"),
+    QStringLiteral("BİN"),
+    QString(),
 };
 
 // Our own order; every stored 6-bit value depends on it, so it never changes.

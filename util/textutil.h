@@ -7,7 +7,11 @@
 
 namespace bx {
 
-enum TutarKind { TutarLiraKurus = 0, TutarLira = 1, TutarKurus = 2 };
+enum TutarKind {
+    TutarLiraKurus = 0,
+    TutarLira = 1,
+    TutarKurus = 2
+};
 
 // "BİNİKİYÜZOTUZDÖRT.TL / ELLİ.KR " for 1234,50 of kind 0. A negative amount,
 // one too large to show without an exponent, or not a number throws

@@ -20,7 +20,7 @@ struct Ortam {
     TProgramUser user;
     std::unique_ptr<TDataListeModul> data;
     AppContext ctx;
-    QStringList hatalar;          // what reached the error capture
+    QStringList hatalar; // what reached the error capture
 
     explicit Ortam(int terminal = 1, int girisTuru = TDataListeModul::GirisMusteri)
     {

@@ -136,7 +136,8 @@ private slots:
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         ayarYaz(b.o, QStringLiteral("EKRAN_KARARTMA=1, FATURA_KILIT=1, FATURA_MESAJ='Fatura kilidi'"));
         Query(*b.o.bak(), QStringLiteral("INSERT OR REPLACE INTO TB_CARIYETKI(CARI_KOD,TERMINAL_NO,HAREKET_GORME,MIKTAR_GOSTERME,MUADIL_GOSTER) "
-                                         "VALUES('120.01.0001',1,0,1,0)")).exec();
+                                         "VALUES('120.01.0001',1,0,1,0)"))
+            .exec();
         int mesajlar = 0;
         b.ana.hooks.sunucuMesajlari = [&] { ++mesajlar; };
         QVERIFY(b.ana.FormShow());
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(b.ana.tmrReklam2.isActive());
         QVERIFY(!b.ana.tmrSiparisOnay.isActive());
         QVERIFY(!b.o.data->tmrKontrol.isActive());
-        QVERIFY(b.o.dialogs.texts().isEmpty());   // unlocked customer
+        QVERIFY(b.o.dialogs.texts().isEmpty()); // unlocked customer
         QCOMPARE(b.ana.tmrTakipListesi.interval(), 3600000);
         QCOMPARE(b.ana.tmrReklam.interval(), 405000);
         QCOMPARE(b.ana.tmrReklam2.interval(), 360000);
@@ -175,9 +176,11 @@ private slots:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("secilen");
         QTest::addColumn<bool>("devam");
+        // clang-format off
         QTest::newRow("temsilci müşteri seçer") << "P01" << "120.01.0003" << true;
         QTest::newRow("temsilci seçmez") << "P01" << "" << false;
         QTest::newRow("satış destek") << "D01" << "120.01.0001" << true;
+        // clang-format on
     }
     void plasiyerBaslangici()
     {
@@ -333,7 +336,8 @@ private slots:
             Query(*c, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu='120.01.0001'")).exec();
             if (sepetDolu)
                 Query(*c, QStringLiteral("INSERT INTO tb_sepet(cari_kodu, stok_kodu, miktar, kayit_id, terminal_no) "
-                                         "SELECT '120.01.0001', stok_kodu, 1, '120.01.0001', 1 FROM TB_STOKSABIT LIMIT 1")).exec();
+                                         "SELECT '120.01.0001', stok_kodu, 1, '120.01.0001', 1 FROM TB_STOKSABIT LIMIT 1"))
+                    .exec();
         }
         QVERIFY(b.ana.FormShow());
         b.o.dialogs.clear();
@@ -356,7 +360,11 @@ private slots:
     {
         struct DialogSayaci : bx::HataDialogView {
             int acilis = 0;
-            bx::HataSonuc exec(bx::HataDialog &) override { ++acilis; return bx::HataSonuc::Devam; }
+            bx::HataSonuc exec(bx::HataDialog &) override
+            {
+                ++acilis;
+                return bx::HataSonuc::Devam;
+            }
         } hataView;
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         QVERIFY(b.ana.FormShow());

@@ -33,8 +33,7 @@ struct SepetOrtami {
                  "VALUES('TSTK', '', 3, 2, 0, 0, 0, 0, 0)");
         calistir("INSERT INTO TB_MARKA(MARKA, ACIKLAMA, ISK_GRUP) VALUES('TSTMARKA', 'Test', 'TSTG')");
         calistir("INSERT INTO TB_CARISABIT(CARI_KOD, CARI_ISIM, KOSUL_KODU, VADE_GUNU) VALUES('TST001', 'TEST OTOMOTİV', 'TSTK', 30)");
-        const char *stoklar[][3] = {{"TST-A", "Fren Balatası", "100"}, {"TST-B", "Yağ Filtresi", "50"},
-                                    {"TST-C", "Silecek", "80"}, {"TST-0", "Fiyatsız Ürün", "0"}};
+        const char *stoklar[][3] = {{"TST-A", "Fren Balatası", "100"}, {"TST-B", "Yağ Filtresi", "50"}, {"TST-C", "Silecek", "80"}, {"TST-0", "Fiyatsız Ürün", "0"}};
         for (auto &s : stoklar) {
             db::Query q(*c, QStringLiteral("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, MARKA, SATIS1, KDV_ORANI, BR1_PAYDA, "
                                            "BR2_PAYDA, ISKONTO_KISIT, OLCU_BR1) VALUES(:K, :A, 'TSTMARKA', :F, 20, 1, 1, 10, 'ADET')"));

@@ -106,9 +106,9 @@ private slots:
         h.goster();
         QVERIFY(h.bazTarihiEtkin);
         h.bazTarihi = QDate(2026, 3, 1);
-        ekle(h, QDateTime(QDate(2026, 3, 31), QTime(0, 0)), 1000);   // 30 days
-        ekle(h, QDateTime(QDate(2026, 4, 30), QTime(0, 0)), 3000);   // 60 days
-        ekle(h, QDateTime(QDate(2026, 3, 11), QTime(0, 0)), 1000);   // 10 days
+        ekle(h, QDateTime(QDate(2026, 3, 31), QTime(0, 0)), 1000); // 30 days
+        ekle(h, QDateTime(QDate(2026, 4, 30), QTime(0, 0)), 3000); // 60 days
+        ekle(h, QDateTime(QDate(2026, 3, 11), QTime(0, 0)), 1000); // 10 days
 
         // Deleting the first row recomputes every running value; numbers are not reused.
         h.satirSil(0);
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(h.satirlar()[0].VD_TOPLAM, 3000.0);
         QCOMPARE(h.satirlar()[0].VD_GUN, 60);
         QCOMPARE(h.satirlar()[1].VD_TOPLAM, 4000.0);
-        QCOMPARE(h.satirlar()[1].VD_GUN, 48);          // 190000 / 4000 = 47.5 -> 48
+        QCOMPARE(h.satirlar()[1].VD_GUN, 48); // 190000 / 4000 = 47.5 -> 48
         QCOMPARE(h.ortVade(), QDate(2026, 4, 18));
         ekle(h, QDateTime(QDate(2026, 3, 1), QTime(0, 0)), 1000);
         QCOMPARE(h.satirlar().last().INC_KEYNO, 4);
@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(v.odaklar.last(), VadeHesapView::Alan::VadeTarihi);
         QCOMPARE(h.satirlar()[0].VD_GUN, 50);
         QCOMPARE(h.satirlar()[0].VD_ORTVADE, QDate(2026, 4, 30));
-        QCOMPARE(h.satirlar()[1].VD_GUN, 38);          // 150000 / 4000 = 37.5 -> 38
-        QCOMPARE(h.satirlar()[2].VD_GUN, 28);          // 140000 / 5000
+        QCOMPARE(h.satirlar()[1].VD_GUN, 38); // 150000 / 4000 = 37.5 -> 38
+        QCOMPARE(h.satirlar()[2].VD_GUN, 28); // 140000 / 5000
         QCOMPARE(h.ortGun(), 28);
         QCOMPARE(h.ortVade(), QDate(2026, 4, 8));
         QCOMPARE(h.toplam(), 5000.0);
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(h.bazTarihiEtkin);
         QCOMPARE(v.odaklar.last(), VadeHesapView::Alan::BazTarihi);
         ekle(h, QDateTime(QDate(2026, 3, 21), QTime(0, 0)), 700);
-        QCOMPARE(h.satirlar().last().INC_KEYNO, 6);     // the sequence goes on after clearing
+        QCOMPARE(h.satirlar().last().INC_KEYNO, 6); // the sequence goes on after clearing
         QCOMPARE(h.satirlar().last().VD_TOPLAM, 700.0);
     }
 
@@ -168,7 +168,7 @@ private slots:
         QTest::addColumn<double>("altLimit");
         QTest::addColumn<QStringList>("uyarilar");
         QTest::newRow("limit üstü") << true << 500.0
-            << QStringList{QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 1.800,00 TL Dir.Lütfen ödeme yapınız.")};
+                                    << QStringList{QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 1.800,00 TL Dir.Lütfen ödeme yapınız.")};
         QTest::newRow("limite eşit") << true << 1800.0 << QStringList();
         QTest::newRow("kapalı") << false << 0.0 << QStringList();
     }
@@ -189,17 +189,18 @@ private slots:
             q.setParam(QStringLiteral("A"), alacak);
             q.exec();
         };
-        hareket(100, 1500, 0);   // overdue
-        hareket(45, 500, 0);     // overdue
-        hareket(10, 900, 0);     // not yet overdue by 30 days
-        hareket(5, 0, 200);      // a payment
+        hareket(100, 1500, 0); // overdue
+        hareket(45, 500, 0);   // overdue
+        hareket(10, 900, 0);   // not yet overdue by 30 days
+        hareket(5, 0, 200);    // a payment
         VadeAyarlari ayar{acik, altLimit, 30, QStringLiteral("Lütfen ödeme yapınız.")};
         QCOMPARE(VadeKontrol(*c, dlg, ayar, QStringLiteral("VD01")), !uyarilar.isEmpty());
         QCOMPARE(dlg.texts(), uyarilar);
         if (!uyarilar.isEmpty()) QCOMPARE(dlg.lastUyariKind(), 1);
 
         // The hooks of start-up and of the customer choice run the same warning.
-        VadeKontrolHook hook(*c, dlg, [&] { return ayar; }, [] { return QStringLiteral("VD01"); });
+        VadeKontrolHook hook(
+            *c, dlg, [&] { return ayar; }, [] { return QStringLiteral("VD01"); });
         dlg.clear();
         hook.baslangicta();
         hook.musteriSecildiginde();

@@ -22,11 +22,19 @@ public:
 
     void kriterleriGoster() override { olaylar << "kriter"; }
     bool aramaSayfasiAcik() const override { return aramaSayfasi; }
-    void aramaSayfasinaGec() override { aramaSayfasi = true; olaylar << "sayfa"; }
+    void aramaSayfasinaGec() override
+    {
+        aramaSayfasi = true;
+        olaylar << "sayfa";
+    }
     void stokListesiSekmesineGec() override { olaylar << "sekme"; }
     void hizliAramayaOdaklan() override { olaylar << "odak:hizli"; }
     void sonucListesineOdaklan() override { olaylar << "odak:liste"; }
-    void bulEtkin(bool e) override { bul = e; olaylar << (e ? "bul:acik" : "bul:kapali"); }
+    void bulEtkin(bool e) override
+    {
+        bul = e;
+        olaylar << (e ? "bul:acik" : "bul:kapali");
+    }
     void sonucDegisti() override { olaylar << "sonuc"; }
     void gorunumDegisti(bool k) override { olaylar << (k ? "katalog" : "liste"); }
     QTime aktifSure() const override { return sure; }
@@ -273,11 +281,13 @@ void TstArama::bulunamadi_data()
     QTest::addColumn<bool>("kmp");
     QTest::addColumn<bool>("yeni");
     QTest::addColumn<QString>("mesaj");
+    // clang-format off
     QTest::newRow("tedarikçi ve metin") << "FİLTRE" << "X1" << false << false
                                         << "X1 Markalı  FİLTRE aramalı  ürün bulunamadı.. ";
     QTest::newRow("yalnız tedarikçi") << "" << "X1" << false << false << "X1 Markalı  ürün bulunamadı.. ";
     QTest::newRow("kampanya ve yeni") << "QQQZZZ" << "" << true << true
                                       << " Kampanyalı  Yeni  QQQZZZ aramalı  ürün bulunamadı.. ";
+    // clang-format on
 }
 
 void TstArama::bulunamadi()
@@ -360,10 +370,10 @@ void TstArama::gecmis()
         gorulen << k.Hizli;
     }
     QCOMPARE(gorulen, (QStringList{"ZQX5", "ZQX4", "ZQX3", "ZQX2", "ZQX5"}));
-    o.sayfa.oncekiArama();   // slot 2: the fourth search
+    o.sayfa.oncekiArama(); // slot 2: the fourth search
     QCOMPARE(k.StokDurumu, 3);
     QVERIFY(!k.Kampanya);
-    o.sayfa.oncekiArama();   // slot 1: the third
+    o.sayfa.oncekiArama(); // slot 1: the third
     QCOMPARE(k.Tedarikci, QString("BXMARKA"));
     QCOMPARE(k.StokDurumu, -1);
     // A new search starts the cycle again from the latest.
@@ -402,7 +412,7 @@ void TstArama::listeler()
     QCOMPARE(k.AltKategori, -1);
     for (const TKodAciklama &a : k.AltKategoriler) QVERIFY2(a.Kod.startsWith("30") && a.Kod.size() == 4, qPrintable(a.Kod));
     const auto onceki = k.AltKategoriler;
-    o.sayfa.anaKategoriDegisti(0);   // the blank entry: nothing changes
+    o.sayfa.anaKategoriDegisti(0); // the blank entry: nothing changes
     QCOMPARE(k.AltKategoriler.size(), onceki.size());
 
     o.sayfa.altGrup2Yukle();
@@ -454,7 +464,7 @@ void TstArama::urunBilgiMetni()
     Ortam o;
     o.sayfa.kriter().Hizli = "ZQX";
     o.sayfa.actBul();
-    QVERIFY(o.view.bilgiMetinleri.isEmpty());   // panel hidden: nothing read
+    QVERIFY(o.view.bilgiMetinleri.isEmpty()); // panel hidden: nothing read
     o.view.panelAcik = true;
     o.sayfa.urunBilgiPaneliDegisti(true);
     o.sayfa.satirDegisti(1);
@@ -468,17 +478,17 @@ void TstArama::urunBilgiMetni()
 void TstArama::eylemler()
 {
     Ortam o;
-    QVERIFY(!o.sayfa.enterTusu());   // closed result
+    QVERIFY(!o.sayfa.enterTusu()); // closed result
     o.sayfa.kriter().Hizli = "ZQX";
     o.sayfa.actBul();
     QCOMPARE(fixture::kodlar(o.sayfa.qryListe()), (QStringList{"BXT001", "BXT002", "BXT003"}));
     QVERIFY(o.sayfa.enterTusu());
     o.sayfa.ciftTiklama(1, "stok_adi");
     o.sayfa.ciftTiklama(0, "IMG");
-    o.sayfa.ciftTiklama(1, "IMG");          // no picture: nothing
-    o.sayfa.ciftTiklama(2, "muadil");       // no equivalents: nothing
+    o.sayfa.ciftTiklama(1, "IMG");    // no picture: nothing
+    o.sayfa.ciftTiklama(2, "muadil"); // no equivalents: nothing
     o.sayfa.ciftTiklama(0, "tamamlayici");
-    o.sayfa.ciftTiklama(1, "tamamlayici");  // not complementary: nothing
+    o.sayfa.ciftTiklama(1, "tamamlayici"); // not complementary: nothing
     QCOMPARE(o.islem.cagrilar, (QStringList{"sepet:BXT001:liste", "sepet:BXT002:liste",
                                             "resim:BXT001:YAĞ FİLTRESİ ÖZEL:liste", "tamamlayici:BXT001"}));
     // Equivalents: the window when the company wants it, otherwise a search.
@@ -584,6 +594,7 @@ void TstArama::metinEslesmesi_data()
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("kod");
     QTest::addColumn<bool>("bulunur");
+    // clang-format off
     QTest::newRow("düz yazı Türkçe adı bulur") << "yag filtresi" << "BXT001" << true;
     QTest::newRow("Türkçe yazı Türkçe adı bulur") << "YAĞ FİLTRESİ" << "BXT001" << true;
     QTest::newRow("Türkçe yazı düz adı bulur") << "hava fİltresİ" << "BXT002" << true;
@@ -598,6 +609,7 @@ void TstArama::metinEslesmesi_data()
     QTest::newRow("ikinci yanlış yazım") << "ZQXBLT" << "BXT003" << true;
     QTest::newRow("kısa kelime") << "zqx öz" << "BXT001" << true;
     QTest::newRow("kısa kelime eleme") << "zqx öz" << "BXT002" << false;
+    // clang-format on
 }
 
 void TstArama::metinEslesmesi()

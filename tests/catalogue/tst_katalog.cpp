@@ -23,7 +23,7 @@ struct Ortam {
 // A plain list over given rows, for the picture viewer and the OEM page.
 class SabitListe : public ISonucListesi {
 public:
-    QList<QStringList> satirlar;   // stok_kodu, stok_adi
+    QList<QStringList> satirlar; // stok_kodu, stok_adi
     int konum = 0;
     int satir() const override { return konum; }
     int satirSayisi() const override { return int(satirlar.size()); }
@@ -86,6 +86,7 @@ void TstKatalog::stokDurumIpucu_data()
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("edisyon");
     QTest::addColumn<QString>("metin");
+    // clang-format off
     QTest::newRow("1VAR") << "1VAR" << "Dravik" << "Stok Var";
     QTest::newRow("2KRT") << "2KRT" << "Dravik" << "Stok Kritik Miktarda";
     QTest::newRow("3YOL") << "3YOL" << "Dravik" << "Stok Tedarik Sürecinde";
@@ -95,6 +96,7 @@ void TstKatalog::stokDurumIpucu_data()
     QTest::newRow("4SU") << "4SU" << "Dravik" << "Sipariş Üzerine Getirtilir.";
     QTest::newRow("5YOK") << "5YOK" << "Dravik" << "Stok Yok";
     QTest::newRow("bilinmeyen") << "9XX" << "Dravik" << "";
+    // clang-format on
 }
 
 void TstKatalog::stokDurumIpucu()
@@ -140,6 +142,7 @@ void TstKatalog::stokIconIpucu_data()
 {
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("metin");
+    // clang-format off
     QTest::newRow("1") << "1" << "Bu sene almış";
     QTest::newRow("2") << "2" << "Geçen sene almış";
     QTest::newRow("3") << "3" << "Sepette var";
@@ -148,6 +151,7 @@ void TstKatalog::stokIconIpucu_data()
     QTest::newRow("23") << "23" << "Geçen Sene almış ve sepette var";
     QTest::newRow("123") << "123" << "Bu Sene, geçen sene almış ve sepette var";
     QTest::newRow("boş") << "" << "";
+    // clang-format on
 }
 
 void TstKatalog::stokIconIpucu()
@@ -345,11 +349,11 @@ void TstKatalog::kolonBayraklari()
 
 void TstKatalog::kolonYetkileri_data()
 {
-    QTest::addColumn<int>("bayrak");   // kl_resim, kl_muadil and kl_bakiye
+    QTest::addColumn<int>("bayrak"); // kl_resim, kl_muadil and kl_bakiye
     QTest::addColumn<bool>("resim");
     QTest::addColumn<bool>("muadil");
     QTest::addColumn<bool>("miktar");
-    QTest::addColumn<QStringList>("gorunen");   // of IMG, muadil, stok_bakiye
+    QTest::addColumn<QStringList>("gorunen"); // of IMG, muadil, stok_bakiye
     const QStringList hepsi{"IMG", "muadil", "stok_bakiye"};
     QTest::newRow("bayrak açık, yetki tam") << 1 << true << true << true << hepsi;
     QTest::newRow("resim yetkisi yok") << 1 << false << true << true << QStringList{"muadil", "stok_bakiye"};
@@ -414,7 +418,7 @@ void TstKatalog::ayarPenceresi()
     QVERIFY(w.satir("kl_stok_kodu")->isaretli());
     QVERIFY(!w.satir("kl_TedarikciDurum"));
     w.isaretle("kl_rafkodu", true);
-    w.isaretle("kl_muadil", true);        // hidden: stays 2
+    w.isaretle("kl_muadil", true); // hidden: stays 2
     w.isaretle("kl_stok_kodu", false);
     w.baslikAdi = "SATIŞ";
     w.carpan = 1.5;
@@ -454,12 +458,14 @@ void TstKatalog::oemFiyatAra_data()
     QTest::addColumn<QString>("cari");
     QTest::addColumn<QStringList>("satirlar");
     const QStringList bxt001{"ZQX-98765|BXT001|YAĞ FİLTRESİ ÖZEL|200.00|171.00"};
+    // clang-format off
     QTest::newRow("tam numara") << "ZQX-98765" << "BXC1" << bxt001;
     QTest::newRow("baştan parça, boşluklu") << "  ZQX-98 " << "BXC1" << bxt001;
     QTest::newRow("ortadan parça") << "98765" << "BXC1" << QStringList();
     QTest::newRow("boş arama") << "   " << "BXC1" << QStringList();
     QTest::newRow("başka cari") << "ZQX-98765" << "YOKCARI" << QStringList();
     QTest::newRow("tırnaklı") << "ZQX' OR '1'='1" << "BXC1" << QStringList();
+    // clang-format on
 }
 
 void TstKatalog::oemFiyatAra()
@@ -471,7 +477,8 @@ void TstKatalog::oemFiyatAra()
     QStringList gelen;
     for (const TOemFiyat &f : ::oemFiyatAra(*o.db, oemNo, cari))
         gelen << QStringList{f.oemNo, f.stokKodu, f.stokAdi, QString::number(f.listeFiat, 'f', 2),
-                             QString::number(f.netFiat, 'f', 2)}.join(u'|');
+                             QString::number(f.netFiat, 'f', 2)}
+                     .join(u'|');
     QCOMPARE(gelen, satirlar);
 }
 
@@ -576,7 +583,7 @@ void TstKatalog::resimGezgin()
     QCOMPARE(g.stokKodu(), QString("BXT003"));
     QCOMPARE(g.stokAdi(), QString("ZQXBALATA SETI"));
     QVERIFY(g.sayfalar().isEmpty());
-    g.ileri();   // stays on the last row
+    g.ileri(); // stays on the last row
     QCOMPARE(liste.konum, 2);
     g.geri();
     g.geri();
@@ -593,7 +600,8 @@ void TstKatalog::resimGezgin()
 
     // A picture that does not decode stops the load; the pages before it stay.
     o.db->runSqlite("INSERT INTO TBLEVRAK(KOD, DOSYAADI, BILGI) VALUES('BXT003', 'a.png', ?), ('BXT003', 'b.jpg', X'00'),"
-                    " ('BXT003', 'c.png', ?)", {fixture::resim("PNG"), fixture::resim("PNG")});
+                    " ('BXT003', 'c.png', ?)",
+                    {fixture::resim("PNG"), fixture::resim("PNG")});
     TStokResimGezgin bozuk(*o.db, "BXT003", "", nullptr);
     QVERIFY_THROWS_EXCEPTION(bx::Error, bozuk.yukle());
     QCOMPARE(bozuk.sayfalar().size(), 1);
@@ -603,7 +611,8 @@ void TstKatalog::tedarikciListesi()
 {
     Ortam o;
     o.db->runSqlite("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, MARKA) VALUES('BXB1', 'A', ''), ('BXB2', 'B', NULL),"
-                    " ('BXB3', 'C', 'aküler'), ('BXB4', 'D', 'Akü Dünyası')", {});
+                    " ('BXB3', 'C', 'aküler'), ('BXB4', 'D', 'Akü Dünyası')",
+                    {});
     TTedarikciListesi t(*o.db);
     t.yukle();
     QVERIFY(!t.markalar.contains(QString()));
@@ -635,7 +644,7 @@ void TstKatalog::tedarikciListesi()
         void urunBilgiMetniGoster(const QString &) override {}
     } v;
     TAramaSayfasi arama(*o.db, u, ayar, d, v);
-    t.kapandi(arama);   // cancelled with an empty box: no search
+    t.kapandi(arama); // cancelled with an empty box: no search
     QVERIFY(!arama.sonucAcik());
     t.kartTiklandi(t.markalar.indexOf("BXMARKA2"), arama);
     QCOMPARE(arama.kriter().Tedarikci, QString("BXMARKA2"));

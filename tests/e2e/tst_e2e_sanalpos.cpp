@@ -167,7 +167,7 @@ private slots:
 
     void odemeyeDevredilir_data()
     {
-        QTest::addColumn<QString>("adres");   // empty: the loopback site
+        QTest::addColumn<QString>("adres"); // empty: the loopback site
         QTest::newRow("http") << QString();
         QTest::newRow("dosya") << QStringLiteral("file:///etc/");
         QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)//");

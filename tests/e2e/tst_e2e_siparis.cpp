@@ -47,7 +47,6 @@ void ilkCariyiSec(Surucu &s, QString *secilen)
     });
 }
 
-
 // The search page's screen side, as far as the search needs one.
 struct AramaEkrani : IAramaView {
     void kriterleriGoster() override {}
@@ -121,7 +120,8 @@ private slots:
         for (int r = 0; r < arama.satirSayisi() && eklenen.size() < 2; ++r) {
             if (bx::db::asFloat(arama.deger(r, QStringLiteral("Liste_fiat"))) <= 0
                 && sayi(c, QStringLiteral("SELECT SATIS1 FROM TB_STOKSABIT WHERE STOK_KODU='%1'")
-                               .arg(arama.deger(r, QStringLiteral("stok_kodu")))) <= 0)
+                               .arg(arama.deger(r, QStringLiteral("stok_kodu"))))
+                       <= 0)
                 continue;
             const QString stok = arama.deger(r, QStringLiteral("stok_kodu"));
             s.ekle<TfrmSiparisEkle>([](TfrmSiparisEkle *f) {
@@ -166,9 +166,11 @@ private slots:
         const QString no = QString::number(qint64(sayi(c, QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis"))));
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no=%1").arg(no))), 1);
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no=%1 AND stok_kodu='%2'")
-                                 .arg(no, eklenen[0]))), 1);
+                                 .arg(no, eklenen[0]))),
+                 1);
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='%1' AND stok_kodu='%2'")
-                                 .arg(cari, eklenen[1]))), 1);
+                                 .arg(cari, eklenen[1]))),
+                 1);
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='%1'").arg(cari))), 1);
         QCOMPARE(sayfa->grid->model()->rowCount(), 1);
         QVERIFY(!sevk.isEmpty());

@@ -29,8 +29,7 @@ private slots:
         HataDialog logic(r, {}, {}, dialogs);
         TfrmHata form(logic);
         QCOMPARE(form.windowTitle(), QString("Hata"));
-        const QList<QPair<QString, QString>> fields{{"Oluşum Zamanı", "08.07.2026 10:11:12"}, {"Başlık", "Dravik"},
-            {"Sınıf Adı", "EDatabaseError"}, {"Hatayı Gönderen", "TADOQuery"}, {"Program Versiyonu", "1.0.0.1"}};
+        const QList<QPair<QString, QString>> fields{{"Oluşum Zamanı", "08.07.2026 10:11:12"}, {"Başlık", "Dravik"}, {"Sınıf Adı", "EDatabaseError"}, {"Hatayı Gönderen", "TADOQuery"}, {"Program Versiyonu", "1.0.0.1"}};
         for (const auto &[caption, value] : fields) {
             auto *edit = form.findChild<QLineEdit *>(caption);
             QVERIFY2(edit, qPrintable(caption));
@@ -60,7 +59,7 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(int, sonuc);
         test::ScriptedDialogs dialogs;
-        MailSettings nowhere;   // no host: sending fails at once
+        MailSettings nowhere; // no host: sending fails at once
         HataDialog logic({}, {}, nowhere, dialogs);
         TfrmHata form(logic);
         form.show();

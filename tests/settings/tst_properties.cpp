@@ -300,7 +300,9 @@ void TstProperties::addressMigration_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("after");
     QTest::newRow("retired address") << TProperties::kRetiredServer << TProperties::kDefaultServer;
+    // clang-format off
     QTest::newRow("other address") << "10.1.1.1" << "10.1.1.1";
+    // clang-format on
     QTest::newRow("current address") << TProperties::kDefaultServer << TProperties::kDefaultServer;
 }
 

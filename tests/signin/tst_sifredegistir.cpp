@@ -47,6 +47,7 @@ private slots:
         QTest::addColumn<QString>("tekrar");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<int>("odak");
+        // clang-format off
         QTest::newRow("eski boş") << "" << "a" << "a" << "Şifre Boş Bırakılamaz" << int(TSifreDegistir::EskiSifre);
         QTest::newRow("yeni boş") << "1234" << "" << "a" << "Şifre Boş Bırakılamaz" << int(TSifreDegistir::YeniSifre);
         QTest::newRow("tekrar boş") << "1234" << "a" << "" << "Şifre Boş Bırakılamaz" << int(TSifreDegistir::SifreTekrari);
@@ -57,6 +58,7 @@ private slots:
                                      << int(TSifreDegistir::EskiSifre);
         QTest::newRow("eski başka harf") << "1234 " << "yeni1" << "yeni1" << "Eski şifreniz doğru değil. Tekrar deneyiniz..."
                                          << int(TSifreDegistir::EskiSifre);
+        // clang-format on
     }
     void denetimler()
     {

@@ -66,11 +66,12 @@ private slots:
         QTest::addColumn<QString>("sifre");
         QTest::addColumn<int>("tur");
         QTest::addColumn<int>("terminal");
-        QTest::addColumn<QString>("durum");      // "", "veritabaniyok", "sunucuyok"
+        QTest::addColumn<QString>("durum"); // "", "veritabaniyok", "sunucuyok"
         QTest::addColumn<int>("sonuc");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<bool>("kapanir");
         const int M = TDataListeModul::GirisMusteri, P = TDataListeModul::GirisPlasiyer;
+        // clang-format off
         QTest::newRow("müşteri geçerli") << "120.01.0001" << "1234" << M << 1 << "" << 0 << "" << true;
         QTest::newRow("plasiyer geçerli") << "P01" << "1234" << P << 4 << "" << 0 << "" << true;
         QTest::newRow("şifre yanlış") << "120.01.0001" << "12345" << M << 1 << "" << 7
@@ -85,6 +86,7 @@ private slots:
         QTest::newRow("sunucuya ulaşılamıyor") << "120.01.0001" << "1234" << M << 1 << "sunucuyok" << 3
                                                << "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz.."
                                                << true;
+        // clang-format on
     }
     void giris()
     {
@@ -116,7 +118,7 @@ private slots:
         if (durum == QLatin1String("tanim") || durum == QLatin1String("baska")) {
             auto b = o.bak();
             Query(*b, durum == QLatin1String("tanim") ? QStringLiteral("UPDATE TB_CARISABIT SET sifre1=NULL WHERE CARI_KOD='120.01.0001'")
-                                                        : QStringLiteral("UPDATE TB_TERMINAL SET AKTIF='H' WHERE CARI_KOD='120.01.0001'"))
+                                                      : QStringLiteral("UPDATE TB_TERMINAL SET AKTIF='H' WHERE CARI_KOD='120.01.0001'"))
                 .exec();
         }
 
@@ -419,7 +421,7 @@ private slots:
 
     void girisResmi_data()
     {
-        QTest::addColumn<QString>("durum");      // "resim", "bozuk", "yok", "kapali"
+        QTest::addColumn<QString>("durum"); // "resim", "bozuk", "yok", "kapali"
         QTest::addColumn<bool>("yerlesik");
         QTest::addColumn<bool>("resimVar");
         QTest::newRow("sitede resim") << "resim" << false << true;

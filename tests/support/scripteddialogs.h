@@ -9,15 +9,15 @@ namespace bx::test {
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind;   // "uyari", "sorgu", "popup", "rehber", "save", "open", "url", "system"
+        QString kind; // "uyari", "sorgu", "popup", "rehber", "save", "open", "url", "system"
         QString text;
-        int code = -1;  // warning kind for "uyari"
+        int code = -1; // warning kind for "uyari"
     };
 
     // Scripted answers, consumed in order; when empty the defaults below apply.
-    QQueue<bool> answers;          // sorgu
-    QQueue<QString> lookups;       // rehber
-    QQueue<QString> fileNames;     // saveFileName / openFileName
+    QQueue<bool> answers;      // sorgu
+    QQueue<QString> lookups;   // rehber
+    QQueue<QString> fileNames; // saveFileName / openFileName
     bool defaultAnswer = false;
     bool openUrlResult = true;
 
@@ -84,7 +84,11 @@ public:
                 out << s.text;
         return out;
     }
-    QString lastUyari() const { const QStringList t = texts(); return t.isEmpty() ? QString() : t.last(); }
+    QString lastUyari() const
+    {
+        const QStringList t = texts();
+        return t.isEmpty() ? QString() : t.last();
+    }
     int lastUyariKind() const
     {
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
@@ -92,7 +96,12 @@ public:
                 return it->code;
         return -1;
     }
-    void clear() { shown.clear(); openedUrls.clear(); lookupRequests.clear(); }
+    void clear()
+    {
+        shown.clear();
+        openedUrls.clear();
+        lookupRequests.clear();
+    }
 };
 
 } // namespace bx::test

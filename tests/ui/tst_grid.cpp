@@ -61,9 +61,9 @@ ListDef basket()
     };
     l.rows = std::make_shared<RowSet>(QStringList{"kod", "tutar", "tarih", "onay", "durum", "zaman"});
     l.rows->appendRow({QStringLiteral("B-10"), 1234.5, QStringLiteral("2026-12-31 10:00:00"), QStringLiteral("E"), QStringLiteral("1VAR"),
-                     QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7))});
+                       QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7))});
     l.rows->appendRow({QStringLiteral("A-9"), -20.0, QVariant(), QStringLiteral("H"), QStringLiteral("5YOK"),
-                     QDateTime(QDate(2026, 3, 4), QTime(0, 0))});
+                       QDateTime(QDate(2026, 3, 4), QTime(0, 0))});
     l.rows->appendRow({QStringLiteral("C-1"), QStringLiteral("9.25"), QStringLiteral("2026-01-02"), QStringLiteral("H"), QVariant(), 12.5});
     return l;
 }
@@ -285,12 +285,12 @@ private slots:
             QCoreApplication::sendEvent(g->view()->viewport(), &e);
             return e.isAccepted();
         };
-        QVERIFY(wheel(-120));                       // towards the user: down
+        QVERIFY(wheel(-120)); // towards the user: down
         const int down = bar->value();
         QVERIFY(down > 0);
-        QVERIFY(wheel(120));                        // away: back up
+        QVERIFY(wheel(120)); // away: back up
         QCOMPARE(bar->value(), 0);
-        QVERIFY(wheel(120));                        // at the top it is still handled
+        QVERIFY(wheel(120)); // at the top it is still handled
         QCOMPARE(bar->value(), 0);
         QVERIFY(other->hasFocus());
     }

@@ -44,10 +44,25 @@ public:
     QStringList calls;
     RecordState state() const override { return s; }
     bool hasRecord() const override { return has; }
-    void append() override { calls << "append"; s = RecordState::Insert; notify(); }
-    void post() override { calls << "post"; s = RecordState::Browse; notify(); }
+    void append() override
+    {
+        calls << "append";
+        s = RecordState::Insert;
+        notify();
+    }
+    void post() override
+    {
+        calls << "post";
+        s = RecordState::Browse;
+        notify();
+    }
     void remove() override { calls << "remove"; }
-    void cancel() override { calls << "cancel"; s = RecordState::Browse; notify(); }
+    void cancel() override
+    {
+        calls << "cancel";
+        s = RecordState::Browse;
+        notify();
+    }
 };
 
 Q_DECLARE_METATYPE(RecordState)
@@ -88,7 +103,7 @@ private slots:
             QGuiApplication::clipboard()->clear();
             f->btnKopyala()->click();
             copied = QGuiApplication::clipboard()->text();
-            QTest::keyClick(f, Qt::Key_Return);   // the default button closes it
+            QTest::keyClick(f, Qt::Key_Return); // the default button closes it
         });
         d.uyari(message, kind);
         QCOMPARE(seenKind, shownKind);
@@ -191,7 +206,7 @@ private slots:
         QVERIFY(w->isVisible());
         d.endWait();
         QVERIFY(!w->isVisible());
-        d.endWait();   // one too many changes nothing
+        d.endWait(); // one too many changes nothing
         QCOMPARE(d.waitDepth(), 0);
     }
 
@@ -268,9 +283,11 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("qt");
+        // clang-format off
         QTest::newRow("qt form") << "Excel (*.xls)" << "Excel (*.xls)";
         QTest::newRow("pipe form") << "Excel  (*.xls)|*.xls" << "Excel  (*.xls)";
         QTest::newRow("pipe pairs") << "Html|*.html;*.htm|Tümü|*.*" << "Html (*.html *.htm);;Tümü (*.*)";
+        // clang-format on
     }
     void fileFilter()
     {
@@ -385,7 +402,7 @@ private slots:
     {
         QTest::addColumn<RecordState>("state");
         QTest::addColumn<bool>("has");
-        QTest::addColumn<QString>("enabled");   // Ekle Kaydet Sil Vazgeç as 1/0
+        QTest::addColumn<QString>("enabled"); // Ekle Kaydet Sil Vazgeç as 1/0
         QTest::newRow("closed") << RecordState::Inactive << false << "0000";
         QTest::newRow("browse") << RecordState::Browse << true << "1010";
         QTest::newRow("browse, empty") << RecordState::Browse << false << "1000";
@@ -403,7 +420,7 @@ private slots:
         rec.has = has;
         f->setRecord(&rec);
         const QString got = QString::number(f->btnEkle()->isEnabled()) + QString::number(f->btnKaydet()->isEnabled())
-                          + QString::number(f->btnSil()->isEnabled()) + QString::number(f->btnVazgec()->isEnabled());
+                            + QString::number(f->btnSil()->isEnabled()) + QString::number(f->btnVazgec()->isEnabled());
         QCOMPARE(got, enabled);
         QCOMPARE(f->btnEkle()->text(), QStringLiteral("Kayıt Ekle"));
         QCOMPARE(f->btnSil()->text(), QStringLiteral("Kayıt Sil"));

@@ -208,7 +208,7 @@ private slots:
         QVERIFY(ana.baslat());
         QVERIFY(s.adimlar.isEmpty());
         QCOMPARE(s.uyarilar.mid(0, 2), (QStringList{QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor..."),
-                                                   QStringLiteral("Şifreniz başarıyla değiştirildi....")}));
+                                                    QStringLiteral("Şifreniz başarıyla değiştirildi....")}));
         QCOMPARE(ana.durumPaneli(0), QStringLiteral("Cari Kodu : 120.01.0002"));
         // The new password signs in from now on.
         QCOMPARE(t.data->KullaniciGirisTest(QStringLiteral("120.01.0002"), QStringLiteral("Yeni.4321"),
@@ -386,7 +386,10 @@ private slots:
     void tekKopyaKapaninca()
     {
         const QString anahtar = m_ayarlar.filePath(QStringLiteral("bexora-b"));
-        { bx::SingleInstance ilk(anahtar); QVERIFY(ilk.birincil()); }
+        {
+            bx::SingleInstance ilk(anahtar);
+            QVERIFY(ilk.birincil());
+        }
         bx::SingleInstance sonraki(anahtar);
         QVERIFY(sonraki.birincil());
     }

@@ -389,7 +389,7 @@ private slots:
                                        "WHERE MUADILID <> 0 ORDER BY STOK_KODU");
         QCOMPARE(muadil.size(), 2);
         o.ana.sayfaGoster(AnaSayfa::Sepet);
-        p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE");   // left over; must not narrow the equivalents
+        p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE"); // left over; must not narrow the equivalents
         emit sepetSayfa->muadilIstendi(muadil.at(0));
         QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Arama);
         QVERIFY(o.satirSayisi() > 0);
@@ -441,12 +441,18 @@ private slots:
         QVERIFY(o.ac());
         TKatalogAramaSayfasi &p = *o.sayfa;
         const QList<QPair<QWidget *, QString>> girdiler = {
-            {p.cmbAracMarka, QStringLiteral("Araç Marka")},   {p.cmbAracModel, QStringLiteral("Araç Model")},
-            {p.cmbStokDurumu, QStringLiteral("Stok Durumu")}, {p.edtHizli, QStringLiteral("Hızlı Arama")},
-            {p.cmbTedarikci, QStringLiteral("Tedarikçi")},    {p.cmbAnaKategori, QStringLiteral("Ürün Ana Kategori")},
-            {p.cmbAltKategori, QStringLiteral("Ürün Alt Kategori")}, {p.cmbAltGrup2, QStringLiteral("Alt Ürün Grubu 2")},
-            {p.chkKampanya, QStringLiteral("Kampanya")},      {p.chkYeni, QStringLiteral("Yeni Ürün")},
-            {p.btnBul, QStringLiteral("Bul")},                {p.btnTemizle, QStringLiteral("Temizle")},
+            {p.cmbAracMarka, QStringLiteral("Araç Marka")},
+            {p.cmbAracModel, QStringLiteral("Araç Model")},
+            {p.cmbStokDurumu, QStringLiteral("Stok Durumu")},
+            {p.edtHizli, QStringLiteral("Hızlı Arama")},
+            {p.cmbTedarikci, QStringLiteral("Tedarikçi")},
+            {p.cmbAnaKategori, QStringLiteral("Ürün Ana Kategori")},
+            {p.cmbAltKategori, QStringLiteral("Ürün Alt Kategori")},
+            {p.cmbAltGrup2, QStringLiteral("Alt Ürün Grubu 2")},
+            {p.chkKampanya, QStringLiteral("Kampanya")},
+            {p.chkYeni, QStringLiteral("Yeni Ürün")},
+            {p.btnBul, QStringLiteral("Bul")},
+            {p.btnTemizle, QStringLiteral("Temizle")},
             {p.btnOnceki, QStringLiteral("<")},
         };
         for (const auto &g : girdiler) QCOMPARE(g.first->accessibleName(), g.second);

@@ -24,7 +24,12 @@ static void writeAll(const QString &path, const QByteArray &bytes)
 class TstFiles : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(m_dir.isValid()); m_file = m_dir.filePath(QStringLiteral("Ayarlar.ini")); QFile::remove(m_file); }
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_file = m_dir.filePath(QStringLiteral("Ayarlar.ini"));
+        QFile::remove(m_file);
+    }
     void read_data();
     void read();
     void readMissingFile();
@@ -65,6 +70,7 @@ void TstFiles::read_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("plain") << "Connect" << "Host" << "abc==";
     QTest::newRow("spaces trimmed") << "Connect" << "Port" << "1234";
     QTest::newRow("quotes dropped") << "Connect" << "Quoted" << "a b";
@@ -73,6 +79,7 @@ void TstFiles::read_data()
     QTest::newRow("same key, other section") << "Giris" << "Host" << "other";
     QTest::newRow("missing key") << "Giris" << "PassChk" << "<def>";
     QTest::newRow("missing section") << "Yok" << "Host" << "<def>";
+    // clang-format on
 }
 
 void TstFiles::read()
@@ -159,10 +166,12 @@ void TstFiles::writeRefused_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("line break in value") << "Giris" << "Pass" << "a\nHost=evil";
     QTest::newRow("= in key") << "Giris" << "a=b" << "1";
     QTest::newRow("empty key") << "Giris" << "" << "1";
     QTest::newRow("bracket in section") << "Gi]ris" << "a" << "1";
+    // clang-format on
 }
 
 void TstFiles::writeRefused()

@@ -27,7 +27,7 @@ void TstFormats::numbers_data()
     QTest::newRow("hint") << QStringLiteral("###,##0.00") << 1234.5 << QStringLiteral("1.234,50");
     QTest::newRow("hint under thousand") << QStringLiteral("###,##0.00") << 7.0 << QStringLiteral("7,00");
     QTest::newRow("hint negative, no section") << QStringLiteral("###,##0.00") << -98765.432
-                                                << QStringLiteral("-98.765,43");
+                                               << QStringLiteral("-98.765,43");
     QTest::newRow("integers") << QStringLiteral(",0.;-,0.") << 1234.56 << QStringLiteral("1.235");
     QTest::newRow("integers negative") << QStringLiteral(",0.;-,0.") << -1234.4 << QStringLiteral("-1.234");
     QTest::newRow("integers zero") << QStringLiteral(",0.;-,0.") << 0.0 << QStringLiteral("0");

@@ -86,9 +86,11 @@ void TstNet::webCheck_data()
     QTest::addColumn<bool>("ok");
     QTest::newRow("200") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << true;
     QTest::newRow("302") << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/x\r\n"
-                                       "Content-Length: 0\r\n\r\n") << true;
+                                       "Content-Length: 0\r\n\r\n")
+                         << true;
     QTest::newRow("301") << QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: /\r\n"
-                                       "Content-Length: 0\r\n\r\n") << false;
+                                       "Content-Length: 0\r\n\r\n")
+                         << false;
     QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n") << false;
     QTest::newRow("500") << QByteArray("HTTP/1.1 500 Error\r\nContent-Length: 0\r\n\r\n") << false;
     QTest::newRow("not http") << QByteArray("SSH-2.0-OpenSSH\r\n") << false;

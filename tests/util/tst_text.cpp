@@ -191,10 +191,13 @@ void TstText::md5UsesWindows1254()
 {
     const QString pw = QStringLiteral("şifreİı");
     const QByteArray expected =
-        QCryptographicHash::hash(QByteArray("\xFE" "ifre\xDD\xFD"), QCryptographicHash::Md5).toHex().toUpper();
+        QCryptographicHash::hash(QByteArray("\xFE"
+                                            "ifre\xDD\xFD"),
+                                 QCryptographicHash::Md5)
+            .toHex()
+            .toUpper();
     QCOMPARE(bx::md5Hex(pw), QString::fromLatin1(expected));
-    QVERIFY(bx::md5Hex(pw) != QString::fromLatin1(
-                QCryptographicHash::hash(pw.toUtf8(), QCryptographicHash::Md5).toHex().toUpper()));
+    QVERIFY(bx::md5Hex(pw) != QString::fromLatin1(QCryptographicHash::hash(pw.toUtf8(), QCryptographicHash::Md5).toHex().toUpper()));
 }
 
 static QByteArray iconv(const QString &to, const QString &text)
