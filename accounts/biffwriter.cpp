@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace bx {
+namespace bx::accounts {
 
 namespace {
 
@@ -325,4 +325,4 @@ bool XlsWorkbook::save(const QString &path, QString *error) const
     return false;
 }
 
-} // namespace bx
+} // namespace bx::accounts

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-namespace bx {
+namespace bx::accounts {
 
 class XlsWorkbook {
 public:
@@ -58,4 +58,4 @@ private:
 // The BIFF8 workbook stream packed into a compound file (version 3, 512-byte sectors).
 QByteArray compoundFile(const QByteArray &workbookStream);
 
-} // namespace bx
+} // namespace bx::accounts

@@ -13,11 +13,15 @@
 #include <functional>
 #include <memory>
 
+namespace bx::signin {
 struct AppContext;
+struct CariYetki;
+class GirisEkrani;
 class GuncellemeKontrol;
-class TGirisEkrani;
-class TSifreDegistir;
-struct TCariYetki;
+class SifreDegistir;
+} // namespace bx::signin
+
+namespace bx::app {
 
 // Parts of the main window that the logic shows, hides or enables.
 enum class AnaEleman {
@@ -62,11 +66,11 @@ enum class AnaEleman {
 };
 
 // What the main window must do for its logic.
-class ListeMainView : public CalisanCariView {
+class IListeMainView : public signin::ICalisanCariView {
 public:
     // Modal screens; each returns when the screen has closed.
-    virtual void girisEkraniAc(TGirisEkrani &giris) = 0;
-    virtual void sifreDegistirAc(TSifreDegistir &sifre) = 0;
+    virtual void girisEkraniAc(signin::GirisEkrani &giris) = 0;
+    virtual void sifreDegistirAc(signin::SifreDegistir &sifre) = 0;
     // Closes the main window without questions: the program ends.
     virtual void kapat() = 0;
 
@@ -106,14 +110,14 @@ struct ListeMainHooks {
     std::function<void()> takipListesi, reklam, reklam2, banner, footer, yuruyenYazi, siparisOnay, pos;
 };
 
-class ListeMain : public QObject, private CompanySettingsTarget {
+class ListeMain : public QObject, private settings::CompanySettingsTarget {
     Q_OBJECT
 public:
-    ListeMain(AppContext &ctx, ListeMainView &view, GuncellemeKontrol &guncelleme, QObject *parent = nullptr);
+    ListeMain(signin::AppContext &ctx, IListeMainView &view, signin::GuncellemeKontrol &guncelleme, QObject *parent = nullptr);
     ~ListeMain() override;
 
     ListeMainHooks hooks;
-    TCalisanCari &cari() { return *m_cari; }
+    signin::CalisanCari &cari() { return *m_cari; }
 
     // Showing the main window: sign-in, forced password change, working
     // customer, settings and timers. False when the program ends.
@@ -126,7 +130,7 @@ public:
     void oturumuKapat();
     // What the error capture needs of the main window: the connection check,
     // the exit without questions, the company and the working customer.
-    bx::ErrorCapture::Hooks hataKancalari();
+    errors::ErrorCapture::Hooks hataKancalari();
 
     bool girisYapildi() const { return m_girisYapildi; }
     bool sifreDegismeli() const { return m_sifreDegismeli; }
@@ -140,15 +144,15 @@ public:
 
     // Layout by user kind and permissions (also run by the company settings).
     void kullaniciTipiDuzeni();
-    void yetkileriUygula(const TCariYetki &y);
+    void yetkileriUygula(const signin::CariYetki &y);
 
     QTimer tmrTakipListesi, tmrReklam, tmrReklam2, tmrBanner, tmrFooter, tmrYuruyenYazi, tmrSiparisOnay, TimerPos, tmrAktif;
 
 private:
-    AppContext &m_ctx;
-    ListeMainView &m_view;
-    GuncellemeKontrol &m_guncelleme;
-    std::unique_ptr<TCalisanCari> m_cari;
+    signin::AppContext &m_ctx;
+    IListeMainView &m_view;
+    signin::GuncellemeKontrol &m_guncelleme;
+    std::unique_ptr<signin::CalisanCari> m_cari;
     bool m_girisYapildi = false;
     bool m_sifreDegismeli = false;
     bool m_programAktif = false;
@@ -177,3 +181,5 @@ private:
     void fiyatSekmesi(bool gorunur) override;
     void ustBanner() override;
 };
+
+} // namespace bx::app

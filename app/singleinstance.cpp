@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-namespace bx {
+namespace bx::app {
 
 namespace {
 // A later copy may start while the first one is still setting up its socket.
@@ -87,4 +87,4 @@ bool SingleInstance::ilkKopyayiUyar() const
     return false;
 }
 
-} // namespace bx
+} // namespace bx::app

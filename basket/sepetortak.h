@@ -4,7 +4,9 @@
 #include <QString>
 #include <QList>
 
+namespace bx::settings {
 class TProperties;
+} // namespace bx::settings
 
 namespace bx::basket {
 
@@ -42,7 +44,7 @@ struct SepetAyarlari {
 };
 
 // The basket's settings from the settings object; SiparisUyarisi lives in TAyar.
-SepetAyarlari sepetAyarlari(const TProperties &p, bool siparisUyarisi);
+SepetAyarlari sepetAyarlari(const settings::TProperties &p, bool siparisUyarisi);
 
 // Text parameters go as text even when empty: a null string would reach the
 // server as NULL, which the basket and order columns do not take.

@@ -8,14 +8,18 @@
 
 #include <QString>
 
-class TProgramUser;
-namespace bx {
-class Dialogs;
-struct ListDef;
-} // namespace bx
 namespace bx::db {
 class Connection;
-}
+} // namespace bx::db
+
+namespace bx::dialogs {
+class Dialogs;
+struct ListDef;
+} // namespace bx::dialogs
+
+namespace bx::signin {
+class TProgramUser;
+} // namespace bx::signin
 
 namespace bx::basket {
 
@@ -38,11 +42,11 @@ struct AramaGridBilgisi {
 
 // Read from the search grid's column list; a column the list lacks counts as
 // hidden and keeps the default caption.
-AramaGridBilgisi aramaGridBilgisi(const ListDef &arama);
+AramaGridBilgisi aramaGridBilgisi(const dialogs::ListDef &arama);
 
-class SiparisEkleView {
+class ISiparisEkleView {
 public:
-    virtual ~SiparisEkleView() = default;
+    virtual ~ISiparisEkleView() = default;
     // Focus the quantity box with its text selected.
     virtual void miktarOdakla() = 0;
     // The fields changed (after opening, after a field followed another).
@@ -58,14 +62,14 @@ QString durumAciklama(const QString &kod);
 
 // Open-order hints of the stock-status tooltips: purchase orders and customer orders.
 QString SatinalmaSiparisBilgisi(db::Connection &c, const QString &stokKodu);
-QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const QString &stokKodu);
+QString MusteriSiparisBilgisi(db::Connection &c, const signin::TProgramUser &user, const QString &stokKodu);
 
 class SiparisEkle {
 public:
-    SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,
-                TStokBilgi &stok, AramaGridBilgisi arama = {});
+    SiparisEkle(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const SepetAyarlari &ayar,
+                catalogue::TStokBilgi &stok, AramaGridBilgisi arama = {});
 
-    void setView(SiparisEkleView *view) { m_view = view; }
+    void setView(ISiparisEkleView *view) { m_view = view; }
 
     // Opening, in order: visibility, the basket look-up, the fields, the proposal.
     void ac();
@@ -115,16 +119,16 @@ public:
     bool butonEtkin = true;
 
     bool kapandi() const { return m_kapandi; }
-    const TStokBilgi &stok() const { return m_stok; }
+    const catalogue::TStokBilgi &stok() const { return m_stok; }
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     const SepetAyarlari &m_ayar;
-    TStokBilgi &m_stok;
+    catalogue::TStokBilgi &m_stok;
     AramaGridBilgisi m_arama;
-    SiparisEkleView *m_view = nullptr;
+    ISiparisEkleView *m_view = nullptr;
     bool m_kapandi = false;
 
     bool kontrolEtVeYaz();

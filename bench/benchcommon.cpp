@@ -1,4 +1,4 @@
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
 #include "embedded/demodata.h"
 
 #include <QDir>

@@ -4,18 +4,20 @@
 #include <QList>
 #include "dialogs/dialogs.h"
 
+using namespace bx::dialogs;
+
 namespace bench {
 
 // Dialogs for figures: nobody is there to answer, so questions get `cevap`
 // and messages are only kept.
-class SessizDialogs : public bx::Dialogs {
+class SessizDialogs : public bx::dialogs::Dialogs {
 public:
     explicit SessizDialogs(bool cevap = false) : m_cevap(cevap) {}
     QStringList gosterilen;
     void uyari(const QString &m, int) override { gosterilen << m; }
     bool sorgu(const QString &) override { return m_cevap; }
     void popup(const QString &, const QString &) override {}
-    QString rehber(const bx::LookupRequest &) override { return {}; }
+    QString rehber(const bx::dialogs::LookupRequest &) override { return {}; }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
     QString openFileName(const QString &, const QString &) override { return {}; }
     bool openUrl(const QString &) override { return false; }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace katalog {
+namespace bx::catalogue {
 
 struct AramaOlcumu {
     double medyanMs = 0; // median of the runs
@@ -16,4 +16,4 @@ struct AramaOlcumu {
 AramaOlcumu aramaOlc(bx::db::Connection &db, const QString &metin, const QString &cariKod, int tekrar = 5,
                      const QString &prosedur = QStringLiteral("ap_Liste"));
 
-} // namespace katalog
+} // namespace bx::catalogue

@@ -1,13 +1,14 @@
 #pragma once
 // One database connection: the ordering database (dbSirket) or the ERP
 // company database (dbNetsis). Statements are written for SQL Server; on the
-// embedded database they pass through the T-SQL adapter and the embedded
-// procedures, so callers never see the difference.
+// embedded database they pass through the embedded engine (the T-SQL adapter
+// and the embedded procedures), so callers never see the difference.
+// connection.cpp holds what both roads share, connection_embedded.cpp the
+// embedded file's road and connection_sqlserver.cpp the driver manager's.
 #include "db/dberror.h"
+#include "db/engine.h"
+#include "db/rowset.h"
 #include "db/sqltext.h"
-#include "embedded/procedures.h"
-#include "embedded/rowset.h"
-#include "embedded/tsqladapter.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -45,13 +46,14 @@ public:
 
     const QString &tag() const { return m_tag; }
 
-    // The embedded database file through the SQLite driver. With create true a
-    // missing file is created with the current schema; otherwise a missing or
-    // unreadable file raises an error naming it.
-    void openEmbedded(const QString &path, bool create = false);
+    // The embedded database file through the SQLite driver, run by `engine`
+    // (embedded::engine() in the program). With create true a missing file is
+    // created with the current schema; otherwise a missing or unreadable file
+    // raises an error naming it.
+    void openEmbedded(const QString &path, EmbeddedEngine &engine, bool create = false);
     // The same file through ODBC (the SQLite ODBC driver); the statements run
     // as on SQL Server's road, through the driver manager.
-    void openEmbeddedOdbc(const QString &path);
+    void openEmbeddedOdbc(const QString &path, EmbeddedEngine &engine);
     // SQL Server through ODBC.
     void openSqlServer(const SqlServerParams &p);
     void close();
@@ -72,13 +74,9 @@ public:
     bool inTransaction() const override { return m_txDepth > 0; }
 
     // Statement runner used by Query; values by upper-cased parameter name.
-    struct Outcome {
-        RowSetPtr rows;
-        QVariantMap outputs;
-        int rowsAffected = 0;
-    };
+    using Outcome = db::Outcome;
     Outcome run(const QString &tsql, const QHash<QString, QVariant> &params, bool wantRows, int timeoutSeconds);
-    Outcome call(const QString &procedure, const QList<embedded::ProcArg> &args, bool wantRows, int timeoutSeconds);
+    Outcome call(const QString &procedure, const QList<ProcArg> &args, bool wantRows, int timeoutSeconds);
 
     // SqlExecutor: one SQLite statement (embedded dialect only).
     RowSetPtr runSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
@@ -96,14 +94,17 @@ private:
     bool m_sqliteDriver = false;
     int m_txDepth = 0;
     QHash<QString, std::shared_ptr<Cached>> m_cache;
-    QHash<QString, embedded::Translated> m_translated; // adapter output by statement text
+    std::unique_ptr<EmbeddedSession> m_session; // the engine on an embedded file
     QElapsedTimer m_clock;
     qint64 m_deadlineMs = 0; // 0: no deadline
 
-    void prepareEmbedded(bool create);
+    void prepareEmbedded(EmbeddedEngine &engine, bool create);
     void startDeadline(int seconds);
     RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
     RowSetPtr executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
+    RowSetPtr executeDriver(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
+    Outcome runSqlServer(const QString &tsql, const QHash<QString, QVariant> &params);
+    Outcome callSqlServer(const QString &procedure, const QList<ProcArg> &args);
     static int progress(void *self);
 };
 

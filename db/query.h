@@ -101,7 +101,7 @@ public:
 
 private:
     QString m_procedure;
-    QList<embedded::ProcArg> m_args;
+    QList<ProcArg> m_args;
     QVariantMap m_outputs;
     void run(bool wantRows);
 };

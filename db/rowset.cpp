@@ -1,6 +1,6 @@
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 
-namespace bx {
+namespace bx::db {
 
 RowSet::RowSet(QStringList columns)
     : m_columns(std::move(columns))
@@ -29,4 +29,4 @@ int RowSet::indexOf(const QString &column) const
     return m_index.value(column.toUpper(), -1);
 }
 
-} // namespace bx
+} // namespace bx::db

@@ -8,7 +8,7 @@
 #include <QVector>
 #include <memory>
 
-namespace bx {
+namespace bx::db {
 
 class RowSet {
 public:
@@ -48,4 +48,4 @@ public:
     virtual bool inTransaction() const = 0;
 };
 
-} // namespace bx
+} // namespace bx::db

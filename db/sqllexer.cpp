@@ -1,6 +1,6 @@
-#include "embedded/sqllexer.h"
+#include "db/sqllexer.h"
 
-namespace bx::sql {
+namespace bx::db {
 
 bool Token::isWord(const char *w) const
 {
@@ -105,4 +105,18 @@ QList<Token> significant(const QList<Token> &tokens)
     return out;
 }
 
-} // namespace bx::sql
+QString positional(const QList<Token> &tokens, QStringList *names)
+{
+    QString out;
+    for (const Token &tk : tokens) {
+        if (tk.kind == Tok::Param) {
+            out += u'?';
+            if (names) names->append(tk.paramName());
+        } else {
+            out += tk.text;
+        }
+    }
+    return out;
+}
+
+} // namespace bx::db

@@ -4,8 +4,9 @@
 // so that rewriting never touches the inside of a literal.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-namespace bx::sql {
+namespace bx::db {
 
 enum class Tok {
     Space,       // blanks and line breaks
@@ -31,5 +32,7 @@ QList<Token> lex(const QString &sql);
 QString join(const QList<Token> &tokens);
 // The tokens without blanks and comments.
 QList<Token> significant(const QList<Token> &tokens);
+// Only the placeholder step: ':NAME' and '@NAME' become '?', names in order.
+QString positional(const QList<Token> &tokens, QStringList *names);
 
-} // namespace bx::sql
+} // namespace bx::db

@@ -6,9 +6,9 @@
 #include <QVariant>
 #include <QList>
 #include <functional>
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 
-namespace bx {
+namespace bx::dialogs {
 
 struct ListDef;
 
@@ -29,8 +29,8 @@ struct LookupRequest {
     QString focusField; // search field that gets the focus (exact name); none when no column matches
     int width = 0;      // dialog width in pixels; 0 keeps the design width
     // Runs one search: one text per column of `list`, in column order (empty:
-    // no condition). Raises bx::Error on a database error.
-    std::function<RowSetPtr(const QStringList &texts)> search;
+    // no condition). Raises util::Error on a database error.
+    std::function<db::RowSetPtr(const QStringList &texts)> search;
 };
 
 class Dialogs {
@@ -76,4 +76,4 @@ private:
 // True when the address may be handed to a browser or the system's opener.
 bool isWebAddress(const QString &url);
 
-} // namespace bx
+} // namespace bx::dialogs

@@ -9,9 +9,9 @@
 #include <QList>
 #include <functional>
 #include <memory>
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 
-namespace bx {
+namespace bx::dialogs {
 
 enum class Align {
     Left,
@@ -45,16 +45,16 @@ struct ListColumn {
     FooterKind footer = FooterKind::None;
     QString footerFormat; // format of the footer value
     // Hint for one cell (row index into the rows); empty: none.
-    std::function<QString(const RowSet &, int row)> hint;
+    std::function<QString(const db::RowSet &, int row)> hint;
     // Style for one cell; returns a default CellStyle for none.
-    std::function<CellStyle(const RowSet &, int row)> style;
+    std::function<CellStyle(const db::RowSet &, int row)> style;
 };
 
 struct ListDef {
     QString name;
     QList<ListColumn> columns;
-    std::function<CellStyle(const RowSet &, int row)> rowStyle; // whole-row colour
-    RowSetPtr rows;
+    std::function<CellStyle(const db::RowSet &, int row)> rowStyle; // whole-row colour
+    db::RowSetPtr rows;
 
     int indexOf(const QString &field) const
     {
@@ -69,4 +69,4 @@ struct ListDef {
     }
 };
 
-} // namespace bx
+} // namespace bx::dialogs

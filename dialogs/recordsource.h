@@ -3,7 +3,7 @@
 // owns it, the screen's buttons follow its state.
 #include <functional>
 
-namespace bx {
+namespace bx::dialogs {
 
 enum class RecordState {
     Inactive,
@@ -52,4 +52,4 @@ inline RecordButtons recordButtons(RecordState s, bool hasRecord)
     return {};
 }
 
-} // namespace bx
+} // namespace bx::dialogs

@@ -1,12 +1,12 @@
-#include "catalogue/aramadizini.h"
+#include "embedded/aramadizini.h"
 
 #include <QStringList>
 
-namespace katalog {
+namespace bx::embedded {
 
 namespace {
 
-void calistir(bx::SqlExecutor &ex, const QStringList &komutlar)
+void calistir(db::SqlExecutor &ex, const QStringList &komutlar)
 {
     const bool kendi = !ex.inTransaction();
     if (kendi) ex.runSqlite(QStringLiteral("SAVEPOINT bx_aramadizini"), {});
@@ -27,12 +27,12 @@ void calistir(bx::SqlExecutor &ex, const QStringList &komutlar)
 
 } // namespace
 
-void aramaDiziniDurdur(bx::SqlExecutor &ex)
+void aramaDiziniDurdur(db::SqlExecutor &ex)
 {
     calistir(ex, {QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0")});
 }
 
-void aramaDiziniKur(bx::SqlExecutor &ex)
+void aramaDiziniKur(db::SqlExecutor &ex)
 {
     calistir(ex, {
                      QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0"),
@@ -43,4 +43,4 @@ void aramaDiziniKur(bx::SqlExecutor &ex)
                  });
 }
 
-} // namespace katalog
+} // namespace bx::embedded

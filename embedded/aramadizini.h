@@ -2,13 +2,13 @@
 // Upkeep of the quick-search index of the embedded database. Triggers keep it
 // current row by row; a bulk load (the demo generator) switches them off first
 // and has the index rebuilt in one pass at the end.
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 
-namespace katalog {
+namespace bx::embedded {
 
 // Before a bulk load of stock items or OEM numbers.
-void aramaDiziniDurdur(bx::SqlExecutor &ex);
+void aramaDiziniDurdur(db::SqlExecutor &ex);
 // After it: rebuilds every search text and the index, and switches the triggers on again.
-void aramaDiziniKur(bx::SqlExecutor &ex);
+void aramaDiziniKur(db::SqlExecutor &ex);
 
-} // namespace katalog
+} // namespace bx::embedded

@@ -1,5 +1,6 @@
 #include "embedded/demodata.h"
-#include "catalogue/aramadizini.h"
+#include "embedded/engine.h"
+#include "embedded/aramadizini.h"
 #include "db/connection.h"
 #include "db/dberror.h"
 
@@ -150,8 +151,8 @@ private:
 
     [[noreturn]] void fail(const char *sql)
     {
-        throw DbError(QStringLiteral("Demo verisi yazılamadı: %1 (%2)")
-                          .arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromUtf8(sql).left(80)));
+        throw db::DbError(QStringLiteral("Demo verisi yazılamadı: %1 (%2)")
+                              .arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromUtf8(sql).left(80)));
     }
 };
 
@@ -161,7 +162,7 @@ void exec(sqlite3 *db, const char *sql)
     if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "?");
         sqlite3_free(err);
-        throw DbError(QStringLiteral("Demo verisi yazılamadı: ") + msg);
+        throw db::DbError(QStringLiteral("Demo verisi yazılamadı: ") + msg);
     }
 }
 
@@ -1269,16 +1270,16 @@ private:
 void generateDemoData(db::Connection &c, const DemoOptions &options)
 {
     auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
-    if (!h) throw DbError(QStringLiteral("Demo verisi yalnız SQLite sürücüsüyle üretilebilir"));
+    if (!h) throw db::DbError(QStringLiteral("Demo verisi yalnız SQLite sürücüsüyle üretilebilir"));
     // The whole set goes in as one transaction; a large page cache keeps the
     // index pages of the big tables in memory instead of spilling them.
     exec(h, "PRAGMA cache_size = -393216");
     exec(h, "BEGIN IMMEDIATE");
     try {
         // Row-by-row upkeep of the search index would dominate a bulk load.
-        katalog::aramaDiziniDurdur(c);
+        aramaDiziniDurdur(c);
         Generator(h, options).run();
-        katalog::aramaDiziniKur(c);
+        aramaDiziniKur(c);
         exec(h, "COMMIT");
     } catch (...) {
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -1294,7 +1295,7 @@ void createDemoDatabase(const QString &path, const DemoOptions &options)
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(path + suffix);
     db::Connection c(QStringLiteral("demo"));
-    c.openEmbedded(path, true);
+    c.openEmbedded(path, engine(), true);
     generateDemoData(c, options);
     c.runSqlite(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {});
     c.close();

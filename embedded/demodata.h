@@ -7,7 +7,7 @@
 
 namespace bx::db {
 class Connection;
-}
+} // namespace bx::db
 
 namespace bx::embedded {
 

@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 
-namespace bx {
-
+namespace bx::dialogs {
 class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::errors {
 
 // True when the error text says the database connection is gone.
 bool isConnectionLoss(const QString &message);
@@ -67,7 +69,7 @@ MailSender smtpMailSender();
 // The error dialog's choices, without the widget.
 class HataDialog {
 public:
-    HataDialog(ErrorRecord record, ReportContext context, MailSettings mail, Dialogs &dialogs,
+    HataDialog(ErrorRecord record, ReportContext context, MailSettings mail, dialogs::Dialogs &dialogs,
                MailSender sender = smtpMailSender());
 
     const ErrorRecord &record() const { return m_record; }
@@ -81,14 +83,14 @@ private:
     ErrorRecord m_record;
     ReportContext m_context;
     MailSettings m_mail;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     MailSender m_sender;
 };
 
 // Shows the error dialog modally; returns what closed it (never Acik).
-class HataDialogView {
+class IHataDialogView {
 public:
-    virtual ~HataDialogView() = default;
+    virtual ~IHataDialogView() = default;
     virtual HataSonuc exec(HataDialog &dialog) = 0;
 };
 
@@ -104,7 +106,7 @@ public:
         std::function<QDateTime()> now;         // the clock, replaceable in tests
     };
 
-    ErrorCapture(Dialogs &dialogs, HataDialogView &view, MailSettings mail, Hooks hooks,
+    ErrorCapture(dialogs::Dialogs &dialogs, IHataDialogView &view, MailSettings mail, Hooks hooks,
                  QString logPath = defaultLogPath(), QString version = {});
 
     void setMailSender(MailSender sender) { m_sender = std::move(sender); }
@@ -120,8 +122,8 @@ private:
     };
     void handleOne(const Pending &p);
 
-    Dialogs &m_dialogs;
-    HataDialogView &m_view;
+    dialogs::Dialogs &m_dialogs;
+    IHataDialogView &m_view;
     MailSettings m_mail;
     Hooks m_hooks;
     QString m_logPath;
@@ -131,4 +133,4 @@ private:
     bool m_busy = false;
 };
 
-} // namespace bx
+} // namespace bx::errors

@@ -4,10 +4,13 @@
 #include <QImage>
 #include <QString>
 
-class TProperties;
 namespace bx::db {
 class Connection;
-}
+} // namespace bx::db
+
+namespace bx::settings {
+
+class TProperties;
 
 // The second, smaller settings object.
 class TAyar {
@@ -52,3 +55,5 @@ bool ayarAcik(const QString &deger);
 // another and applies each at once. Returns false when the table has no row
 // (nothing changes then). Errors are thrown; what was read before stays.
 bool loadCompanySettings(bx::db::Connection &db, TProperties &props, TAyar &ayar, CompanySettingsTarget &hedef);
+
+} // namespace bx::settings

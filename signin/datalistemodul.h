@@ -9,14 +9,20 @@
 #include <QTimer>
 #include <functional>
 
-class TProperties;
-class TProgramUser;
-namespace bx {
+namespace bx::dialogs {
 class Dialogs;
-}
+} // namespace bx::dialogs
+
+namespace bx::settings {
+class TProperties;
+} // namespace bx::settings
+
+namespace bx::signin {
+
+class TProgramUser;
 
 // Permissions of one customer at one terminal (ap_CariYetkiGetir).
-struct TCariYetki {
+struct CariYetki {
     bool satirVar = false; // false: no row, tabs and columns keep their defaults
     bool SIPARIS_GECME = true;
     bool ARAMA_YAPSIN = true;
@@ -51,7 +57,7 @@ public:
     static constexpr int ServisPortu = 10255;
     static constexpr int KontrolAraligi = 60000;
 
-    TDataListeModul(TProperties &properties, TProgramUser &user, bx::Dialogs &dialogs, QObject *parent = nullptr);
+    TDataListeModul(settings::TProperties &properties, TProgramUser &user, dialogs::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDataListeModul() override;
 
     bx::db::Connection dbSirket{QStringLiteral("dbSirket")};
@@ -67,8 +73,8 @@ public:
     static bool girisEkraniKalir(int sonuc) { return sonuc == GirisVeritabaniYok || sonuc == GirisSifreYanlis; }
 
     // Loads the permissions and sets SiparisGecebilme and Aramayapsin of the user.
-    const TCariYetki &YetkiYukle(const QString &cariKod, int terminalNo);
-    const TCariYetki &yetki() const { return m_yetki; }
+    const CariYetki &YetkiYukle(const QString &cariKod, int terminalNo);
+    const CariYetki &yetki() const { return m_yetki; }
 
     // Reopens the ordering database. On failure the user is told, the lost
     // connection handler runs (the program ends) and false is returned.
@@ -108,10 +114,10 @@ private slots:
     void tmrKontrolTimer();
 
 private:
-    TProperties &m_props;
+    settings::TProperties &m_props;
     TProgramUser &m_user;
-    bx::Dialogs &m_dialogs;
-    TCariYetki m_yetki;
+    dialogs::Dialogs &m_dialogs;
+    CariYetki m_yetki;
     QString m_etiket;
     QTcpSocket m_servis;
     QString m_servisHost;
@@ -121,3 +127,5 @@ private:
     void sirketAc(const QString &uygulamaAdi);
     void servisSatiri(const QString &satir);
 };
+
+} // namespace bx::signin

@@ -4,13 +4,15 @@
 #include <QImage>
 #include <QString>
 
+namespace bx::signin {
+
 struct AppContext;
-class TCalisanCari;
+class CalisanCari;
 class GuncellemeKontrol;
 
-class TGirisEkrani {
+class GirisEkrani {
 public:
-    TGirisEkrani(AppContext &ctx, TCalisanCari &cari, GuncellemeKontrol &guncelleme);
+    GirisEkrani(AppContext &ctx, CalisanCari &cari, GuncellemeKontrol &guncelleme);
 
     // The screen's fields.
     QString kod;
@@ -58,8 +60,10 @@ public:
 
 private:
     AppContext &m_ctx;
-    TCalisanCari &m_cari;
+    CalisanCari &m_cari;
     GuncellemeKontrol &m_guncelleme;
     int m_girisTuru = 1;
     bool m_serbest = true;
 };
+
+} // namespace bx::signin

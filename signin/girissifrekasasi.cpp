@@ -1,4 +1,4 @@
-#include "ui/girisanahtari.h"
+#include "signin/girissifrekasasi.h"
 
 #include "util/cipher.h"
 #include "util/textutil.h"
@@ -8,18 +8,20 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+namespace bx::signin {
+
 namespace {
 constexpr int kAnahtarUzunlugu = 40;
 const QString kDosyaAdi = QStringLiteral("giris.anahtar");
 } // namespace
 
-TGirisSifreKasasi::TGirisSifreKasasi(const QString &folder)
+GirisSifreKasasi::GirisSifreKasasi(const QString &folder)
 {
     const QString klasor = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) : folder;
     m_dosya = QDir(klasor).filePath(kDosyaAdi);
 }
 
-QString TGirisSifreKasasi::anahtar(bool olustur) const
+QString GirisSifreKasasi::anahtar(bool olustur) const
 {
     QFile f(m_dosya);
     if (f.open(QIODevice::ReadOnly)) {
@@ -48,22 +50,24 @@ QString TGirisSifreKasasi::anahtar(bool olustur) const
     return QString::fromLatin1(k);
 }
 
-QString TGirisSifreKasasi::sifrele(const QString &sifre) const
+QString GirisSifreKasasi::sifrele(const QString &sifre) const
 {
     if (sifre.isEmpty())
         return {};
     const QString k = anahtar(true);
     if (k.isEmpty())
         return {};
-    return bx::settingsEncipher(sifre, bx::encode6(k), true);
+    return util::settingsEncipher(sifre, util::encode6(k), true);
 }
 
-QString TGirisSifreKasasi::coz(const QString &saklanan) const
+QString GirisSifreKasasi::coz(const QString &saklanan) const
 {
     if (saklanan.isEmpty())
         return {};
     const QString k = anahtar(false);
     if (k.isEmpty())
         return {};
-    return bx::settingsDecipher(saklanan, bx::encode6(k), true);
+    return util::settingsDecipher(saklanan, util::encode6(k), true);
 }
+
+} // namespace bx::signin

@@ -5,10 +5,12 @@
 // therefore gives nothing away, and no key sits in the program.
 #include <QString>
 
-class TGirisSifreKasasi {
+namespace bx::signin {
+
+class GirisSifreKasasi {
 public:
     // folder: where the key file lies; empty = the user's configuration folder.
-    explicit TGirisSifreKasasi(const QString &folder = QString());
+    explicit GirisSifreKasasi(const QString &folder = QString());
 
     QString anahtarDosyasi() const { return m_dosya; }
     // Enciphered text for the settings file; creates the key on first use.
@@ -21,3 +23,5 @@ private:
     QString m_dosya;
     QString anahtar(bool olustur) const;
 };
+
+} // namespace bx::signin

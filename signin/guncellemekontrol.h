@@ -1,6 +1,10 @@
 #pragma once
-// The update check as the program asks it: is there a newer version, and run
-// the wizard that installs it.
+// The update check as the sign-in and the main window ask it: is there a
+// newer version, and run the wizard that installs it. The check itself is
+// messaging's; the composition root hands one in.
+
+namespace bx::signin {
+
 class GuncellemeKontrol {
 public:
     virtual ~GuncellemeKontrol() = default;
@@ -8,9 +12,4 @@ public:
     virtual void sihirbaziCalistir() = 0;
 };
 
-// Until an update server is configured: never a newer version, nothing to install.
-class GuncellemeYok : public GuncellemeKontrol {
-public:
-    bool yeniSurumVar() override { return false; }
-    void sihirbaziCalistir() override {}
-};
+} // namespace bx::signin

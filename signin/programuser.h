@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace bx::signin {
+
 class TProgramUser {
 public:
     int KullaniciTipi = 0; // 0 customer, representative: kind from the server, 2 sales support
@@ -38,3 +40,5 @@ public:
     // Who recorded a write: the customer code for a customer, the representative code otherwise.
     QString kayitId() const { return isPlasiyer() ? PlasiyerKodu : KullaniciKodu; }
 };
+
+} // namespace bx::signin

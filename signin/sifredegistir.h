@@ -3,9 +3,11 @@
 // The server keeps digests only; the digest is the one the sign-in sends.
 #include <QString>
 
+namespace bx::signin {
+
 struct AppContext;
 
-class TSifreDegistir {
+class SifreDegistir {
 public:
     enum Alan {
         EskiSifre,
@@ -19,7 +21,7 @@ public:
     };
 
     // zorunlu: the forced form after a sign-in with the initial password.
-    TSifreDegistir(AppContext &ctx, bool zorunlu);
+    SifreDegistir(AppContext &ctx, bool zorunlu);
 
     bool Zorunlu;
 
@@ -36,3 +38,5 @@ private:
     AppContext &m_ctx;
     Sonuc degistir(const QString &eski, const QString &yeni);
 };
+
+} // namespace bx::signin

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace bx {
+namespace bx::util {
 
 QStringList formatSections(const QString &pattern)
 {
@@ -321,4 +321,4 @@ QString formatDateTime(const QString &pattern, const QTime &t)
 
 QString formatDate(const QDate &d) { return formatDateTime(QStringLiteral("dd.mm.yyyy"), d); }
 
-} // namespace bx
+} // namespace bx::util

@@ -9,7 +9,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace bx {
+namespace bx::util {
 namespace {
 
 enum class Load {
@@ -175,4 +175,4 @@ bool iniWrite(const QString &file, const QString &section, const QString &key, c
     return out.commit();
 }
 
-} // namespace bx
+} // namespace bx::util

@@ -1,6 +1,6 @@
 #include "util/textutil.h"
 
-#include "db/dberror.h"
+#include "util/error.h"
 #include "util/turkish.h"
 
 #include <QCryptographicHash>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace bx {
+namespace bx::util {
 namespace {
 
 const QString kOnes[10] = {
@@ -188,4 +188,4 @@ QString md5Hex(const QString &text)
         QCryptographicHash::hash(toWin1254(text), QCryptographicHash::Md5).toHex().toUpper());
 }
 
-} // namespace bx
+} // namespace bx::util

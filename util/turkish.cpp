@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace bx {
+namespace bx::util {
 namespace {
 
 // Windows-1254 0x80..0x9F; bytes the page leaves undefined keep their C1
@@ -123,4 +123,4 @@ QByteArray toLatin5(const QString &text)
 
 QString fromLatin5(const QByteArray &bytes) { return decode(bytes, false); }
 
-} // namespace bx
+} // namespace bx::util

@@ -2,9 +2,9 @@
 // xlrd for the Excel 97 files of our own writer.
 #include "accounts/biffwriter.h"
 #include "accounts/export.h"
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 #include "tests/support/scripteddialogs.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+using namespace bx::accounts;
+using namespace bx::db;
+using namespace bx::dialogs;
 
 using namespace bx;
 

@@ -12,7 +12,7 @@ using namespace bx::accounts;
 namespace {
 const QDate kBugun(2026, 12, 13);
 
-struct Odak : VadeHesapView {
+struct Odak : IVadeHesapView {
     QList<Alan> odaklar;
     int yenilemeler = 0;
     void odakla(Alan a) override { odaklar << a; }
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!h.bazTarihiEtkin);
         QCOMPARE(h.vadeTarihi.date(), kBugun);
         QCOMPARE(h.tutar, 0.0);
-        QCOMPARE(v.odaklar.last(), VadeHesapView::Alan::VadeTarihi);
+        QCOMPARE(v.odaklar.last(), IVadeHesapView::Alan::VadeTarihi);
         QCOMPARE(h.sonNumara(), satir);
     }
 
@@ -128,11 +128,11 @@ private slots:
         // Re-basing on 11 March: 3000 at 50, 1000 at 0, 1000 at -10.
         h.bazTarihDegistir();
         QVERIFY(h.bazTarihiEtkin);
-        QCOMPARE(v.odaklar.last(), VadeHesapView::Alan::BazTarihi);
+        QCOMPARE(v.odaklar.last(), IVadeHesapView::Alan::BazTarihi);
         h.bazTarihi = QDate(2026, 3, 11);
         h.bazTarihiCikis();
         QVERIFY(!h.bazTarihiEtkin);
-        QCOMPARE(v.odaklar.last(), VadeHesapView::Alan::VadeTarihi);
+        QCOMPARE(v.odaklar.last(), IVadeHesapView::Alan::VadeTarihi);
         QCOMPARE(h.satirlar()[0].VD_GUN, 50);
         QCOMPARE(h.satirlar()[0].VD_ORTVADE, QDate(2026, 4, 30));
         QCOMPARE(h.satirlar()[1].VD_GUN, 38); // 150000 / 4000 = 37.5 -> 38
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(h.ortGun(), 0);
         QCOMPARE(h.ortVade(), kBugun);
         QVERIFY(h.bazTarihiEtkin);
-        QCOMPARE(v.odaklar.last(), VadeHesapView::Alan::BazTarihi);
+        QCOMPARE(v.odaklar.last(), IVadeHesapView::Alan::BazTarihi);
         ekle(h, QDateTime(QDate(2026, 3, 21), QTime(0, 0)), 700);
         QCOMPARE(h.satirlar().last().INC_KEYNO, 6); // the sequence goes on after clearing
         QCOMPARE(h.satirlar().last().VD_TOPLAM, 700.0);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::settings;
+
 class TstConfig : public QObject {
     Q_OBJECT
 

@@ -1,15 +1,23 @@
 // The main window's logic: start-up, company settings, layout by user kind,
 // the version check and the closing rules.
-#include "app/guncelleme.h"
+#include "signin/guncellemekontrol.h"
 #include "app/listemain.h"
 #include "db/query.h"
 #include "util/textutil.h"
 #include "signin/girisekrani.h"
 #include "signin/sifredegistir.h"
-#include "tests/app/kayitview.h"
-#include "tests/app/ortam.h"
+#include "tests/support/kayitview.h"
+#include "tests/support/ortam.h"
 
 #include <QtTest>
+
+using namespace bx::app;
+using namespace bx::db;
+using namespace bx::errors;
+using namespace bx::settings;
+using namespace bx::signin;
+using namespace bx::test;
+using namespace bx::util;
 
 using bx::db::Query;
 
@@ -39,7 +47,7 @@ struct Baslangic {
         : o(terminal, tur), ana(o.ctx, view, guncelleme)
     {
         ayarYaz(o, QStringLiteral("VERSIYON=:V"), {{QStringLiteral("V"), TDataListeModul::programVersiyonu()}});
-        view.girisSenaryosu = [kod, sifre](TGirisEkrani &g) {
+        view.girisSenaryosu = [kod, sifre](GirisEkrani &g) {
             g.goster();
             g.kod = kod;
             g.sifre = sifre;
@@ -70,7 +78,7 @@ private slots:
                                     "MUHASEBEONAY=:D, YASLANDIRMACIKSIN=:D, SIPARIS_UYARISI=:D, BANNER_SURE=0, PRG_BASLIK='Dravik Oto', "
                                     "PRG_BILGI='Destek: 0212', VTSUNUCU_PASSWORD=:P, ISK3NAME=NULL, POS_IMAGE=:IMG"),
                 {{QStringLiteral("D"), deger},
-                 {QStringLiteral("P"), bx::encode6(QStringLiteral("gizliş"))},
+                 {QStringLiteral("P"), bx::util::encode6(QStringLiteral("gizliş"))},
                  {QStringLiteral("IMG"), QByteArray("PNG değil")}});
         int banner = 0, footer = 0;
         b.ana.hooks.banner = [&] { ++banner; };
@@ -220,13 +228,13 @@ private slots:
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0002"), QString());
         const QString ilk = b.o.props->initialPassword();
         QVERIFY(!ilk.isEmpty());
-        b.view.girisSenaryosu = [ilk](TGirisEkrani &g) {
+        b.view.girisSenaryosu = [ilk](GirisEkrani &g) {
             g.kod = QStringLiteral("120.01.0002");
             g.sifre = ilk;
             g.kabul();
         };
         int acilis = 0;
-        b.view.sifreSenaryosu = [&](TSifreDegistir &s) {
+        b.view.sifreSenaryosu = [&](SifreDegistir &s) {
             ++acilis;
             QVERIFY(s.Zorunlu);
             QVERIFY(!s.kapatilabilir());
@@ -268,7 +276,7 @@ private slots:
     void girisYok()
     {
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
-        b.view.girisSenaryosu = [](TGirisEkrani &) {};
+        b.view.girisSenaryosu = [](GirisEkrani &) {};
         QVERIFY(!b.ana.FormShow());
         QCOMPARE(b.view.kapatma, 1);
         QVERIFY(b.o.dialogs.shown.isEmpty());
@@ -284,7 +292,7 @@ private slots:
     void hatirlananSifre()
     {
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
-        b.view.girisSenaryosu = [](TGirisEkrani &g) {
+        b.view.girisSenaryosu = [](GirisEkrani &g) {
             g.kod = QStringLiteral("120.01.0001");
             g.sifre = QStringLiteral("1234");
             g.sifremiHatirla = true;
@@ -294,7 +302,7 @@ private slots:
         QVERIFY(b.ana.FormShow());
         QVERIFY(b.o.props->rememberPassword());
         QCOMPARE(b.o.props->rememberedPassword(), QStringLiteral("1234"));
-        TGirisEkrani g(b.o.ctx, b.ana.cari(), b.guncelleme);
+        GirisEkrani g(b.o.ctx, b.ana.cari(), b.guncelleme);
         g.goster();
         QCOMPARE(g.kod, QStringLiteral("120.01.0001"));
         QVERIFY(g.sifremiHatirla);
@@ -358,18 +366,18 @@ private slots:
     // that fails ends the program without the closing question.
     void hataYakalama()
     {
-        struct DialogSayaci : bx::HataDialogView {
+        struct DialogSayaci : bx::errors::IHataDialogView {
             int acilis = 0;
-            bx::HataSonuc exec(bx::HataDialog &) override
+            bx::errors::HataSonuc exec(bx::errors::HataDialog &) override
             {
                 ++acilis;
-                return bx::HataSonuc::Devam;
+                return bx::errors::HataSonuc::Devam;
             }
         } hataView;
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         QVERIFY(b.ana.FormShow());
         const QString log = b.o.tdb.dir() + QStringLiteral("/bexora.log");
-        bx::ErrorCapture yakala(b.o.dialogs, hataView, bx::MailSettings{}, b.ana.hataKancalari(), log, TDataListeModul::programVersiyonu());
+        bx::errors::ErrorCapture yakala(b.o.dialogs, hataView, bx::errors::MailSettings{}, b.ana.hataKancalari(), log, TDataListeModul::programVersiyonu());
         b.o.dialogs.clear();
         yakala.handle(QStringLiteral("EOleException"), QStringLiteral("[DBNETLIB][ConnectionWrite (send()).]General network error"));
         QVERIFY(b.o.dialogs.texts().isEmpty());
@@ -391,7 +399,7 @@ private slots:
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         ayarYaz(b.o, QStringLiteral("ISSEPETSORGU=1"));
         QVERIFY(b.ana.FormShow());
-        b.ana.hooks.sepetDolu = []() -> bool { throw bx::DbError(QStringLiteral("okunamadı")); };
+        b.ana.hooks.sepetDolu = []() -> bool { throw bx::db::DbError(QStringLiteral("okunamadı")); };
         b.o.dialogs.clear();
         b.o.dialogs.answers.enqueue(true);
         QVERIFY(b.ana.FormCloseQuery());

@@ -4,9 +4,13 @@
 #include "basket/sepet.h"
 #include "basket/siparisekle.h"
 #include "catalogue/sonucgrid.h"
-#include "sepetfixture.h"
+#include "tests/support/sepetortami.h"
 
 #include <QtTest>
+
+using namespace bx::catalogue;
+using namespace bx::dialogs;
+using namespace bx::test;
 
 using namespace bx;
 using namespace bx::basket;
@@ -16,7 +20,7 @@ namespace {
 
 // Stands in for the screens: records what was opened and lets a test drive
 // the editor like the user would.
-struct KayitView : SepetView, SiparisEkleView {
+struct KayitView : ISepetView, ISiparisEkleView {
     int yuklemeler = 0;
     int editorler = 0;
     int kapanislar = 0;
@@ -139,7 +143,7 @@ private slots:
         SepetAyarlari ayar;
         Sepet sepet(*o.c, o.dlg, o.user, ayar, *o.stok);
         sepet.actSepetOpen();
-        TKatalogAyar katalog;
+        KatalogAyar katalog;
         katalog.IskKolon[3] = QStringLiteral("Bayi %");
         const ListDef d = sepet.listDef(katalog);
         const ListColumn &m = d.columns[d.indexOf(QStringLiteral("muadil"))];
@@ -574,9 +578,9 @@ private slots:
         QFETCH(bool, beklenen);
         SepetOrtami o;
         o.calistir("UPDATE TB_STOKBAKIYE SET TSTOKDURUM = '1' WHERE STOK_KODU = 'TST-C'");
-        TKatalogAyar katalog;
+        KatalogAyar katalog;
         katalog.StokDurumCaption = QStringLiteral("Merkez");
-        TSonucGrid grid(*o.c, o.user, katalog);
+        SonucGrid grid(*o.c, o.user, katalog);
         ListDef &l = grid.liste();
         // Every depot column hidden first, so that only the row's column decides.
         for (const char *a : {"stok_durum1", "stok_durum2", "stok_bakiye1", "stok_bakiye2"})
@@ -627,7 +631,7 @@ private slots:
         SepetOrtami o;
         SepetAyarlari ayar;
         Sepet sepet(*o.c, o.dlg, o.user, ayar, *o.stok);
-        ListDef d = sepet.listDef(TKatalogAyar{});
+        ListDef d = sepet.listDef(KatalogAyar{});
         // A balance column someone showed stays only while quantities may be seen.
         d.column(QStringLiteral("STOK_BAKIYE"))->visible = true;
         const QStringList izlenen{"IMG", "muadil", "STOK_BAKIYE", "OZELFIYAT"};

@@ -4,9 +4,12 @@
 #include "basket/sanalpos.h"
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
-#include "sepetfixture.h"
+#include "tests/support/sepetortami.h"
 
 #include <QtTest>
+
+using namespace bx::db;
+using namespace bx::test;
 
 using namespace bx;
 using namespace bx::basket;
@@ -14,7 +17,7 @@ using bx::test::SepetOrtami;
 
 namespace {
 
-struct SevkView : SevkBilgiView {
+struct SevkView : ISevkBilgiView {
     int secim = 2;
     bool onay = true;
     int bakiye = 0;
@@ -31,7 +34,7 @@ struct SevkView : SevkBilgiView {
     }
 };
 
-struct PosView : SanalPosView {
+struct PosView : ISanalPosView {
     SanalPos *pos = nullptr;
     int gecis = 0;
     QStringList acilan, acilan2;

@@ -1,6 +1,7 @@
 // The database layer: named parameters, NULL reading, the T-SQL adapter, the
 // embedded procedures and their transactions, and the ODBC road giving the
 // same answers as the SQLite driver.
+#include "embedded/engine.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 #include "embedded/tsqladapter.h"
@@ -267,7 +268,7 @@ private slots:
         }
         Connection c(QStringLiteral("dbSirket"));
         try {
-            c.openEmbedded(path);
+            c.openEmbedded(path, bx::embedded::engine());
             QFAIL("opened");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(path), qPrintable(e.message()));

@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+using namespace bx::db;
+using namespace bx::dialogs;
+
 using namespace bx;
 
 Q_DECLARE_METATYPE(TRehberListType)
@@ -87,7 +90,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, width);
 
-        const TRehberTanim d = TRehber::definition(kind);
+        const RehberTanim d = TRehber::definition(kind);
         QCOMPARE(d.kindName, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(d.caption, caption);
         QStringList caps;
@@ -190,7 +193,7 @@ private slots:
         TRehber r(*db, dlg);
         const RowSetPtr rows = r.search(kind, {});
         QVERIFY(rows);
-        const TRehberTanim d = TRehber::definition(kind);
+        const RehberTanim d = TRehber::definition(kind);
         QCOMPARE(rows->columnCount(), d.columns.size());
         for (const ListColumn &c : d.columns) QVERIFY2(rows->indexOf(c.field) >= 0, qPrintable(c.field));
         QVERIFY(rows->indexOf(d.keyField) >= 0);

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <atomic>
 
+using namespace bx::signin;
+
 using namespace bx;
 
 namespace {

@@ -1,5 +1,6 @@
 // The embedded ordering database: every table and view the program names, the
 // demo data set (accounts, determinism, size) and the sign-in procedures.
+#include "embedded/engine.h"
 #include "db/query.h"
 #include "embedded/demodata.h"
 #include "tests/support/testdb.h"
@@ -463,7 +464,7 @@ private slots:
             const QString path = dir.filePath(name);
             embedded::createDemoDatabase(path, embedded::DemoOptions{items, seed, day});
             Connection c(name);
-            c.openEmbedded(path);
+            c.openEmbedded(path, bx::embedded::engine());
             Query n(c, QStringLiteral("SELECT COUNT(*) AS N, (SELECT COUNT(*) FROM TB_STOKBAKIYE) AS B FROM TB_STOKSABIT"));
             n.open();
             [&] {

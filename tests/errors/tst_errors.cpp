@@ -18,6 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::db;
+using namespace bx::errors;
+using namespace bx::settings;
+using namespace bx::util;
+
 using namespace bx;
 
 namespace {
@@ -25,7 +30,7 @@ namespace {
 const QString kTurkish = QStringLiteral("ŞĞÜİÖÇşğüıöç");
 
 // Presses the scripted buttons in order until one closes the dialog.
-class ScriptedView : public HataDialogView {
+class ScriptedView : public IHataDialogView {
 public:
     QList<QStringList> scripts; // one list of buttons per dialog shown
     QList<ErrorRecord> records;
@@ -275,7 +280,7 @@ private slots:
         QCOMPARE(dialogs.beeps, 0);
 
         // A second error raised while the first dialog is open is shown after it closes.
-        view.whileOpen = [&] { capture.handle(bx::ConvertError("'abc' geçerli bir tamsayı değil"), "TfrmAyar"); };
+        view.whileOpen = [&] { capture.handle(bx::util::ConvertError("'abc' geçerli bir tamsayı değil"), "TfrmAyar"); };
         capture.handle(DbError("Geçersiz sütun adı 'X'."), "TADOQuery");
         QCOMPARE(view.records.size(), 2);
         const ErrorRecord &first = view.records[0];

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QStringList>
 
+namespace bx::test {
+
 namespace fixture {
 
 inline void run(bx::db::Connection &c, const QString &sql, const QVariantList &values = {})
@@ -58,9 +60,9 @@ inline void katalogVerisi(bx::db::Connection &c)
         {resim("JPG"), resim("PNG"), resim("JPG")});
 }
 
-inline TProgramUser musteri()
+inline signin::TProgramUser musteri()
 {
-    TProgramUser u;
+    signin::TProgramUser u;
     u.KullaniciTipi = 0;
     u.KullaniciKodu = QStringLiteral("BXC1");
     u.CariKodu = QStringLiteral("BXC1");
@@ -70,9 +72,9 @@ inline TProgramUser musteri()
     return u;
 }
 
-inline TProgramUser plasiyer()
+inline signin::TProgramUser plasiyer()
 {
-    TProgramUser u = musteri();
+    signin::TProgramUser u = musteri();
     u.KullaniciTipi = 1;
     u.KullaniciKodu = QStringLiteral("BXP1");
     u.PlasiyerKodu = QStringLiteral("P01");
@@ -85,7 +87,7 @@ inline TProgramUser plasiyer()
 inline QStringList kodlar(const bx::db::Query &q)
 {
     QStringList out;
-    const bx::RowSetPtr r = q.rows();
+    const db::RowSetPtr r = q.rows();
     if (!r) return out;
     const int k = r->indexOf(QStringLiteral("stok_kodu"));
     for (int i = 0; i < r->rowCount(); ++i) out << r->at(i, k).toString();
@@ -93,3 +95,5 @@ inline QStringList kodlar(const bx::db::Query &q)
 }
 
 } // namespace fixture
+
+} // namespace bx::test

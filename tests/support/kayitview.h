@@ -6,11 +6,13 @@
 #include <QMap>
 #include <functional>
 
-class KayitView : public ListeMainView {
+namespace bx::test {
+
+class KayitView : public app::IListeMainView {
 public:
-    QMap<AnaEleman, bool> gorunurluk;
-    QMap<AnaEleman, bool> etkinlik;
-    QMap<AnaEleman, QString> metinler;
+    QMap<app::AnaEleman, bool> gorunurluk;
+    QMap<app::AnaEleman, bool> etkinlik;
+    QMap<app::AnaEleman, QString> metinler;
     QMap<int, QString> paneller;
     QString musteriAdi, baslik;
     int yenileme = 0, aramaTemizleme = 0, hareketTemizleme = 0, vadeUyarilari = 0;
@@ -19,7 +21,7 @@ public:
     bool dovizGorunur = false;
     QString euro, dolar;
     QStringList plsListesi;
-    QList<TSevkiyatYeri> sevkYerleri;
+    QList<signin::SevkiyatYeriSecenegi> sevkYerleri;
     bool sevkGorunur = false;
     int kapatma = 0, sepetSayfasi = 0, bakiyeSayfasi = 0, ses = 0, yerlesim = 0;
     bool karartma = false;
@@ -31,8 +33,8 @@ public:
     QString aktifSure;
 
     // What the user does on the modal screens.
-    std::function<void(TGirisEkrani &)> girisSenaryosu;
-    std::function<void(TSifreDegistir &)> sifreSenaryosu;
+    std::function<void(signin::GirisEkrani &)> girisSenaryosu;
+    std::function<void(signin::SifreDegistir &)> sifreSenaryosu;
 
     void setMusteriAdi(const QString &u) override { musteriAdi = u; }
     void setDurumPaneli(int p, const QString &m) override { paneller[p] = m; }
@@ -52,25 +54,25 @@ public:
         dolar = d;
     }
     void setPlasiyerListesi(const QStringList &k) override { plsListesi = k; }
-    void setSevkiyatYerleri(const QList<TSevkiyatYeri> &y, bool g) override
+    void setSevkiyatYerleri(const QList<signin::SevkiyatYeriSecenegi> &y, bool g) override
     {
         sevkYerleri = y;
         sevkGorunur = g;
     }
-    void girisEkraniAc(TGirisEkrani &g) override
+    void girisEkraniAc(signin::GirisEkrani &g) override
     {
         if (girisSenaryosu) girisSenaryosu(g);
     }
-    void sifreDegistirAc(TSifreDegistir &s) override
+    void sifreDegistirAc(signin::SifreDegistir &s) override
     {
         if (sifreSenaryosu) sifreSenaryosu(s);
     }
     void kapat() override { ++kapatma; }
     void setBaslik(const QString &b) override { baslik = b; }
-    void setGorunur(AnaEleman e, bool g) override { gorunurluk[e] = g; }
-    bool gorunur(AnaEleman e) const override { return gorunurluk.value(e, true); }
-    void setEtkin(AnaEleman e, bool g) override { etkinlik[e] = g; }
-    void setMetin(AnaEleman e, const QString &m) override { metinler[e] = m; }
+    void setGorunur(app::AnaEleman e, bool g) override { gorunurluk[e] = g; }
+    bool gorunur(app::AnaEleman e) const override { return gorunurluk.value(e, true); }
+    void setEtkin(app::AnaEleman e, bool g) override { etkinlik[e] = g; }
+    void setMetin(app::AnaEleman e, const QString &m) override { metinler[e] = m; }
     void setIskontoBasliklari(const QStringList &y) override { iskonto = y; }
     void setStokDurumBasliklari(int a, const QStringList &b) override
     {
@@ -89,3 +91,5 @@ public:
     void setAktifSure(const QString &s) override { aktifSure = s; }
     void yerlesimKaydet() override { ++yerlesim; }
 };
+
+} // namespace bx::test

@@ -6,7 +6,7 @@
 
 namespace bx::test {
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public dialogs::Dialogs {
 public:
     struct Shown {
         QString kind; // "uyari", "sorgu", "popup", "rehber", "save", "open", "url", "system"
@@ -23,7 +23,7 @@ public:
 
     QList<Shown> shown;
     QStringList openedUrls;
-    QList<LookupRequest> lookupRequests;
+    QList<dialogs::LookupRequest> lookupRequests;
     QString clipboardText;
     int alerts = 0;
     int beeps = 0;
@@ -40,7 +40,7 @@ public:
     {
         shown.append({"popup", QStringLiteral("%1 (%2)").arg(message, count), -1});
     }
-    QString rehber(const LookupRequest &request) override
+    QString rehber(const dialogs::LookupRequest &request) override
     {
         lookupRequests.append(request);
         shown.append({"rehber", request.caption, -1});
@@ -59,7 +59,7 @@ public:
     bool openUrl(const QString &url) override
     {
         shown.append({"url", url, -1});
-        if (!isWebAddress(url))
+        if (!dialogs::isWebAddress(url))
             return false;
         openedUrls.append(url);
         return openUrlResult;

@@ -19,8 +19,8 @@ struct SepetOrtami {
     TestDatabase db;
     std::unique_ptr<db::Connection> c = db.connect();
     ScriptedDialogs dlg;
-    TProgramUser user;
-    std::unique_ptr<TStokBilgi> stok = std::make_unique<TStokBilgi>(*c, user);
+    signin::TProgramUser user;
+    std::unique_ptr<catalogue::TStokBilgi> stok = std::make_unique<catalogue::TStokBilgi>(*c, user);
 
     static constexpr const char *kCari = "TST001";
 
@@ -53,7 +53,7 @@ struct SepetOrtami {
     // A customer user at terminal 1.
     void musteri()
     {
-        user = TProgramUser();
+        user = signin::TProgramUser();
         user.KullaniciTipi = 0;
         user.KullaniciKodu = QString::fromLatin1(kCari);
         user.CariKodu = QString::fromLatin1(kCari);

@@ -1,7 +1,7 @@
-#include "ui/frmvadehesap.h"
+#include "ui/accounts/frmvadehesap.h"
 
-#include "ui/bxgrid.h"
-#include "ui/sayigiris.h"
+#include "ui/common/grid.h"
+#include "ui/common/sayigiris.h"
 #include "util/formats.h"
 
 #include <QDateEdit>
@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace bx::ui {
+
 using bx::accounts::VadeHesaplayici;
 
-TfrmVadeHesap::TfrmVadeHesap(VadeHesaplayici &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
+TfrmVadeHesap::TfrmVadeHesap(accounts::VadeHesaplayici &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("frmVadeHesap"));
     setWindowTitle(QStringLiteral("Vade Tarihi Hesaplama"));
@@ -47,9 +49,9 @@ TfrmVadeHesap::TfrmVadeHesap(VadeHesaplayici &logic, QWidget *parent) : QDialog(
     edtOrtVade = metin(QStringLiteral("Ort Vade"), true);
     edtToplam = metin(QStringLiteral("Toplam"), true);
 
-    grid = new bx::BxGrid(this);
-    auto kolon = [](const QString &f, const QString &b, const QString &fmt, bx::Align a = bx::Align::Left) {
-        bx::ListColumn c;
+    grid = new Grid(this);
+    auto kolon = [](const QString &f, const QString &b, const QString &fmt, dialogs::Align a = dialogs::Align::Left) {
+        dialogs::ListColumn c;
         c.field = f;
         c.caption = b;
         c.format = fmt;
@@ -58,9 +60,9 @@ TfrmVadeHesap::TfrmVadeHesap(VadeHesaplayici &logic, QWidget *parent) : QDialog(
     };
     m_liste.name = QStringLiteral("Vade");
     m_liste.columns = {kolon(QStringLiteral("VD_VADE"), QStringLiteral("Vade Tarihi"), QStringLiteral("dd.mm.yyyy")),
-                       kolon(QStringLiteral("VD_TUTAR"), QStringLiteral("Tutar"), QStringLiteral(",0.00;-,0.00"), bx::Align::Right),
-                       kolon(QStringLiteral("VD_TOPLAM"), QStringLiteral("Toplam"), QStringLiteral(",0.00;-,0.00"), bx::Align::Right),
-                       kolon(QStringLiteral("VD_GUN"), QStringLiteral("Gün"), QString(), bx::Align::Right),
+                       kolon(QStringLiteral("VD_TUTAR"), QStringLiteral("Tutar"), QStringLiteral(",0.00;-,0.00"), dialogs::Align::Right),
+                       kolon(QStringLiteral("VD_TOPLAM"), QStringLiteral("Toplam"), QStringLiteral(",0.00;-,0.00"), dialogs::Align::Right),
+                       kolon(QStringLiteral("VD_GUN"), QStringLiteral("Gün"), QString(), dialogs::Align::Right),
                        kolon(QStringLiteral("VD_ORTVADE"), QStringLiteral("Adat Tarihi"), QStringLiteral("dd.mm.yyyy"))};
     grid->setList(&m_liste);
     grid->setContextMenuHook([this](QMenu &m, int row) {
@@ -130,11 +132,11 @@ void TfrmVadeHesap::yenile()
     edtBazTarihi->setDate(m_logic.bazTarihi);
     edtBazTarihi->setEnabled(m_logic.bazTarihiEtkin);
     edtVadeTarihi->setDate(m_logic.vadeTarihi.date());
-    edtTutar->setText(bx::formatFloat(QStringLiteral(",0.00;-,0.00"), m_logic.tutar));
-    edtOrtGun->setText(bx::formatFloat(QStringLiteral(",0;-,0"), m_logic.ortGun()));
-    edtOrtVade->setText(bx::formatDate(m_logic.ortVade()));
-    edtToplam->setText(bx::formatFloat(QStringLiteral(",0.00;-,0.00"), m_logic.toplam()));
-    auto rows = std::make_shared<bx::RowSet>(QStringList{QStringLiteral("VD_VADE"), QStringLiteral("VD_TUTAR"),
+    edtTutar->setText(util::formatFloat(QStringLiteral(",0.00;-,0.00"), m_logic.tutar));
+    edtOrtGun->setText(util::formatFloat(QStringLiteral(",0;-,0"), m_logic.ortGun()));
+    edtOrtVade->setText(util::formatDate(m_logic.ortVade()));
+    edtToplam->setText(util::formatFloat(QStringLiteral(",0.00;-,0.00"), m_logic.toplam()));
+    auto rows = std::make_shared<db::RowSet>(QStringList{QStringLiteral("VD_VADE"), QStringLiteral("VD_TUTAR"),
                                                          QStringLiteral("VD_TOPLAM"), QStringLiteral("VD_GUN"),
                                                          QStringLiteral("VD_ORTVADE"), QStringLiteral("INC_KEYNO")});
     for (const auto &s : m_logic.satirlar())
@@ -148,3 +150,5 @@ TfrmVadeHesap::~TfrmVadeHesap()
 {
     grid->setList(nullptr);
 }
+
+} // namespace bx::ui

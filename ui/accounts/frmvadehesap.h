@@ -2,7 +2,7 @@
 // "Vade Tarihi Hesaplama": amounts with due dates, the running average days
 // and the average due date; the calculation is VadeHesaplayici's.
 #include "accounts/vade.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QDialog>
 
@@ -10,11 +10,12 @@ class QDateEdit;
 class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
-namespace bx {
-class BxGrid;
-}
 
-class TfrmVadeHesap : public QDialog, public bx::accounts::VadeHesapView {
+namespace bx::ui {
+
+class Grid;
+
+class TfrmVadeHesap : public QDialog, public bx::accounts::IVadeHesapView {
     Q_OBJECT
 public:
     ~TfrmVadeHesap() override;
@@ -29,9 +30,9 @@ public:
     QPushButton *btnBazTarih = nullptr;
     QPushButton *btnTemizle = nullptr;
     QPushButton *btnKapat = nullptr;
-    bx::BxGrid *grid = nullptr;
+    Grid *grid = nullptr;
 
-    // VadeHesapView
+    // IVadeHesapView
     void odakla(Alan alan) override;
     void yenile() override;
 
@@ -40,7 +41,9 @@ protected:
 
 private:
     bx::accounts::VadeHesaplayici &m_logic;
-    bx::ListDef m_liste;
+    dialogs::ListDef m_liste;
     void tutarCikis();
     void bazCikis();
 };
+
+} // namespace bx::ui

@@ -1,4 +1,4 @@
-#include "ui/anaparcalar.h"
+#include "ui/app/anaparcalar.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -6,7 +6,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TUstSerit::TUstSerit(QWidget *parent) : QWidget(parent)
+namespace bx::ui {
+
+UstSerit::UstSerit(QWidget *parent) : QWidget(parent)
 {
     auto *kutu = new QHBoxLayout(this);
     kutu->setContentsMargins(4, 2, 4, 2);
@@ -50,14 +52,14 @@ TUstSerit::TUstSerit(QWidget *parent) : QWidget(parent)
     kutu->addWidget(aktifSure);
 }
 
-void TUstSerit::setDoviz(bool gorunur, const QString &euro, const QString &dolar)
+void UstSerit::setDoviz(bool gorunur, const QString &euro, const QString &dolar)
 {
     lblEuro->setText(QStringLiteral("EURO : ") + euro);
     lblDolar->setText(QStringLiteral("USD : ") + dolar);
     dovizPaneli->setVisible(gorunur);
 }
 
-void TUstSerit::setPlasiyer(bool gorunur, const QString &ad, const QString &cepTel, const QString &email)
+void UstSerit::setPlasiyer(bool gorunur, const QString &ad, const QString &cepTel, const QString &email)
 {
     lblPlsAd->setText(ad);
     lblPlsCep->setText(cepTel);
@@ -65,7 +67,7 @@ void TUstSerit::setPlasiyer(bool gorunur, const QString &ad, const QString &cepT
     plasiyerKutusu->setVisible(gorunur);
 }
 
-TDurumPanelleri::TDurumPanelleri(QStatusBar *bar) : QObject(bar)
+DurumPanelleri::DurumPanelleri(QStatusBar *bar) : QObject(bar)
 {
     for (int i = 0; i < kPanelSayisi; ++i) {
         m_paneller[i] = new QLabel(bar);
@@ -75,13 +77,15 @@ TDurumPanelleri::TDurumPanelleri(QStatusBar *bar) : QObject(bar)
     }
 }
 
-void TDurumPanelleri::setMetin(int panel, const QString &metin)
+void DurumPanelleri::setMetin(int panel, const QString &metin)
 {
     if (panel >= 0 && panel < kPanelSayisi)
         m_paneller[panel]->setText(metin);
 }
 
-QString TDurumPanelleri::metin(int panel) const
+QString DurumPanelleri::metin(int panel) const
 {
     return panel >= 0 && panel < kPanelSayisi ? m_paneller[panel]->text() : QString();
 }
+
+} // namespace bx::ui

@@ -8,10 +8,12 @@ class QGroupBox;
 class QLabel;
 class QStatusBar;
 
-class TUstSerit : public QWidget {
+namespace bx::ui {
+
+class UstSerit : public QWidget {
     Q_OBJECT
 public:
-    explicit TUstSerit(QWidget *parent = nullptr);
+    explicit UstSerit(QWidget *parent = nullptr);
 
     QLabel *musteriIsimCubugu = nullptr;
     QWidget *dovizPaneli = nullptr;
@@ -27,14 +29,16 @@ public:
     void setPlasiyer(bool gorunur, const QString &ad, const QString &cepTel, const QString &email);
 };
 
-class TDurumPanelleri : public QObject {
+class DurumPanelleri : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPanelSayisi = 6;
-    explicit TDurumPanelleri(QStatusBar *bar);
+    explicit DurumPanelleri(QStatusBar *bar);
     void setMetin(int panel, const QString &metin);
     QString metin(int panel) const;
 
 private:
     QLabel *m_paneller[kPanelSayisi] = {};
 };
+
+} // namespace bx::ui

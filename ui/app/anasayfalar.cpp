@@ -1,8 +1,10 @@
-#include "ui/anasayfalar.h"
+#include "ui/app/anasayfalar.h"
 
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace bx::ui {
 
 QString anaSayfaBasligi(AnaSayfa s)
 {
@@ -26,7 +28,7 @@ QString anaSayfaBasligi(AnaSayfa s)
     return {};
 }
 
-TBosSayfa::TBosSayfa(const QString &baslik, const QStringList &altSayfalar, QWidget *parent)
+BosSayfa::BosSayfa(const QString &baslik, const QStringList &altSayfalar, QWidget *parent)
     : QWidget(parent), m_baslik(baslik)
 {
     setObjectName(baslik);
@@ -51,7 +53,7 @@ TBosSayfa::TBosSayfa(const QString &baslik, const QStringList &altSayfalar, QWid
     }
 }
 
-bool TBosSayfa::altSayfaGoster(const QString &baslik)
+bool BosSayfa::altSayfaGoster(const QString &baslik)
 {
     if (!m_sekmeler)
         return false;
@@ -64,7 +66,7 @@ bool TBosSayfa::altSayfaGoster(const QString &baslik)
     return false;
 }
 
-QString TBosSayfa::aktifAltSayfa() const
+QString BosSayfa::aktifAltSayfa() const
 {
     return m_sekmeler ? m_sekmeler->tabText(m_sekmeler->currentIndex()) : QString();
 }
@@ -78,5 +80,7 @@ QWidget *bosSayfaOlustur(AnaSayfa s, QWidget *parent)
         alt = {kSiparisOnay};
     else if (s == AnaSayfa::Finans)
         alt = {QStringLiteral("Cari Hareket"), QStringLiteral("Beklemedeki Evrak Listesi")};
-    return new TBosSayfa(anaSayfaBasligi(s), alt, parent);
+    return new BosSayfa(anaSayfaBasligi(s), alt, parent);
 }
+
+} // namespace bx::ui

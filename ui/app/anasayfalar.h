@@ -2,38 +2,22 @@
 // The pages of the main window's work area. Each page is its own widget; a
 // page that its feature has not filled yet shows its caption, and its
 // sub-pages as tabs, so the window can already switch to it.
+#include "ui/common/anapencere.h"
+
 #include <QStringList>
 #include <QWidget>
 
 class QTabWidget;
 
-// The toolbar's page buttons, in toolbar order.
-enum class AnaSayfa {
-    Arama,
-    Sepet,
-    Kampanya,
-    Katalog,
-    Finans,
-    Stok,
-    Siparis,
-    Kataloglar,
-    Plasiyer,
-    SiparisIslemleri,
-    SatisDestek,
-    OemFiyatlar,
-    SanalPos,
-    IstekOneri,
-    Iade,
-};
-inline constexpr int kAnaSayfaSayisi = int(AnaSayfa::Iade) + 1;
+namespace bx::ui {
 
 // Caption of the page button ("Repxpert" is replaced by the company settings).
 QString anaSayfaBasligi(AnaSayfa s);
 
-class TBosSayfa : public QWidget {
+class BosSayfa : public QWidget {
     Q_OBJECT
 public:
-    TBosSayfa(const QString &baslik, const QStringList &altSayfalar = {}, QWidget *parent = nullptr);
+    BosSayfa(const QString &baslik, const QStringList &altSayfalar = {}, QWidget *parent = nullptr);
     QString baslik() const { return m_baslik; }
     // Shows the sub-page with this caption; false when there is none.
     bool altSayfaGoster(const QString &baslik);
@@ -50,3 +34,5 @@ inline const QString kSiparisOnay = QStringLiteral("Sipariş Onay");
 
 // A placeholder for one toolbar page.
 QWidget *bosSayfaOlustur(AnaSayfa s, QWidget *parent);
+
+} // namespace bx::ui

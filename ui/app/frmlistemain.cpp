@@ -1,23 +1,20 @@
-#include "ui/frmlistemain.h"
+#include "ui/app/frmlistemain.h"
 
-#include "app/appcontext.h"
-#include "app/guncelleme.h"
+#include "signin/appcontext.h"
 #include "dialogs/dialogs.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/girisekrani.h"
 #include "signin/sifredegistir.h"
-#include "ui/anaparcalar.h"
-#include "ui/bxpopups.h"
-#include "ui/frmgirisekrani.h"
-#include "ui/frmuserpasswordchange.h"
-#include "ui/gorunum.h"
-#include "ui/katalogarama.h"
-#include "ui/olcum.h"
-#include "ui/sepetmodulu.h"
-#include "ui/tekerkurali.h"
-#include "ui/widgetdialogs.h"
-#include "ui/yerlesim.h"
+#include "ui/app/anaparcalar.h"
+#include "ui/common/popups.h"
+#include "ui/signin/frmgirisekrani.h"
+#include "ui/signin/frmuserpasswordchange.h"
+#include "ui/app/gorunum.h"
+#include "ui/common/olcum.h"
+#include "ui/common/tekerkurali.h"
+#include "ui/common/widgetdialogs.h"
+#include "ui/common/yerlesim.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,17 +26,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWidget *parent)
-    : QMainWindow(parent), m_ctx(ctx)
+namespace bx::ui {
+
+TfrmListeMain::TfrmListeMain(signin::AppContext &ctx, signin::GuncellemeKontrol &guncelleme, QWidget *parent)
+    : AnaPencere(parent), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmListeMain"));
     setWindowTitle(QStringLiteral("Bexora"));
     resize(1280, 800);
-    if (!guncelleme) {
-        m_guncellemeYok = std::make_unique<GuncellemeYok>();
-        guncelleme = m_guncellemeYok.get();
-    }
-    m_logic = std::make_unique<ListeMain>(ctx, *this, *guncelleme);
+    m_logic = std::make_unique<app::ListeMain>(ctx, *this, guncelleme);
 
     araclariKur();
     kucukAraclariKur();
@@ -48,7 +43,7 @@ TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWi
     auto *kutu = new QVBoxLayout(merkez);
     kutu->setContentsMargins(0, 0, 0, 0);
     kutu->setSpacing(0);
-    m_ust = new TUstSerit(merkez);
+    m_ust = new UstSerit(merkez);
     kutu->addWidget(m_ust);
     m_yuruyenYazi = new QLabel(merkez);
     m_yuruyenYazi->setObjectName(QStringLiteral("yuruyenYazi"));
@@ -67,34 +62,26 @@ TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWi
     m_altBanner->hide();
     kutu->addWidget(m_altBanner);
     setCentralWidget(merkez);
-    m_durum = new TDurumPanelleri(statusBar());
+    m_durum = new DurumPanelleri(statusBar());
 
-    eleman(AnaEleman::MusteriIsimCubugu).widget = m_ust->musteriIsimCubugu;
-    Eleman &yy = eleman(AnaEleman::YuruyenYazi);
+    eleman(app::AnaEleman::MusteriIsimCubugu).widget = m_ust->musteriIsimCubugu;
+    Eleman &yy = eleman(app::AnaEleman::YuruyenYazi);
     yy.widget = m_yuruyenYazi;
     yy.gorunur = false;
-    Eleman &ab = eleman(AnaEleman::AltBanner);
+    Eleman &ab = eleman(app::AnaEleman::AltBanner);
     ab.widget = m_altBanner;
     ab.gorunur = false;
 
     // The look: remembered layout first, then the colours of the settings.
-    m_yerlesim = std::make_unique<TYerlesim>(ctx.properties->CompanyBr());
+    m_yerlesim = std::make_unique<Yerlesim>(ctx.properties->CompanyBr());
     m_yerlesim->pencereEkle(this);
     m_yerlesim->geriYukle();
     qApp->setStyleSheet(bx::ui::gorunumStili(*ctx.properties));
 
-    m_karartma = new bx::BxDimmer(this);
-    qApp->installEventFilter(new TTekerKurali(this));
+    m_karartma = new Dimmer(this);
+    qApp->installEventFilter(new TekerKurali(this));
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { m_logic->setProgramAktif(s == Qt::ApplicationActive); });
-    // Catalogue search page.
-    auto *arama = new TKatalogAramaSayfasi(ctx, *this);
-    sayfaKoy(AnaSayfa::Arama, arama);
-    sayfaGoster(AnaSayfa::Arama);
-
-    m_sepetModulu = new TSepetModulu(*this, ctx);
-    // Double click / Enter on a search row opens the basket line editor.
-    arama->setSepetIslemleri(m_sepetModulu);
 }
 
 TfrmListeMain::~TfrmListeMain()
@@ -104,7 +91,7 @@ TfrmListeMain::~TfrmListeMain()
         m_logic->FormClose();
     }
     // The waiting popup is our child: the dialogs must let go of it before we go.
-    if (auto *wd = dynamic_cast<bx::WidgetDialogs *>(m_ctx.dialogs))
+    if (auto *wd = dynamic_cast<WidgetDialogs *>(m_ctx.dialogs))
         wd->setWindow(nullptr);
 }
 
@@ -126,16 +113,16 @@ void TfrmListeMain::araclariKur()
         connect(a, &QAction::triggered, this, [this, s] { sayfaGoster(s); });
     }
     const struct {
-        AnaEleman e;
+        app::AnaEleman e;
         AnaSayfa s;
         bool acik;
     } dugmeler[] = {
-        {AnaEleman::BtnKatalog, AnaSayfa::Katalog, false},
-        {AnaEleman::BtnPlasiyer, AnaSayfa::Plasiyer, false},
-        {AnaEleman::BtnSiparisIslemleri, AnaSayfa::SiparisIslemleri, false},
-        {AnaEleman::BtnSatisDestek, AnaSayfa::SatisDestek, false},
-        {AnaEleman::BtnSanalPos, AnaSayfa::SanalPos, false},
-        {AnaEleman::BtnIade, AnaSayfa::Iade, false},
+        {app::AnaEleman::BtnKatalog, AnaSayfa::Katalog, false},
+        {app::AnaEleman::BtnPlasiyer, AnaSayfa::Plasiyer, false},
+        {app::AnaEleman::BtnSiparisIslemleri, AnaSayfa::SiparisIslemleri, false},
+        {app::AnaEleman::BtnSatisDestek, AnaSayfa::SatisDestek, false},
+        {app::AnaEleman::BtnSanalPos, AnaSayfa::SanalPos, false},
+        {app::AnaEleman::BtnIade, AnaSayfa::Iade, false},
     };
     // Pages of a kind of user or of a company switch stay hidden until the settings say otherwise.
     for (const auto &d : dugmeler) {
@@ -169,17 +156,17 @@ void TfrmListeMain::kucukAraclariKur()
     ekle(QStringLiteral("Kısayol Tuşları"), [this] {
         m_ctx.dialogs->uyari(QStringLiteral("F12 : Ürün Bilgileri\nEnter : Sonraki alan / Sepete ekle\n"
                                             "Fare tekerleği : İmlecin altındaki listeyi kaydırır"),
-                             int(bx::UyariTip::Olumlu));
+                             int(dialogs::UyariTip::Olumlu));
     });
     ekle(QStringLiteral("Ortalama Vade Hesabı"), [this] { emit ortalamaVadeIstendi(); });
     QAction *musteri = ekle(QStringLiteral("Müşteri Bilgileri"), [this] { emit musteriBilgileriIstendi(); });
-    Eleman &mb = eleman(AnaEleman::BtnMusteriBilgileri);
+    Eleman &mb = eleman(app::AnaEleman::BtnMusteriBilgileri);
     mb.eylem = musteri;
     mb.gorunur = false;
     musteri->setVisible(false);
     ekle(QStringLiteral("Hakkında"), [this] {
-        m_ctx.dialogs->uyari(QStringLiteral("Bexora\nVersiyon: ") + TDataListeModul::programVersiyonu(),
-                             int(bx::UyariTip::Olumlu));
+        m_ctx.dialogs->uyari(QStringLiteral("Bexora\nVersiyon: ") + signin::TDataListeModul::programVersiyonu(),
+                             int(dialogs::UyariTip::Olumlu));
     });
     ekle(QStringLiteral("Uzaktan Yardım"), [this] { TfrmGirisEkrani::uzaktanYardim(m_ctx); });
 }
@@ -227,6 +214,7 @@ QAction *TfrmListeMain::eylem(const QString &baslik) const
 }
 
 QString TfrmListeMain::durumPaneli(int panel) const { return m_durum->metin(panel); }
+QString TfrmListeMain::aktifSureMetni() const { return m_ust->aktifSure->text(); }
 QString TfrmListeMain::musteriAdi() const { return m_ust->musteriIsimCubugu->text(); }
 
 void TfrmListeMain::sorusuzKapat()
@@ -256,15 +244,15 @@ void TfrmListeMain::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-// ---- ListeMainView ----------------------------------------------------
+// ---- IListeMainView ----------------------------------------------------
 
-void TfrmListeMain::girisEkraniAc(TGirisEkrani &giris)
+void TfrmListeMain::girisEkraniAc(signin::GirisEkrani &giris)
 {
     TfrmGirisEkrani frm(m_ctx, giris);
     frm.exec();
 }
 
-void TfrmListeMain::sifreDegistirAc(TSifreDegistir &sifre)
+void TfrmListeMain::sifreDegistirAc(signin::SifreDegistir &sifre)
 {
     TfrmUserPasswordChange frm(sifre, isVisible() ? this : nullptr);
     frm.exec();
@@ -280,7 +268,7 @@ void TfrmListeMain::setBaslik(const QString &baslik)
     setWindowTitle(baslik.isEmpty() ? QStringLiteral("Bexora") : baslik);
 }
 
-void TfrmListeMain::setGorunur(AnaEleman e, bool acik)
+void TfrmListeMain::setGorunur(app::AnaEleman e, bool acik)
 {
     Eleman &el = eleman(e);
     el.gorunur = acik;
@@ -291,12 +279,12 @@ void TfrmListeMain::setGorunur(AnaEleman e, bool acik)
     emit elemanDegisti(e);
 }
 
-bool TfrmListeMain::gorunur(AnaEleman e) const
+bool TfrmListeMain::gorunur(app::AnaEleman e) const
 {
     return m_elemanlar.value(e).gorunur;
 }
 
-void TfrmListeMain::setEtkin(AnaEleman e, bool etkin)
+void TfrmListeMain::setEtkin(app::AnaEleman e, bool etkin)
 {
     Eleman &el = eleman(e);
     el.etkin = etkin;
@@ -307,7 +295,7 @@ void TfrmListeMain::setEtkin(AnaEleman e, bool etkin)
     emit elemanDegisti(e);
 }
 
-void TfrmListeMain::setMetin(AnaEleman e, const QString &metin)
+void TfrmListeMain::setMetin(app::AnaEleman e, const QString &metin)
 {
     Eleman &el = eleman(e);
     el.metin = metin;
@@ -340,7 +328,7 @@ void TfrmListeMain::sepetSayfasiniGoster() { sayfaGoster(AnaSayfa::Sepet); }
 void TfrmListeMain::siparisBakiyeleriniGoster()
 {
     sayfaGoster(AnaSayfa::Siparis);
-    if (auto *bos = qobject_cast<TBosSayfa *>(sayfa(AnaSayfa::Siparis)))
+    if (auto *bos = qobject_cast<BosSayfa *>(sayfa(AnaSayfa::Siparis)))
         bos->altSayfaGoster(kSiparisBakiyeleri);
 }
 
@@ -349,7 +337,7 @@ void TfrmListeMain::uyariSesiYukle() { m_uyariSesi = true; }
 void TfrmListeMain::setAktifSure(const QString &hhnnss) { m_ust->aktifSure->setText(hhnnss); }
 void TfrmListeMain::yerlesimKaydet() { m_yerlesim->kaydet(); }
 
-// ---- CalisanCariView --------------------------------------------------
+// ---- ICalisanCariView --------------------------------------------------
 
 void TfrmListeMain::setMusteriAdi(const QString &unvan) { m_ust->musteriIsimCubugu->setText(unvan); }
 void TfrmListeMain::setDurumPaneli(int panel, const QString &metin) { m_durum->setMetin(panel, metin); }
@@ -374,9 +362,11 @@ void TfrmListeMain::setPlasiyerListesi(const QStringList &kodlar)
     emit plasiyerListesiDegisti();
 }
 
-void TfrmListeMain::setSevkiyatYerleri(const QList<TSevkiyatYeri> &yerler, bool acik)
+void TfrmListeMain::setSevkiyatYerleri(const QList<signin::SevkiyatYeriSecenegi> &yerler, bool acik)
 {
     m_sevk = yerler;
     m_sevkGorunur = acik;
     emit sevkiyatYerleriDegisti();
 }
+
+} // namespace bx::ui

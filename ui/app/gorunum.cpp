@@ -1,4 +1,4 @@
-#include "ui/gorunum.h"
+#include "ui/app/gorunum.h"
 
 #include "settings/properties.h"
 
@@ -18,7 +18,7 @@ QString egim(int bas, int son)
 }
 } // namespace
 
-QString gorunumStili(const TProperties &p)
+QString gorunumStili(const settings::TProperties &p)
 {
     // Object names tie the rules to the parts of the main window; everything
     // else takes the window colours.

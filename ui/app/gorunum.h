@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QString>
 
+namespace bx::settings {
 class TProperties;
+} // namespace bx::settings
 
 namespace bx::ui {
 
@@ -12,6 +14,6 @@ QColor windowsRengi(int bbggrr);
 
 // The program's style sheet: window and text colours, toolbar and name-bar
 // gradients, grid header text, alternating rows, selected row, focused editor.
-QString gorunumStili(const TProperties &p);
+QString gorunumStili(const settings::TProperties &p);
 
 } // namespace bx::ui

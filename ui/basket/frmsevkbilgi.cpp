@@ -1,4 +1,4 @@
-#include "ui/frmsevkbilgi.h"
+#include "ui/basket/frmsevkbilgi.h"
 
 #include "db/values.h"
 
@@ -13,9 +13,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace bx::ui {
+
 using bx::basket::SevkBilgi;
 
-TfrmSevkBilgi::TfrmSevkBilgi(SevkBilgi &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
+TfrmSevkBilgi::TfrmSevkBilgi(basket::SevkBilgi &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("frmSevkBilgi"));
     setWindowTitle(QStringLiteral("Sipariş Bilgi"));
@@ -41,8 +43,8 @@ TfrmSevkBilgi::TfrmSevkBilgi(SevkBilgi &logic, QWidget *parent) : QDialog(parent
     auto *bk = new QVBoxLayout(grpBakiye);
     cmbBakiye = new QComboBox(grpBakiye);
     cmbBakiye->setAccessibleName(QStringLiteral("Bakiye Takibi"));
-    cmbBakiye->addItem(SevkBilgi::bakiyeMetin(0), SevkBilgi::bakiyeDeger(0));
-    cmbBakiye->addItem(SevkBilgi::bakiyeMetin(1), SevkBilgi::bakiyeDeger(1));
+    cmbBakiye->addItem(basket::SevkBilgi::bakiyeMetin(0), basket::SevkBilgi::bakiyeDeger(0));
+    cmbBakiye->addItem(basket::SevkBilgi::bakiyeMetin(1), basket::SevkBilgi::bakiyeDeger(1));
     cmbBakiye->setCurrentIndex(logic.bakiyeSecim);
     bk->addWidget(cmbBakiye);
     grpBakiye->setVisible(logic.bakiyeTakibiGorunur());
@@ -105,8 +107,10 @@ void TfrmSevkBilgi::accept()
         QDialog::accept();
 }
 
-bool TSevkBilgiGosterici::goster(SevkBilgi &dialog)
+bool SevkBilgiGosterici::goster(basket::SevkBilgi &dialog)
 {
     TfrmSevkBilgi frm(dialog, m_parent);
     return frm.exec() == QDialog::Accepted;
 }
+
+} // namespace bx::ui

@@ -10,6 +10,8 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace bx::ui {
+
 class TfrmSevkBilgi : public QDialog {
     Q_OBJECT
 public:
@@ -30,11 +32,13 @@ private:
 };
 
 // Shows the dialog for each sending.
-class TSevkBilgiGosterici : public bx::basket::SevkBilgiView {
+class SevkBilgiGosterici : public bx::basket::ISevkBilgiView {
 public:
-    explicit TSevkBilgiGosterici(QWidget *parent) : m_parent(parent) {}
+    explicit SevkBilgiGosterici(QWidget *parent) : m_parent(parent) {}
     bool goster(bx::basket::SevkBilgi &dialog) override;
 
 private:
     QWidget *m_parent;
 };
+
+} // namespace bx::ui

@@ -1,6 +1,6 @@
-#include "ui/frmsiparisekle.h"
+#include "ui/basket/frmsiparisekle.h"
 
-#include "ui/sayigiris.h"
+#include "ui/common/sayigiris.h"
 #include "util/formats.h"
 
 #include <QFormLayout>
@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using bx::formatFloat;
+namespace bx::ui {
+
+using util::formatFloat;
 
 namespace {
 const QString kFiyat = QStringLiteral(",0.00 TL;-,0.00 TL");
@@ -125,7 +127,7 @@ void TfrmSiparisEkle::goster(QWidget *w, bool acik)
 void TfrmSiparisEkle::yenile()
 {
     const auto &l = m_logic;
-    const TStokBilgi &s = l.stok();
+    const catalogue::TStokBilgi &s = l.stok();
     setWindowTitle(l.baslik);
     lblBaslik->setText(l.baslik);
     btnEkle->setText(l.butonMetni);
@@ -134,11 +136,11 @@ void TfrmSiparisEkle::yenile()
     lblStokKodu->setText(l.stokKoduEtiket);
     edtStokKodu->setText(s.StokKodu);
     edtStokAdi->setText(s.StokAdi);
-    edtListeFiyat->setText(formatFloat(kFiyat, s.ListeFiat));
-    edtNetFiyat->setText(formatFloat(kFiyat, s.NetFiat));
-    edtKdvliNetFiyat->setText(formatFloat(kFiyat, s.KdvliNetFiyat));
-    edtMinimum->setText(formatFloat(kAdet, s.MinSiparis).trimmed());
-    edtKoli->setText(formatFloat(kAdet, s.KoliAdedi).trimmed());
+    edtListeFiyat->setText(util::formatFloat(kFiyat, s.ListeFiat));
+    edtNetFiyat->setText(util::formatFloat(kFiyat, s.NetFiat));
+    edtKdvliNetFiyat->setText(util::formatFloat(kFiyat, s.KdvliNetFiyat));
+    edtMinimum->setText(util::formatFloat(kAdet, s.MinSiparis).trimmed());
+    edtKoli->setText(util::formatFloat(kAdet, s.KoliAdedi).trimmed());
     edtDurum->setText(l.durum);
     edtDurum1->setText(l.durum1);
     edtDurum2->setText(l.durum2);
@@ -153,10 +155,10 @@ void TfrmSiparisEkle::yenile()
     baslik(edtDurum1, l.durum1Baslik);
     baslik(edtDurum2, l.durum2Baslik);
     baslik(edtFabrika, l.fabrikaBaslik);
-    edtMiktar->setText(formatFloat(kAdet, l.miktar).trimmed());
-    edtCepIsk->setText(formatFloat(kOran, l.cepIsk));
-    edtFiyat->setText(formatFloat(kFiyat, l.fiyat));
-    edtOzelFiyat->setText(formatFloat(kOran, l.ozelFiyat));
+    edtMiktar->setText(util::formatFloat(kAdet, l.miktar).trimmed());
+    edtCepIsk->setText(util::formatFloat(kOran, l.cepIsk));
+    edtFiyat->setText(util::formatFloat(kFiyat, l.fiyat));
+    edtOzelFiyat->setText(util::formatFloat(kOran, l.ozelFiyat));
     if (edtNot->text() != l.satirNot)
         edtNot->setText(l.satirNot);
 
@@ -276,3 +278,5 @@ void TfrmSiparisEkle::mouseMoveEvent(QMouseEvent *e)
         m_suruklu = false;
     QDialog::mouseMoveEvent(e);
 }
+
+} // namespace bx::ui

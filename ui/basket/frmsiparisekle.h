@@ -10,7 +10,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmSiparisEkle : public QDialog, public bx::basket::SiparisEkleView {
+namespace bx::ui {
+
+class TfrmSiparisEkle : public QDialog, public bx::basket::ISiparisEkleView {
     Q_OBJECT
 public:
     explicit TfrmSiparisEkle(bx::basket::SiparisEkle &logic, QWidget *parent = nullptr);
@@ -41,7 +43,7 @@ public:
     QPushButton *btnEkle = nullptr;
     QPushButton *btnIptal = nullptr;
 
-    // SiparisEkleView
+    // ISiparisEkleView
     void miktarOdakla() override;
     void yenile() override;
     void kapat() override;
@@ -68,3 +70,5 @@ private:
     void ekle();
     void goster(QWidget *w, bool acik);
 };
+
+} // namespace bx::ui

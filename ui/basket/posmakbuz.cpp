@@ -1,4 +1,4 @@
-#include "ui/posmakbuz.h"
+#include "ui/basket/posmakbuz.h"
 
 #include <QPainter>
 #include <QPageSize>

@@ -1,8 +1,8 @@
-#include "ui/sanalpossayfasi.h"
+#include "ui/basket/sanalpossayfasi.h"
 
 #include "dialogs/dialogs.h"
-#include "ui/bxgrid.h"
-#include "ui/posmakbuz.h"
+#include "ui/common/grid.h"
+#include "ui/basket/posmakbuz.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,10 +14,12 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-const QString TSanalPosSayfasi::kDuyuru = QStringLiteral("Sanal Pos Duyuru");
-const QString TSanalPosSayfasi::kIslem = QStringLiteral("Sanal Pos İşlem");
-const QString TSanalPosSayfasi::kIkinci = QStringLiteral("Sanal Pos 2");
-const QString TSanalPosSayfasi::kMakbuz = QStringLiteral("Pos Makbuzları");
+namespace bx::ui {
+
+const QString SanalPosSayfasi::kDuyuru = QStringLiteral("Sanal Pos Duyuru");
+const QString SanalPosSayfasi::kIslem = QStringLiteral("Sanal Pos İşlem");
+const QString SanalPosSayfasi::kIkinci = QStringLiteral("Sanal Pos 2");
+const QString SanalPosSayfasi::kMakbuz = QStringLiteral("Pos Makbuzları");
 
 namespace {
 
@@ -36,7 +38,7 @@ protected:
 
 } // namespace
 
-TSanalPosSayfasi::TSanalPosSayfasi(bx::basket::SanalPos &pos, bx::Dialogs &dialogs, QWidget *parent)
+SanalPosSayfasi::SanalPosSayfasi(bx::basket::SanalPos &pos, dialogs::Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_pos(pos), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("sanalPosSayfasi"));
@@ -73,23 +75,23 @@ TSanalPosSayfasi::TSanalPosSayfasi(bx::basket::SanalPos &pos, bx::Dialogs &dialo
     sekmeler->addTab(m_ikinci, kIkinci);
     sekmeler->setTabVisible(2, false);
 
-    grdMakbuz = new bx::BxGrid(sekmeler);
+    grdMakbuz = new Grid(sekmeler);
     grdMakbuz->setAccessibleName(kMakbuz);
     m_makbuzListe = bx::basket::SanalPos::makbuzListDef();
     grdMakbuz->setList(&m_makbuzListe);
     grdMakbuz->setContextMenuHook([this](QMenu &m, int) {
-        m.addAction(QStringLiteral("Sanal Pos Makbuz"), this, &TSanalPosSayfasi::makbuzGoster);
+        m.addAction(QStringLiteral("Sanal Pos Makbuz"), this, &SanalPosSayfasi::makbuzGoster);
     });
-    connect(grdMakbuz->view(), &QAbstractItemView::doubleClicked, this, &TSanalPosSayfasi::makbuzGoster);
+    connect(grdMakbuz->view(), &QAbstractItemView::doubleClicked, this, &SanalPosSayfasi::makbuzGoster);
     sekmeler->addTab(grdMakbuz, kMakbuz);
 
-    connect(sekmeler, &QTabWidget::currentChanged, this, &TSanalPosSayfasi::sekmeDegisti);
+    connect(sekmeler, &QTabWidget::currentChanged, this, &SanalPosSayfasi::sekmeDegisti);
     connect(btnYenile, &QPushButton::clicked, this, [this] { guvenli([this] { m_pos.islemSekmesiGosterildi(); }); });
     connect(btnYenile2, &QPushButton::clicked, this, [this] { m_pos.ikinciSekmeGosterildi(); });
     m_pos.setView(this);
 }
 
-void TSanalPosSayfasi::guvenli(const std::function<void()> &is)
+void SanalPosSayfasi::guvenli(const std::function<void()> &is)
 {
     try {
         is();
@@ -101,18 +103,18 @@ void TSanalPosSayfasi::guvenli(const std::function<void()> &is)
     }
 }
 
-void TSanalPosSayfasi::setDuyuruResmi(const QImage &resim)
+void SanalPosSayfasi::setDuyuruResmi(const QImage &resim)
 {
     imgDuyuru->setPixmap(QPixmap::fromImage(resim));
 }
 
-void TSanalPosSayfasi::toolbarAcildi()
+void SanalPosSayfasi::toolbarAcildi()
 {
     sekmeler->setCurrentIndex(0);
     sekmeler->setCurrentIndex(1);
 }
 
-void TSanalPosSayfasi::sekmeDegisti(int i)
+void SanalPosSayfasi::sekmeDegisti(int i)
 {
     if (i == 1)
         guvenli([this] { m_pos.islemSekmesiGosterildi(); });
@@ -127,7 +129,7 @@ void TSanalPosSayfasi::sekmeDegisti(int i)
         });
 }
 
-void TSanalPosSayfasi::makbuzGoster()
+void SanalPosSayfasi::makbuzGoster()
 {
     const int row = grdMakbuz->currentRow();
     if (!m_makbuzListe.rows || row < 0 || row >= m_makbuzListe.rows->rowCount())
@@ -135,7 +137,7 @@ void TSanalPosSayfasi::makbuzGoster()
     bx::ui::makbuzOnizle(m_pos.makbuz(row), window());
 }
 
-void TSanalPosSayfasi::islemSekmesineGec()
+void SanalPosSayfasi::islemSekmesineGec()
 {
     emit gosterilmeli();
     if (sekmeler->currentIndex() == 1) {
@@ -146,15 +148,15 @@ void TSanalPosSayfasi::islemSekmesineGec()
     sekmeler->setCurrentIndex(1);
 }
 
-bool TSanalPosSayfasi::adresUygun(const QString &url)
+bool SanalPosSayfasi::adresUygun(const QString &url)
 {
-    if (bx::isWebAddress(url))
+    if (dialogs::isWebAddress(url))
         return true;
     m_dialogs.uyari(QStringLiteral("Bu adres açılamaz: yalnızca http ve https adresleri açılabilir.\n") + url, 1);
     return false;
 }
 
-QWebEngineView *TSanalPosSayfasi::tarayiciYap(QVBoxLayout *kutu, int sira)
+QWebEngineView *SanalPosSayfasi::tarayiciYap(QVBoxLayout *kutu, int sira)
 {
     auto *v = new QWebEngineView(kutu->parentWidget());
     v->setPage(new WebSayfasi(v));
@@ -164,7 +166,7 @@ QWebEngineView *TSanalPosSayfasi::tarayiciYap(QVBoxLayout *kutu, int sira)
     return v;
 }
 
-void TSanalPosSayfasi::tarayicidaAc(const QString &url)
+void SanalPosSayfasi::tarayicidaAc(const QString &url)
 {
     if (!adresUygun(url))
         return;
@@ -174,9 +176,9 @@ void TSanalPosSayfasi::tarayicidaAc(const QString &url)
     m_tarayici->load(QUrl(m_sonAdres));
 }
 
-void TSanalPosSayfasi::tarayici2deAc(const QString &url)
+void SanalPosSayfasi::tarayici2deAc(const QString &url)
 {
-    if (!bx::isWebAddress(url))
+    if (!dialogs::isWebAddress(url))
         return; // errors of the second system are not shown
     m_sonAdres2 = url.trimmed();
     if (!m_tarayici2)
@@ -184,13 +186,15 @@ void TSanalPosSayfasi::tarayici2deAc(const QString &url)
     m_tarayici2->load(QUrl(m_sonAdres2));
 }
 
-void TSanalPosSayfasi::ikinciSekmeGorunur(bool gorunur)
+void SanalPosSayfasi::ikinciSekmeGorunur(bool gorunur)
 {
     sekmeler->setTabVisible(2, gorunur);
 }
 
 // The grid's columns are ours and go before the grid does.
-TSanalPosSayfasi::~TSanalPosSayfasi()
+SanalPosSayfasi::~SanalPosSayfasi()
 {
     grdMakbuz->setList(nullptr);
 }
+
+} // namespace bx::ui

@@ -3,7 +3,7 @@
 // system and the card receipts. The browsers are made when first needed, so
 // the page costs nothing until a payment is opened.
 #include "basket/sanalpos.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,16 +14,20 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class QWebEngineView;
-namespace bx {
-class BxGrid;
-class Dialogs;
-} // namespace bx
 
-class TSanalPosSayfasi : public QWidget, public bx::basket::SanalPosView {
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::ui {
+
+class Grid;
+
+class SanalPosSayfasi : public QWidget, public bx::basket::ISanalPosView {
     Q_OBJECT
 public:
-    ~TSanalPosSayfasi() override;
-    TSanalPosSayfasi(bx::basket::SanalPos &pos, bx::Dialogs &dialogs, QWidget *parent = nullptr);
+    ~SanalPosSayfasi() override;
+    SanalPosSayfasi(bx::basket::SanalPos &pos, dialogs::Dialogs &dialogs, QWidget *parent = nullptr);
 
     static const QString kDuyuru, kIslem, kIkinci, kMakbuz;
 
@@ -31,7 +35,7 @@ public:
     QLabel *imgDuyuru = nullptr;
     QPushButton *btnYenile = nullptr;
     QPushButton *btnYenile2 = nullptr;
-    bx::BxGrid *grdMakbuz = nullptr;
+    Grid *grdMakbuz = nullptr;
 
     void setDuyuruResmi(const QImage &resim);
     void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
@@ -44,7 +48,7 @@ public:
     QString sonAdres2() const { return m_sonAdres2; }
     QWebEngineView *tarayici() const { return m_tarayici; }
 
-    // SanalPosView
+    // ISanalPosView
     void islemSekmesineGec() override;
     void tarayicidaAc(const QString &url) override;
     void tarayici2deAc(const QString &url) override;
@@ -56,7 +60,7 @@ signals:
 
 private:
     bx::basket::SanalPos &m_pos;
-    bx::Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     std::function<void(const std::exception &)> m_hata;
     QWidget *m_islem = nullptr;
     QWidget *m_ikinci = nullptr;
@@ -65,10 +69,12 @@ private:
     QWebEngineView *m_tarayici = nullptr;
     QWebEngineView *m_tarayici2 = nullptr;
     QString m_sonAdres, m_sonAdres2;
-    bx::ListDef m_makbuzListe;
+    dialogs::ListDef m_makbuzListe;
 
     void sekmeDegisti(int i);
     QWebEngineView *tarayiciYap(QVBoxLayout *kutu, int sira);
     bool adresUygun(const QString &url);
     void guvenli(const std::function<void()> &is);
 };
+
+} // namespace bx::ui

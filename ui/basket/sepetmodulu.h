@@ -8,25 +8,26 @@
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
 #include "catalogue/sonucgrid.h"
+#include "ui/common/anapencere.h"
 
 #include <QObject>
 #include <memory>
 
-struct AppContext;
-class TfrmListeMain;
-class TSanalPosSayfasi;
-class TSepetSayfasi;
-class TSevkBilgiGosterici;
-class TStokBilgi;
+namespace bx::ui {
 
-class TSepetModulu : public QObject, public IKatalogIslemleri {
+class SanalPosSayfasi;
+class SepetSayfasi;
+class SevkBilgiGosterici;
+
+class SepetModulu : public QObject, public catalogue::IKatalogIslemleri {
     Q_OBJECT
 public:
-    TSepetModulu(TfrmListeMain &ana, AppContext &ctx);
-    ~TSepetModulu() override;
+    // stok: the program's stock-information object.
+    SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TStokBilgi &stok);
+    ~SepetModulu() override;
 
-    TSepetSayfasi *sepetSayfasi() const { return m_sepetSayfa; }
-    TSanalPosSayfasi *sanalPosSayfasi() const { return m_posSayfa; }
+    SepetSayfasi *sepetSayfasi() const { return m_sepetSayfa; }
+    SanalPosSayfasi *sanalPosSayfasi() const { return m_posSayfa; }
     bx::basket::Sepet &sepet() { return *m_sepet; }
     bx::basket::SanalPos &sanalPos() { return *m_pos; }
     bx::basket::SiparisGonder &gonder() { return *m_gonder; }
@@ -34,25 +35,24 @@ public:
 
     // The company settings were read: settings, columns and shipping places again.
     void ayarlariYukle();
-    // "Ortalama Vade Hesabı".
-    void vadeHesabiAc();
 
     // IKatalogIslemleri: the add-to-basket entry of every product list.
     void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri) override;
 
 private:
-    TfrmListeMain &m_ana;
-    AppContext &m_ctx;
+    AnaPencere &m_ana;
+    signin::AppContext &m_ctx;
     bx::basket::SepetAyarlari m_ayar;
-    std::unique_ptr<TStokBilgi> m_stok;
     std::unique_ptr<bx::basket::Sepet> m_sepet;
     std::unique_ptr<bx::basket::SanalPos> m_pos;
     std::unique_ptr<bx::basket::SiparisGonder> m_gonder;
-    std::unique_ptr<TSevkBilgiGosterici> m_sevk;
+    std::unique_ptr<SevkBilgiGosterici> m_sevk;
     std::unique_ptr<bx::accounts::VadeKontrolHook> m_vade;
-    TSepetSayfasi *m_sepetSayfa = nullptr;
-    TSanalPosSayfasi *m_posSayfa = nullptr;
+    SepetSayfasi *m_sepetSayfa = nullptr;
+    SanalPosSayfasi *m_posSayfa = nullptr;
 
     void sevkiyatYerleri();
     void musteriYukle(const QString &kod, int terminal);
 };
+
+} // namespace bx::ui

@@ -1,10 +1,10 @@
-#include "ui/sepetsayfasi.h"
+#include "ui/basket/sepetsayfasi.h"
 
 #include "accounts/export.h"
 #include "catalogue/katalogayar.h"
 #include "db/values.h"
-#include "ui/bxgrid.h"
-#include "ui/frmsiparisekle.h"
+#include "ui/common/grid.h"
+#include "ui/basket/frmsiparisekle.h"
 #include "util/formats.h"
 
 #include <QAction>
@@ -23,18 +23,20 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace bx::ui {
+
 using namespace bx::basket;
 
 namespace {
 const QString kTutar = QStringLiteral(",0.00;-,0.00");
 }
 
-TSepetSayfasi::TSepetSayfasi(Sepet &sepet, SiparisGonder &gonder, QWidget *parent)
+SepetSayfasi::SepetSayfasi(basket::Sepet &sepet, basket::SiparisGonder &gonder, QWidget *parent)
     : QWidget(parent), m_sepet(sepet), m_gonder(gonder)
 {
     setObjectName(QStringLiteral("sepetSayfasi"));
     auto *kutu = new QHBoxLayout(this);
-    grid = new bx::BxGrid(this);
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdSepet"));
     grid->setAccessibleName(QStringLiteral("Sepet"));
     kutu->addWidget(grid, 1);
@@ -99,7 +101,7 @@ TSepetSayfasi::TSepetSayfasi(Sepet &sepet, SiparisGonder &gonder, QWidget *paren
     yan->addWidget(btnTumSepetiSil);
     yan->addStretch();
 
-    kolonlariKur(m_sepet.listDef(TKatalogAyar{}));
+    kolonlariKur(m_sepet.listDef(catalogue::KatalogAyar{}));
     grid->setContextMenuHook([this](QMenu &m, int row) { menuKur(m, row); });
 
     connect(rbTumSepet, &QRadioButton::toggled, this, [this](bool tum) {
@@ -112,18 +114,18 @@ TSepetSayfasi::TSepetSayfasi(Sepet &sepet, SiparisGonder &gonder, QWidget *paren
     });
     connect(memNotlar, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = memNotlar->toPlainText();
-        if (t.size() > Sepet::kNotUzunluk) {
-            memNotlar->setPlainText(t.left(Sepet::kNotUzunluk));
+        if (t.size() > basket::Sepet::kNotUzunluk) {
+            memNotlar->setPlainText(t.left(basket::Sepet::kNotUzunluk));
             memNotlar->moveCursor(QTextCursor::End);
             return;
         }
         m_sepet.setNotlar(t);
     });
     connect(cmbSevkiyatYeri, &QComboBox::currentIndexChanged, this, [this](int i) { m_sepet.setSeciliSevkiyatYeri(i); });
-    connect(btnSiparisGonder, &QPushButton::clicked, this, &TSepetSayfasi::siparisGonder);
+    connect(btnSiparisGonder, &QPushButton::clicked, this, &SepetSayfasi::siparisGonder);
     connect(btnTumSepetiSil, &QPushButton::clicked, this, [this] { guvenli([this] { m_sepet.TumSepetiSil(); }); });
 
-    connect(grid->model(), &bx::BxListModel::checkToggled, this, [this](int row, const QString &, bool onay) {
+    connect(grid->model(), &ListModel::checkToggled, this, [this](int row, const QString &, bool onay) {
         m_sepet.onayDegistir(row, onay);
     });
     // The approval is posted when the focus leaves its cell, so the totals follow at once.
@@ -132,7 +134,7 @@ TSepetSayfasi::TSepetSayfasi(Sepet &sepet, SiparisGonder &gonder, QWidget *paren
                 if (m_sepet.duzenleniyor() && (yeni.column() != eski.column() || yeni.row() != eski.row()))
                     guvenli([this] { m_sepet.onayPost(); });
             });
-    connect(grid, &bx::BxGrid::currentRowChanged, this, [this](int row) {
+    connect(grid, &Grid::currentRowChanged, this, [this](int row) {
         if (!m_yukleniyor && row >= 0)
             m_sepet.setOdakSatir(row);
     });
@@ -140,10 +142,10 @@ TSepetSayfasi::TSepetSayfasi(Sepet &sepet, SiparisGonder &gonder, QWidget *paren
         const int row = grid->currentRow();
         if (row >= 0)
             m_sepet.setOdakSatir(row);
-        const QString alan = i.data(bx::BxListModel::FieldRole).toString();
+        const QString alan = i.data(ListModel::FieldRole).toString();
         guvenli([this, alan] { m_sepet.ciftTiklama(alan); });
     });
-    connect(grid->view(), &bx::BxTableView::enterPressed, this, [this] {
+    connect(grid->view(), &TableView::enterPressed, this, [this] {
         const int row = grid->currentRow();
         if (row >= 0)
             m_sepet.setOdakSatir(row);
@@ -157,7 +159,7 @@ TSepetSayfasi::TSepetSayfasi(Sepet &sepet, SiparisGonder &gonder, QWidget *paren
     m_sepet.setView(this);
 }
 
-TSepetSayfasi::~TSepetSayfasi()
+SepetSayfasi::~SepetSayfasi()
 {
     // The children outlive this part of the object: their signals must not reach it any more.
     m_sepet.setView(nullptr);
@@ -171,7 +173,7 @@ TSepetSayfasi::~TSepetSayfasi()
         o->disconnect(this);
 }
 
-void TSepetSayfasi::guvenli(const std::function<void()> &is)
+void SepetSayfasi::guvenli(const std::function<void()> &is)
 {
     try {
         is();
@@ -183,7 +185,7 @@ void TSepetSayfasi::guvenli(const std::function<void()> &is)
     }
 }
 
-void TSepetSayfasi::kolonlariKur(bx::ListDef liste)
+void SepetSayfasi::kolonlariKur(dialogs::ListDef liste)
 {
     liste.rows = m_liste.rows;
     // The grid lets go of the old columns before they are replaced.
@@ -202,30 +204,30 @@ void TSepetSayfasi::kolonlariKur(bx::ListDef liste)
     bx::basket::sepetKolonYetkileri(m_liste, m_yetki, m_ozelFiyat);
     grid->setList(&m_liste);
     if (m_sepet.excelAktarGorunur())
-        grid->setExportHandler([this](const bx::ListDef &l) {
-            guvenli([this, &l] { SaveToExcel(l, m_sepet.dialogs()); });
+        grid->setExportHandler([this](const dialogs::ListDef &l) {
+            guvenli([this, &l] { accounts::SaveToExcel(l, m_sepet.dialogs()); });
         });
 }
 
-void TSepetSayfasi::setKolonYetkileri(const TKolonYetkileri &y, bool ozelFiyat)
+void SepetSayfasi::setKolonYetkileri(const catalogue::KolonYetkileri &y, bool ozelFiyat)
 {
     m_yetki = y;
     m_ozelFiyat = ozelFiyat;
     kolonlariKur(m_liste);
 }
 
-void TSepetSayfasi::setKatalogAyar(const TKatalogAyar &katalog)
+void SepetSayfasi::setKatalogAyar(const catalogue::KatalogAyar &katalog)
 {
     kolonlariKur(m_sepet.listDef(katalog));
 }
 
-void TSepetSayfasi::setIskontoBasliklari(const QStringList &yedi)
+void SepetSayfasi::setIskontoBasliklari(const QStringList &yedi)
 {
     m_iskonto = yedi;
     kolonlariKur(m_liste);
 }
 
-void TSepetSayfasi::setSevkiyatYeriGorunur(bool gorunur)
+void SepetSayfasi::setSevkiyatYeriGorunur(bool gorunur)
 {
     cmbSevkiyatYeri->setVisible(gorunur);
     for (QLabel *l : findChildren<QLabel *>())
@@ -233,21 +235,21 @@ void TSepetSayfasi::setSevkiyatYeriGorunur(bool gorunur)
             l->setVisible(gorunur);
 }
 
-void TSepetSayfasi::sevkiyatYerleriniGoster()
+void SepetSayfasi::sevkiyatYerleriniGoster()
 {
     QSignalBlocker blok(cmbSevkiyatYeri);
     cmbSevkiyatYeri->clear();
-    for (const SevkiyatYeri &y : m_sepet.sevkiyatYerleri())
+    for (const basket::SevkiyatYeri &y : m_sepet.sevkiyatYerleri())
         cmbSevkiyatYeri->addItem(y.caption, y.value);
     cmbSevkiyatYeri->setCurrentIndex(m_sepet.seciliSevkiyatYeri());
 }
 
-void TSepetSayfasi::sayfaAcildi()
+void SepetSayfasi::sayfaAcildi()
 {
     guvenli([this] { m_sepet.actSepetOpen(); });
 }
 
-void TSepetSayfasi::sepetYuklendi()
+void SepetSayfasi::sepetYuklendi()
 {
     m_yukleniyor = true;
     m_liste.rows = m_sepet.rows();
@@ -255,12 +257,12 @@ void TSepetSayfasi::sepetYuklendi()
     if (m_sepet.satirSayisi() > 0)
         grid->setCurrentRow(qBound(0, m_sepet.odakSatir(), m_sepet.satirSayisi() - 1));
     m_yukleniyor = false;
-    const SepetToplamlari &t = m_sepet.toplamlar();
-    edtBrutTutar->setText(bx::formatFloat(kTutar, t.BrutTutar));
-    edtIskonto->setText(bx::formatFloat(kTutar, t.Iskonto));
-    edtAraToplam->setText(bx::formatFloat(kTutar, t.AraToplam));
-    edtKDV->setText(bx::formatFloat(kTutar, t.KDV));
-    edtGenelToplam->setText(bx::formatFloat(kTutar, t.GenelToplam));
+    const basket::SepetToplamlari &t = m_sepet.toplamlar();
+    edtBrutTutar->setText(util::formatFloat(kTutar, t.BrutTutar));
+    edtIskonto->setText(util::formatFloat(kTutar, t.Iskonto));
+    edtAraToplam->setText(util::formatFloat(kTutar, t.AraToplam));
+    edtKDV->setText(util::formatFloat(kTutar, t.KDV));
+    edtGenelToplam->setText(util::formatFloat(kTutar, t.GenelToplam));
     {
         QSignalBlocker b1(rbTumSepet), b2(rbKullaniciSepeti);
         rbTumSepet->setChecked(m_sepet.tumSepet());
@@ -272,21 +274,21 @@ void TSepetSayfasi::sepetYuklendi()
     }
 }
 
-void TSepetSayfasi::siparisEkleGoster(SiparisEkle &editor)
+void SepetSayfasi::siparisEkleGoster(basket::SiparisEkle &editor)
 {
     TfrmSiparisEkle frm(editor, window());
-    connect(&frm, &TfrmSiparisEkle::resimIstendi, this, &TSepetSayfasi::resimIstendi);
+    connect(&frm, &TfrmSiparisEkle::resimIstendi, this, &SepetSayfasi::resimIstendi);
     frm.exec();
 }
 
-void TSepetSayfasi::muadilGoster(const QString &muadilKod) { emit muadilIstendi(muadilKod); }
+void SepetSayfasi::muadilGoster(const QString &muadilKod) { emit muadilIstendi(muadilKod); }
 
-void TSepetSayfasi::resimGoster(const QString &stokKodu, const QString &stokAdi)
+void SepetSayfasi::resimGoster(const QString &stokKodu, const QString &stokAdi)
 {
     emit resimIstendi(stokKodu, stokAdi);
 }
 
-void TSepetSayfasi::menuKur(QMenu &menu, int row)
+void SepetSayfasi::menuKur(QMenu &menu, int row)
 {
     if (row >= 0)
         m_sepet.setOdakSatir(row);
@@ -298,18 +300,20 @@ void TSepetSayfasi::menuKur(QMenu &menu, int row)
     kopyala->setShortcut(QKeySequence::Copy);
     connect(kopyala, &QAction::triggered, this, [this] {
         const QModelIndex i = grid->view()->currentIndex();
-        m_sepet.hucreKopyala(i.data(bx::BxListModel::FieldRole).toString());
+        m_sepet.hucreKopyala(i.data(ListModel::FieldRole).toString());
     });
 }
 
-void TSepetSayfasi::siparisGonder()
+void SepetSayfasi::siparisGonder()
 {
     if (m_sepet.duzenleniyor())
         guvenli([this] { m_sepet.onayPost(); });
-    m_sonuc = SiparisGonder::Sonuc::Durdu;
+    m_sonuc = basket::SiparisGonder::Sonuc::Durdu;
     guvenli([this] { m_sonuc = m_gonder.actHemenSiparis(); });
     {
         QSignalBlocker b(memNotlar);
         memNotlar->setPlainText(m_sepet.notlar());
     }
 }
+
+} // namespace bx::ui

@@ -4,7 +4,7 @@
 // emptying buttons and the shipping place; everything it decides is in Sepet.
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QWidget>
 #include <functional>
@@ -17,24 +17,28 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-struct TKatalogAyar;
-namespace bx {
-class BxGrid;
-}
 
-class TSepetSayfasi : public QWidget, public bx::basket::SepetView {
+namespace bx::catalogue {
+struct KatalogAyar;
+} // namespace bx::catalogue
+
+namespace bx::ui {
+
+class Grid;
+
+class SepetSayfasi : public QWidget, public bx::basket::ISepetView {
     Q_OBJECT
 public:
-    TSepetSayfasi(bx::basket::Sepet &sepet, bx::basket::SiparisGonder &gonder, QWidget *parent = nullptr);
-    ~TSepetSayfasi() override;
+    SepetSayfasi(bx::basket::Sepet &sepet, bx::basket::SiparisGonder &gonder, QWidget *parent = nullptr);
+    ~SepetSayfasi() override;
 
     // Columns from the catalogue settings (icons, hints, discount captions).
-    void setKatalogAyar(const TKatalogAyar &katalog);
+    void setKatalogAyar(const catalogue::KatalogAyar &katalog);
     void setIskontoBasliklari(const QStringList &yedi);
     void setSevkiyatYeriGorunur(bool gorunur);
     // The user's column rights and the "Özel Fiyat" switch; kept across column rebuilds.
-    void setKolonYetkileri(const TKolonYetkileri &y, bool ozelFiyat);
-    const bx::ListDef &liste() const { return m_liste; }
+    void setKolonYetkileri(const catalogue::KolonYetkileri &y, bool ozelFiyat);
+    const dialogs::ListDef &liste() const { return m_liste; }
     // Reloads the shipping places from the logic into the choice.
     void sevkiyatYerleriniGoster();
     // The page was shown: load the basket.
@@ -42,7 +46,7 @@ public:
     // Where failures that no operation catches go (the program's error capture).
     void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
 
-    bx::BxGrid *grid = nullptr;
+    Grid *grid = nullptr;
     QRadioButton *rbKullaniciSepeti = nullptr;
     QRadioButton *rbTumSepet = nullptr;
     QCheckBox *chkTumunuSec = nullptr;
@@ -61,7 +65,7 @@ public:
     bx::basket::SiparisGonder::Sonuc sonGonderim() const { return m_sonuc; }
     void siparisGonder();
 
-    // SepetView
+    // ISepetView
     void sepetYuklendi() override;
     void siparisEkleGoster(bx::basket::SiparisEkle &editor) override;
     void muadilGoster(const QString &muadilKod) override;
@@ -75,16 +79,18 @@ signals:
 private:
     bx::basket::Sepet &m_sepet;
     bx::basket::SiparisGonder &m_gonder;
-    bx::ListDef m_liste;
+    dialogs::ListDef m_liste;
     QStringList m_iskonto;
-    TKolonYetkileri m_yetki;
+    catalogue::KolonYetkileri m_yetki;
     bool m_ozelFiyat = false;
     bx::basket::SiparisGonder::Sonuc m_sonuc = bx::basket::SiparisGonder::Sonuc::Durdu;
     bool m_yukleniyor = false;
     std::function<void(const std::exception &)> m_hata;
 
-    void kolonlariKur(bx::ListDef liste);
+    void kolonlariKur(dialogs::ListDef liste);
     void menuKur(QMenu &menu, int row);
     void ekrandanAl();
     void guvenli(const std::function<void()> &is);
 };
+
+} // namespace bx::ui

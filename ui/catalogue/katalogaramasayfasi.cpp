@@ -1,7 +1,7 @@
-#include "ui/katalogarama.h"
+#include "ui/catalogue/katalogaramasayfasi.h"
 
 #include "accounts/export.h"
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "catalogue/stokbilgi.h"
 #include "db/values.h"
 #include "dialogs/dialogs.h"
@@ -9,10 +9,8 @@
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
-#include "ui/anaparcalar.h"
-#include "ui/bxgrid.h"
-#include "ui/frmlistemain.h"
-#include "ui/katalogpencereler.h"
+#include "ui/common/grid.h"
+#include "ui/catalogue/katalogpencereler.h"
 #include "util/formats.h"
 
 #include <QCheckBox>
@@ -33,6 +31,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace bx::ui {
 
 namespace {
 
@@ -63,10 +63,10 @@ QComboBox *secimKutusu(const QString &baslik, QWidget *parent, bool yazilabilir 
     return c;
 }
 
-void kodListesi(QComboBox *c, const QList<TKodAciklama> &l, int secili)
+void kodListesi(QComboBox *c, const QList<catalogue::KodAciklama> &l, int secili)
 {
     c->clear();
-    for (const TKodAciklama &k : l) c->addItem(k.Aciklama, k.Kod);
+    for (const catalogue::KodAciklama &k : l) c->addItem(k.Aciklama, k.Kod);
     c->setCurrentIndex(secili < l.size() ? secili : -1);
 }
 
@@ -81,9 +81,9 @@ void metinListesi(QComboBox *c, const QStringList &l, const QString &secili)
 
 // The result list as the picture viewer and the OEM page walk it: rows in
 // the order the grid shows them, moves go through the grid.
-class TKatalogAramaSayfasi::Liste : public ISonucListesi {
+class KatalogAramaSayfasi::Liste : public catalogue::ISonucListesi {
 public:
-    explicit Liste(TKatalogAramaSayfasi &s) : m_s(s) {}
+    explicit Liste(KatalogAramaSayfasi &s) : m_s(s) {}
     int satir() const override
     {
         const int r = m_s.grdArama->view()->currentIndex().row();
@@ -93,7 +93,7 @@ public:
     void satiraGit(int satir) override
     {
         if (satirSayisi() == 0) return;
-        bx::BxListModel *m = m_s.grdArama->model();
+        ListModel *m = m_s.grdArama->model();
         satir = qBound(0, satir, satirSayisi() - 1);
         while (satir >= m->rowCount() && m->canFetchMore({})) m->fetchMore({});
         m_s.grdArama->setCurrentRow(m->sourceRow(satir));
@@ -104,31 +104,25 @@ public:
     }
 
 private:
-    TKatalogAramaSayfasi &m_s;
+    KatalogAramaSayfasi &m_s;
 };
 
-TKolonYetkileri kolonYetkileri(const TfrmListeMain &ana)
+catalogue::KolonYetkileri kolonYetkileri(const AnaPencere &ana)
 {
-    TKolonYetkileri y;
-    y.resim = ana.gorunur(AnaEleman::ColResim);
-    y.muadil = ana.gorunur(AnaEleman::ColMuadil);
-    y.miktar = ana.gorunur(AnaEleman::ColMiktar);
+    catalogue::KolonYetkileri y;
+    y.resim = ana.gorunur(app::AnaEleman::ColResim);
+    y.muadil = ana.gorunur(app::AnaEleman::ColMuadil);
+    y.miktar = ana.gorunur(app::AnaEleman::ColMiktar);
     return y;
 }
 
-TKatalogAramaSayfasi::TKatalogAramaSayfasi(AppContext &ctx, TfrmListeMain &ana)
-    : QWidget(nullptr), m_ctx(ctx), m_ana(ana), m_ayar(katalogAyar(*ctx.properties))
+KatalogAramaSayfasi::KatalogAramaSayfasi(signin::AppContext &ctx, AnaPencere &ana)
+    : QWidget(nullptr), m_ctx(ctx), m_ana(ana), m_ayar(catalogue::katalogAyar(*ctx.properties))
 {
-    // The library is static: its icons are registered by hand.
-    Q_INIT_RESOURCE(katalog);
     setObjectName(QStringLiteral("Arama"));
     setAccessibleName(QStringLiteral("Arama"));
     bx::db::Connection &db = ctx.data->dbSirket;
-    m_oem = std::make_unique<TOemSayfasi>(db);
-    if (!ctx.stok) {
-        m_stokBilgi = std::make_unique<TStokBilgi>(db, *ctx.user);
-        ctx.stok = m_stokBilgi.get();
-    }
+    m_oem = std::make_unique<catalogue::OemSayfasi>(db);
 
     auto *kutu = new QVBoxLayout(this);
     kutu->setContentsMargins(4, 4, 4, 4);
@@ -145,13 +139,12 @@ TKatalogAramaSayfasi::TKatalogAramaSayfasi(AppContext &ctx, TfrmListeMain &ana)
     setFocusProxy(edtHizli);
 }
 
-TKatalogAramaSayfasi::~TKatalogAramaSayfasi()
+KatalogAramaSayfasi::~KatalogAramaSayfasi()
 {
     grdArama->setList(nullptr);
-    if (m_stokBilgi && m_ctx.stok == m_stokBilgi.get()) m_ctx.stok = nullptr;
 }
 
-void TKatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
+void KatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
 {
     auto *izgara = new QGridLayout(panel);
     izgara->setContentsMargins(0, 0, 0, 0);
@@ -168,10 +161,10 @@ void TKatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
     cmbAracModel = secimKutusu(QStringLiteral("Araç Model"), panel);
     ekle(etiket(QStringLiteral("Araç Model")), cmbAracModel);
     cmbStokDurumu = secimKutusu(QStringLiteral("Stok Durumu"), panel);
-    for (int i = 0; i < stokDurumGirdileri().size(); ++i) {
-        const TKodAciklama &g = stokDurumGirdileri().at(i);
+    for (int i = 0; i < catalogue::stokDurumGirdileri().size(); ++i) {
+        const catalogue::KodAciklama &g = catalogue::stokDurumGirdileri().at(i);
         const char *kod = kStokDurumGirdiIkon[i];
-        cmbStokDurumu->addItem(kod ? QIcon(katalog::stokDurumIkon(QLatin1String(kod))) : QIcon(), g.Aciklama, g.Kod);
+        cmbStokDurumu->addItem(kod ? QIcon(catalogue::stokDurumIkon(QLatin1String(kod))) : QIcon(), g.Aciklama, g.Kod);
     }
     cmbStokDurumu->setCurrentIndex(-1);
     ekle(etiket(QStringLiteral("Stok Durumu")), cmbStokDurumu);
@@ -277,13 +270,13 @@ void TKatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
     connect(chkYeni, &QCheckBox::toggled, this, [this](bool b) {
         if (!m_gosteriliyor) m_arama->kriter().Yeni = b;
     });
-    connect(btnBul, &QPushButton::clicked, this, &TKatalogAramaSayfasi::bul);
-    connect(btnTemizle, &QPushButton::clicked, this, &TKatalogAramaSayfasi::temizle);
+    connect(btnBul, &QPushButton::clicked, this, &KatalogAramaSayfasi::bul);
+    connect(btnTemizle, &QPushButton::clicked, this, &KatalogAramaSayfasi::temizle);
     connect(btnOnceki, &QPushButton::clicked, this, [this] { islemYap([this] { m_arama->oncekiArama(); }); });
     connect(btnGorunum, &QPushButton::clicked, this, [this] { islemYap([this] { m_arama->gorunumDegistir(); }); });
 }
 
-void TKatalogAramaSayfasi::sonucAlaniKur(QWidget *alan)
+void KatalogAramaSayfasi::sonucAlaniKur(QWidget *alan)
 {
     auto *kutu = new QVBoxLayout(alan);
     kutu->setContentsMargins(0, 0, 0, 0);
@@ -297,7 +290,7 @@ void TKatalogAramaSayfasi::sonucAlaniKur(QWidget *alan)
     auto *lk = new QVBoxLayout(liste);
     lk->setContentsMargins(0, 0, 0, 0);
     lk->setSpacing(2);
-    grdArama = new bx::BxGrid(liste);
+    grdArama = new Grid(liste);
     grdArama->setObjectName(QStringLiteral("grdArama"));
     grdArama->view()->setAccessibleName(QStringLiteral("Stok Listesi"));
     lk->addWidget(grdArama, 1);
@@ -369,32 +362,32 @@ void TKatalogAramaSayfasi::sonucAlaniKur(QWidget *alan)
         if (i == 1) oemSayfasiGoster();
     });
 
-    bx::BxTableView *v = grdArama->view();
+    TableView *v = grdArama->view();
     v->viewport()->installEventFilter(this);
     // Both ways onto a row go through the logic: Enter, and a double click by column.
     connect(v, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
         if (!i.isValid()) return;
-        const bx::ListColumn *c = grdArama->model()->column(i.column());
+        const dialogs::ListColumn *c = grdArama->model()->column(i.column());
         const int satir = grdArama->model()->sourceRow(i.row());
         islemYap([this, satir, f = c ? c->field : QString()] { m_arama->ciftTiklama(satir, f); });
     });
-    connect(v, &bx::BxTableView::enterPressed, this, [this] { islemYap([this] { m_arama->enterTusu(); }); });
-    connect(grdArama, &bx::BxGrid::currentRowChanged, this, [this](int satir) {
+    connect(v, &TableView::enterPressed, this, [this] { islemYap([this] { m_arama->enterTusu(); }); });
+    connect(grdArama, &Grid::currentRowChanged, this, [this](int satir) {
         if (satir >= 0) islemYap([this, satir] { m_arama->satirDegisti(satir); });
         panelDegerleri();
     });
     grdArama->setContextMenuHook([this](QMenu &m, int satir) { baglamMenusu(m, satir); });
 }
 
-void TKatalogAramaSayfasi::kur()
+void KatalogAramaSayfasi::kur()
 {
     bx::db::Connection &db = m_ctx.data->dbSirket;
     grdArama->setList(nullptr);
     m_kolonAyar.reset();
-    m_arama = std::make_unique<TAramaSayfasi>(db, *m_ctx.user, m_ayar, *m_ctx.dialogs, *this,
-                                              static_cast<IKatalogIslemleri *>(this));
-    m_kolonAyar = std::make_unique<TKolonAyar>(db, *m_ctx.user, m_ayar, m_arama->liste());
-    for (const TKolonAyar::Uygulayici &u : m_uygulayicilar) m_kolonAyar->uygulayiciEkle(u);
+    m_arama = std::make_unique<catalogue::TAramaSayfasi>(db, *m_ctx.user, m_ayar, *m_ctx.dialogs, *this,
+                                                         static_cast<catalogue::IKatalogIslemleri *>(this));
+    m_kolonAyar = std::make_unique<catalogue::KolonAyar>(db, *m_ctx.user, m_ayar, m_arama->liste());
+    for (const catalogue::KolonAyar::Uygulayici &u : m_uygulayicilar) m_kolonAyar->uygulayiciEkle(u);
     m_liste = std::make_unique<Liste>(*this);
     grdArama->setList(&m_arama->liste());
     for (int i = 0; i < 7; ++i) {
@@ -405,7 +398,7 @@ void TKatalogAramaSayfasi::kur()
     kriterleriGoster();
 }
 
-void TKatalogAramaSayfasi::lejantKur()
+void KatalogAramaSayfasi::lejantKur()
 {
     auto *kutu = static_cast<QHBoxLayout *>(lejant->layout());
     while (QLayoutItem *i = kutu->takeAt(0)) {
@@ -421,12 +414,12 @@ void TKatalogAramaSayfasi::lejantKur()
         kutu->addWidget(l);
         return l;
     };
-    girdi(katalog::stokDurumIkon(QStringLiteral("1VAR")), QStringLiteral("Stok Var"));
-    girdi(katalog::stokDurumIkon(QStringLiteral("2KRT")), QStringLiteral("Kritik Miktar"));
-    girdi(katalog::stokDurumIkon(QStringLiteral("3YOL")), QStringLiteral("Tedarik Sürecinde"));
-    girdi(katalog::stokDurumIkon(QStringLiteral("3ARA")), m_ayar.ArayinizCaption);
-    girdi(katalog::stokDurumIkon(QStringLiteral("4SU")), QStringLiteral("Sipariş İle"));
-    girdi(katalog::stokDurumIkon(QStringLiteral("5YOK")), QStringLiteral("Stok Yok"));
+    girdi(catalogue::stokDurumIkon(QStringLiteral("1VAR")), QStringLiteral("Stok Var"));
+    girdi(catalogue::stokDurumIkon(QStringLiteral("2KRT")), QStringLiteral("Kritik Miktar"));
+    girdi(catalogue::stokDurumIkon(QStringLiteral("3YOL")), QStringLiteral("Tedarik Sürecinde"));
+    girdi(catalogue::stokDurumIkon(QStringLiteral("3ARA")), m_ayar.ArayinizCaption);
+    girdi(catalogue::stokDurumIkon(QStringLiteral("4SU")), QStringLiteral("Sipariş İle"));
+    girdi(catalogue::stokDurumIkon(QStringLiteral("5YOK")), QStringLiteral("Stok Yok"));
     if (m_ayar.MuadilVarYok) {
         girdi(QStringLiteral(":/icons/katalog/muadil_var"), QStringLiteral("Muadili var"),
               QStringLiteral("Muadili var Stokta mevcut"));
@@ -447,40 +440,40 @@ void TKatalogAramaSayfasi::lejantKur()
     kutu->addStretch();
 }
 
-void TKatalogAramaSayfasi::anaPencereBaglantilari()
+void KatalogAramaSayfasi::anaPencereBaglantilari()
 {
     // "Stok Hareket" starts hidden; an edition that offers it shows it.
-    m_ana.setGorunur(AnaEleman::MnuStokHareket, false);
-    ListeMainHooks &h = m_ana.logic().hooks;
+    m_ana.setGorunur(app::AnaEleman::MnuStokHareket, false);
+    app::ListeMainHooks &h = m_ana.logic().hooks;
     h.aramaListeleri = [this] { oturumAcildi(); };
     h.kolonAyarlari = [this] { kolonAyarlariniUygula(); };
-    connect(&m_ana, &TfrmListeMain::aramaTemizlensin, this, &TKatalogAramaSayfasi::temizle);
-    connect(&m_ana, &TfrmListeMain::calismaSayfasiYenilensin, this, [this] {
+    connect(&m_ana, &AnaPencere::aramaTemizlensin, this, &KatalogAramaSayfasi::temizle);
+    connect(&m_ana, &AnaPencere::calismaSayfasiYenilensin, this, [this] {
         if (m_ctx.user->CariKodu.isEmpty()) return;
         islemYap([this] { m_arama->cariDegisti(); });
     });
-    m_oemFiyat = new TKatalogOemFiyatSayfasi(m_ctx.data->dbSirket, [this] { return m_ctx.user->CariKodu; });
+    m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, [this] { return m_ctx.user->CariKodu; });
     m_ana.sayfaKoy(AnaSayfa::OemFiyatlar, m_oemFiyat);
-    connect(&m_ana, &TfrmListeMain::sayfaDegisti, this, [this](AnaSayfa s) {
+    connect(&m_ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
         if (s == AnaSayfa::Arama) {
             hizliAramayaOdaklan();
         } else if (s == AnaSayfa::OemFiyatlar) {
-            m_oemFiyat->secim = TKatalogOemFiyatSayfasi::Secim::Yok;
-            oemFiyatlar(m_ayar, *m_ctx.dialogs, *m_oemFiyat);
+            m_oemFiyat->secim = KatalogOemFiyatSayfasi::Secim::Yok;
+            catalogue::oemFiyatlar(m_ayar, *m_ctx.dialogs, *m_oemFiyat);
             // A refused address leaves no page to show.
-            if (m_oemFiyat->secim == TKatalogOemFiyatSayfasi::Secim::Yok) aramaSayfasinaGec();
+            if (m_oemFiyat->secim == KatalogOemFiyatSayfasi::Secim::Yok) aramaSayfasinaGec();
         }
     });
-    connect(&m_ana, &TfrmListeMain::elemanDegisti, this, [this](AnaEleman e) {
-        if (e == AnaEleman::UrunBilgileri && !m_ana.gorunur(e)) {
+    connect(&m_ana, &AnaPencere::elemanDegisti, this, [this](app::AnaEleman e) {
+        if (e == app::AnaEleman::UrunBilgileri && !m_ana.gorunur(e)) {
             pnlUrunBilgi->hide();
-        } else if (e == AnaEleman::ColResim || e == AnaEleman::ColMuadil || e == AnaEleman::ColMiktar) {
+        } else if (e == app::AnaEleman::ColResim || e == app::AnaEleman::ColMuadil || e == app::AnaEleman::ColMiktar) {
             if (!m_kolonAyar) return;
             m_kolonAyar->setYetkiler(kolonYetkileri(m_ana));
             grdArama->reload();
-        } else if (e == AnaEleman::MnuExcelArama) {
+        } else if (e == app::AnaEleman::MnuExcelArama) {
             if (m_ana.gorunur(e))
-                grdArama->setExportHandler([this](const bx::ListDef &l) { SaveToExcel(l, *m_ctx.dialogs); });
+                grdArama->setExportHandler([this](const dialogs::ListDef &l) { accounts::SaveToExcel(l, *m_ctx.dialogs); });
             else
                 grdArama->setExportHandler({});
         }
@@ -496,32 +489,32 @@ void TKatalogAramaSayfasi::anaPencereBaglantilari()
     kisayol(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { resimGosterKisayol(); });
 }
 
-void TKatalogAramaSayfasi::kolonUygulayiciEkle(TKolonAyar::Uygulayici u)
+void KatalogAramaSayfasi::kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u)
 {
     m_uygulayicilar << u;
     m_kolonAyar->uygulayiciEkle(std::move(u));
 }
 
-void TKatalogAramaSayfasi::oturumAcildi()
+void KatalogAramaSayfasi::oturumAcildi()
 {
-    m_ayar = katalogAyar(*m_ctx.properties, m_ctx.ayar ? m_ctx.ayar->WebOem : false);
+    m_ayar = catalogue::katalogAyar(*m_ctx.properties, m_ctx.ayar ? m_ctx.ayar->WebOem : false);
     kur();
     m_arama->kriterListeleriniYukle();
 }
 
-void TKatalogAramaSayfasi::kolonAyarlariniUygula()
+void KatalogAramaSayfasi::kolonAyarlariniUygula()
 {
     m_kolonAyar->setYetkiler(kolonYetkileri(m_ana));
     m_kolonAyar->GetGridValues();
     grdArama->reload();
-    const TUrunBilgiPanelGorunum p = m_kolonAyar->panel();
+    const catalogue::UrunBilgiPanelGorunum p = m_kolonAyar->panel();
     for (int i = 0; i < 7; ++i) {
         m_panelEtiket[i + 1]->setVisible(p.iskonto[i]);
         m_panelDeger[i + 1]->setVisible(p.iskonto[i]);
     }
 }
 
-void TKatalogAramaSayfasi::islemYap(const std::function<void()> &is)
+void KatalogAramaSayfasi::islemYap(const std::function<void()> &is)
 {
     try {
         is();
@@ -530,30 +523,30 @@ void TKatalogAramaSayfasi::islemYap(const std::function<void()> &is)
     }
 }
 
-void TKatalogAramaSayfasi::bul()
+void KatalogAramaSayfasi::bul()
 {
     islemYap([this] { m_arama->actBul(); });
 }
 
-void TKatalogAramaSayfasi::temizle()
+void KatalogAramaSayfasi::temizle()
 {
     islemYap([this] { m_arama->actTemizle(); });
 }
 
-void TKatalogAramaSayfasi::urunBilgiPaneliDegistir()
+void KatalogAramaSayfasi::urunBilgiPaneliDegistir()
 {
-    if (!m_ana.gorunur(AnaEleman::UrunBilgileri)) return;
+    if (!m_ana.gorunur(app::AnaEleman::UrunBilgileri)) return;
     pnlUrunBilgi->setVisible(pnlUrunBilgi->isHidden());
     panelDegerleri();
     islemYap([this] { m_arama->urunBilgiPaneliDegisti(!pnlUrunBilgi->isHidden()); });
 }
 
-void TKatalogAramaSayfasi::hizliAramayaGit()
+void KatalogAramaSayfasi::hizliAramayaGit()
 {
     aramaSayfasinaGec();
 }
 
-void TKatalogAramaSayfasi::resimGosterKisayol()
+void KatalogAramaSayfasi::resimGosterKisayol()
 {
     if (!m_arama->sonucAcik() || m_arama->satirSayisi() == 0 || !aramaSayfasiAcik()) return;
     const int s = m_arama->satir();
@@ -561,13 +554,13 @@ void TKatalogAramaSayfasi::resimGosterKisayol()
     resimGoster(m_arama->deger(s, QStringLiteral("stok_kodu")), m_arama->deger(s, QStringLiteral("stok_adi")), false);
 }
 
-void TKatalogAramaSayfasi::stokResmiGoster(const QString &stokKodu, const QString &stokAdi)
+void KatalogAramaSayfasi::stokResmiGoster(const QString &stokKodu, const QString &stokAdi)
 {
     // The basket's stock is not a row of our list: nothing to walk.
     resimGoster(stokKodu, stokAdi, false);
 }
 
-void TKatalogAramaSayfasi::muadilleriGoster(const QString &muadilKod)
+void KatalogAramaSayfasi::muadilleriGoster(const QString &muadilKod)
 {
     // Criteria left from an earlier search would narrow the equivalents.
     islemYap([this, muadilKod] {
@@ -577,21 +570,21 @@ void TKatalogAramaSayfasi::muadilleriGoster(const QString &muadilKod)
     aramaSayfasinaGec();
 }
 
-void TKatalogAramaSayfasi::tedarikciListesiAc()
+void KatalogAramaSayfasi::tedarikciListesiAc()
 {
-    TKatalogTedarikciPenceresi frm(m_ctx.data->dbSirket, *m_arama, this);
+    KatalogTedarikciPenceresi frm(m_ctx.data->dbSirket, *m_arama, this);
     frm.exec();
     kriterleriGoster();
-    islemYap([this] { TTedarikciListesi(m_ctx.data->dbSirket).kapandi(*m_arama); });
+    islemYap([this] { catalogue::TedarikciListesi(m_ctx.data->dbSirket).kapandi(*m_arama); });
 }
 
-void TKatalogAramaSayfasi::alanAyarlariAc()
+void KatalogAramaSayfasi::alanAyarlariAc()
 {
-    TKatalogKolonAyarPenceresi frm(m_ctx.data->dbSirket, *m_ctx.user, m_ayar, this);
+    KatalogKolonAyarPenceresi frm(m_ctx.data->dbSirket, *m_ctx.user, m_ayar, this);
     if (frm.exec() == QDialog::Accepted) islemYap([this] { kolonAyarlariniUygula(); });
 }
 
-void TKatalogAramaSayfasi::oemSayfasiGoster()
+void KatalogAramaSayfasi::oemSayfasiGoster()
 {
     islemYap([this] { m_oem->goster(m_liste.get(), m_arama->sonucAcik()); });
     lblOemStokKodu->setText(m_oem->stokKoduBaslik);
@@ -601,7 +594,7 @@ void TKatalogAramaSayfasi::oemSayfasiGoster()
     for (const QString &n : m_oem->numaralar) new QTreeWidgetItem(lstOem, {n});
 }
 
-void TKatalogAramaSayfasi::panelDegerleri()
+void KatalogAramaSayfasi::panelDegerleri()
 {
     if (pnlUrunBilgi->isHidden()) return;
     static const char *const alanlar[] = {"LISTE_FIAT", "ORAN1", "ORAN2", "ORAN3", "ORAN4",
@@ -610,12 +603,12 @@ void TKatalogAramaSayfasi::panelDegerleri()
     for (int i = 0; i < 10; ++i) {
         const QString v = dolu ? m_arama->deger(m_arama->satir(), QLatin1String(alanlar[i])) : QString();
         m_panelDeger[i]->setText(v.isEmpty() ? QString()
-                                             : bx::formatFloat(QStringLiteral(",0.00;-,0.00"), bx::db::asFloat(v)));
+                                             : util::formatFloat(QStringLiteral(",0.00;-,0.00"), bx::db::asFloat(v)));
     }
     if (!dolu) memUrunBilgi->clear();
 }
 
-void TKatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
+void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
 {
     const bool var = satir >= 0 && m_arama->sonucAcik();
     const QString kod = var ? m_arama->deger(satir, QStringLiteral("stok_kodu")) : QString();
@@ -635,7 +628,7 @@ void TKatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
         islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("muadil")); });
     });
     muadil->setEnabled(var);
-    muadil->setVisible(m_ana.gorunur(AnaEleman::MnuMuadil));
+    muadil->setVisible(m_ana.gorunur(app::AnaEleman::MnuMuadil));
     ekle(QStringLiteral("Tamamlayıcı Ürünleri Göster"), {}, [this, satir] {
         islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("tamamlayici")); });
     })->setVisible(false);
@@ -644,21 +637,21 @@ void TKatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
         ->setEnabled(var);
     ekle(QStringLiteral("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q),
          [this, kod] { if (!kod.isEmpty()) emit stokHareket(kod); })
-        ->setVisible(m_ana.gorunur(AnaEleman::MnuStokHareket));
+        ->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokHareket));
     ekle(QStringLiteral("Stok Kodu Kopyala"), QKeySequence(QKeySequence::Copy), [this] {
         const QModelIndex i = grdArama->view()->currentIndex();
-        const bx::ListColumn *c = i.isValid() ? grdArama->model()->column(i.column()) : nullptr;
-        if (c) hucreKopyala(m_arama->liste(), grdArama->currentRow(), c->field, *m_ctx.dialogs);
+        const dialogs::ListColumn *c = i.isValid() ? grdArama->model()->column(i.column()) : nullptr;
+        if (c) catalogue::hucreKopyala(m_arama->liste(), grdArama->currentRow(), c->field, *m_ctx.dialogs);
     })->setEnabled(var);
 }
 
-bool TKatalogAramaSayfasi::eventFilter(QObject *o, QEvent *e)
+bool KatalogAramaSayfasi::eventFilter(QObject *o, QEvent *e)
 {
     if (o == memUrunBilgi) {
-        if (e->type() == QEvent::KeyRelease) urunBilgiKoruma::tusBirakildi(*m_ctx.dialogs);
+        if (e->type() == QEvent::KeyRelease) catalogue::urunBilgiKoruma::tusBirakildi(*m_ctx.dialogs);
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
             auto *k = static_cast<QKeyEvent *>(e);
-            if (urunBilgiKoruma::tusYutulur(k->key(), k->modifiers())) {
+            if (catalogue::urunBilgiKoruma::tusYutulur(k->key(), k->modifiers())) {
                 e->accept();
                 return true;
             }
@@ -695,9 +688,9 @@ bool TKatalogAramaSayfasi::eventFilter(QObject *o, QEvent *e)
 
 // ---- IAramaView ---------------------------------------------------------
 
-void TKatalogAramaSayfasi::kriterleriGoster()
+void KatalogAramaSayfasi::kriterleriGoster()
 {
-    const TAramaKriter &k = m_arama->kriter();
+    const catalogue::AramaKriter &k = m_arama->kriter();
     m_gosteriliyor = true;
     const QSignalBlocker b1(cmbAracMarka), b2(cmbAracModel), b3(cmbStokDurumu), b4(edtHizli), b5(cmbTedarikci),
         b6(cmbAnaKategori), b7(cmbAltKategori), b8(cmbAltGrup2), b9(chkKampanya), b10(chkYeni);
@@ -724,68 +717,69 @@ void TKatalogAramaSayfasi::kriterleriGoster()
     m_gosteriliyor = false;
 }
 
-bool TKatalogAramaSayfasi::aramaSayfasiAcik() const { return m_ana.aktifSayfa() == AnaSayfa::Arama; }
+bool KatalogAramaSayfasi::aramaSayfasiAcik() const { return m_ana.aktifSayfa() == AnaSayfa::Arama; }
 
-void TKatalogAramaSayfasi::aramaSayfasinaGec()
+void KatalogAramaSayfasi::aramaSayfasinaGec()
 {
     if (!aramaSayfasiAcik()) m_ana.sayfaGoster(AnaSayfa::Arama);
     if (QAction *a = m_ana.sayfaDugmesi(AnaSayfa::Arama)) a->setChecked(true);
     hizliAramayaOdaklan();
 }
 
-void TKatalogAramaSayfasi::stokListesiSekmesineGec() { sonucSekmeleri->setCurrentIndex(0); }
-void TKatalogAramaSayfasi::hizliAramayaOdaklan() { edtHizli->setFocus(Qt::ShortcutFocusReason); }
-void TKatalogAramaSayfasi::sonucListesineOdaklan() { grdArama->view()->setFocus(Qt::OtherFocusReason); }
-void TKatalogAramaSayfasi::bulEtkin(bool etkin) { btnBul->setEnabled(etkin); }
+void KatalogAramaSayfasi::stokListesiSekmesineGec() { sonucSekmeleri->setCurrentIndex(0); }
+void KatalogAramaSayfasi::hizliAramayaOdaklan() { edtHizli->setFocus(Qt::ShortcutFocusReason); }
+void KatalogAramaSayfasi::sonucListesineOdaklan() { grdArama->view()->setFocus(Qt::OtherFocusReason); }
+void KatalogAramaSayfasi::bulEtkin(bool etkin) { btnBul->setEnabled(etkin); }
 
-void TKatalogAramaSayfasi::sonucDegisti()
+void KatalogAramaSayfasi::sonucDegisti()
 {
     grdArama->reload();
     if (m_arama->sonucAcik() && m_arama->satirSayisi() > 0) grdArama->setCurrentRow(m_arama->satir());
     panelDegerleri();
 }
 
-void TKatalogAramaSayfasi::gorunumDegisti(bool katalog)
+void KatalogAramaSayfasi::gorunumDegisti(bool katalog)
 {
     btnGorunum->setText(m_arama->gorunumDugmesiMetni());
     // Pictures need taller rows than the small marks.
     grdArama->view()->verticalHeader()->setDefaultSectionSize(katalog ? 150 : fontMetrics().height() + 6);
 }
 
-QTime TKatalogAramaSayfasi::aktifSure() const
+QTime KatalogAramaSayfasi::aktifSure() const
 {
-    const QTime t = m_ana.ustSerit() ? QTime::fromString(m_ana.ustSerit()->aktifSure->text(), QStringLiteral("hh:mm:ss"))
-                                     : QTime();
+    const QTime t = QTime::fromString(m_ana.aktifSureMetni(), QStringLiteral("hh:mm:ss"));
     return t.isValid() ? t : QTime(0, 0);
 }
 
-bool TKatalogAramaSayfasi::urunBilgiPaneliAcik() const { return !pnlUrunBilgi->isHidden(); }
-void TKatalogAramaSayfasi::urunBilgiMetniGoster(const QString &metin) { memUrunBilgi->setPlainText(metin); }
+bool KatalogAramaSayfasi::urunBilgiPaneliAcik() const { return !pnlUrunBilgi->isHidden(); }
+void KatalogAramaSayfasi::urunBilgiMetniGoster(const QString &metin) { memUrunBilgi->setPlainText(metin); }
 
 // ---- IKatalogIslemleri --------------------------------------------------
 
-void TKatalogAramaSayfasi::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
+void KatalogAramaSayfasi::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
 {
     if (m_sepet) m_sepet->SepeteEkle(stokKodu, gonderimYeri);
 }
 
-void TKatalogAramaSayfasi::muadilPenceresi(const QString &stokKodu, const QString &muadilKod)
+void KatalogAramaSayfasi::muadilPenceresi(const QString &stokKodu, const QString &muadilKod)
 {
     if (m_sepet) m_sepet->muadilPenceresi(stokKodu, muadilKod);
 }
 
-void TKatalogAramaSayfasi::tamamlayiciPenceresi(const QString &stokKodu)
+void KatalogAramaSayfasi::tamamlayiciPenceresi(const QString &stokKodu)
 {
     if (m_sepet) m_sepet->tamamlayiciPenceresi(stokKodu);
 }
 
-void TKatalogAramaSayfasi::resimGoster(const QString &stokKodu, const QString &stokAdi, bool listeBagli)
+void KatalogAramaSayfasi::resimGoster(const QString &stokKodu, const QString &stokAdi, bool listeBagli)
 {
     if (m_resim) m_resim->close();
-    auto *frm = new TKatalogResimPenceresi(m_ctx.data->dbSirket, stokKodu, stokAdi, listeBagli ? m_liste.get() : nullptr,
-                                           this);
+    auto *frm = new KatalogResimPenceresi(m_ctx.data->dbSirket, stokKodu, stokAdi, listeBagli ? m_liste.get() : nullptr,
+                                          this);
     frm->hataYakala = [this](const std::exception &e) { m_ctx.hata(e); };
     m_resim = frm;
     frm->open();
     frm->yukle();
 }
+
+} // namespace bx::ui

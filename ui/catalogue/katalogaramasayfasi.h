@@ -5,7 +5,8 @@
 #include "catalogue/arama.h"
 #include "catalogue/kolonayar.h"
 #include "catalogue/urunbilgi.h"
-#include "ui/katalogpencereler.h"
+#include "ui/catalogue/katalogpencereler.h"
+#include "ui/common/anapencere.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,29 +22,27 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
-class TfrmListeMain;
-class TStokBilgi;
-struct AppContext;
-namespace bx {
-class BxGrid;
-}
+
+namespace bx::ui {
+
+class Grid;
 
 // The column rights the main window holds for the signed-in user.
-TKolonYetkileri kolonYetkileri(const TfrmListeMain &ana);
+catalogue::KolonYetkileri kolonYetkileri(const AnaPencere &ana);
 
-class TKatalogAramaSayfasi : public QWidget, public IAramaView, private IKatalogIslemleri {
+class KatalogAramaSayfasi : public QWidget, public catalogue::IAramaView, private catalogue::IKatalogIslemleri {
     Q_OBJECT
 public:
-    TKatalogAramaSayfasi(AppContext &ctx, TfrmListeMain &ana);
-    ~TKatalogAramaSayfasi() override;
+    KatalogAramaSayfasi(signin::AppContext &ctx, AnaPencere &ana);
+    ~KatalogAramaSayfasi() override;
 
-    TAramaSayfasi &arama() { return *m_arama; }
-    TKolonAyar &kolonAyar() { return *m_kolonAyar; }
-    const TKatalogAyar &ayar() const { return m_ayar; }
+    catalogue::TAramaSayfasi &arama() { return *m_arama; }
+    catalogue::KolonAyar &kolonAyar() { return *m_kolonAyar; }
+    const catalogue::KatalogAyar &ayar() const { return m_ayar; }
     // The basket fills the add-to-basket entry (and, later, the equivalents windows).
-    void setSepetIslemleri(IKatalogIslemleri *islemler) { m_sepet = islemler; }
+    void setSepetIslemleri(catalogue::IKatalogIslemleri *islemler) { m_sepet = islemler; }
     // Other lists (basket, order balances) follow the column configuration.
-    void kolonUygulayiciEkle(TKolonAyar::Uygulayici u);
+    void kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u);
 
     // After sign-in: settings, criteria lists, column configuration.
     void oturumAcildi();
@@ -61,8 +60,8 @@ public:
     // Requests of the basket: a stock's pictures, and the equivalents search shown here.
     void stokResmiGoster(const QString &stokKodu, const QString &stokAdi);
     void muadilleriGoster(const QString &muadilKod);
-    TKatalogResimPenceresi *resimPenceresi() const { return m_resim; }
-    TKatalogOemFiyatSayfasi *oemFiyatSayfasi() const { return m_oemFiyat; }
+    KatalogResimPenceresi *resimPenceresi() const { return m_resim; }
+    KatalogOemFiyatSayfasi *oemFiyatSayfasi() const { return m_oemFiyat; }
 
     // Widgets, reachable by tests and by the edition profiles.
     QComboBox *cmbAracMarka, *cmbAracModel, *cmbStokDurumu, *cmbTedarikci, *cmbAnaKategori, *cmbAltKategori,
@@ -72,7 +71,7 @@ public:
     QLabel *lblTedarikci;
     QPushButton *btnBul, *btnTemizle, *btnOnceki, *btnGorunum;
     QTabWidget *sonucSekmeleri;
-    bx::BxGrid *grdArama;
+    Grid *grdArama;
     QWidget *lejant;
     QGroupBox *pnlUrunBilgi;
     QPlainTextEdit *memUrunBilgi;
@@ -105,18 +104,17 @@ protected:
 
 private:
     class Liste;
-    AppContext &m_ctx;
-    TfrmListeMain &m_ana;
-    TKatalogAyar m_ayar;
-    std::unique_ptr<TAramaSayfasi> m_arama;
-    std::unique_ptr<TKolonAyar> m_kolonAyar;
+    signin::AppContext &m_ctx;
+    AnaPencere &m_ana;
+    catalogue::KatalogAyar m_ayar;
+    std::unique_ptr<catalogue::TAramaSayfasi> m_arama;
+    std::unique_ptr<catalogue::KolonAyar> m_kolonAyar;
     std::unique_ptr<Liste> m_liste;
-    std::unique_ptr<TOemSayfasi> m_oem;
-    std::unique_ptr<TStokBilgi> m_stokBilgi;
-    QList<TKolonAyar::Uygulayici> m_uygulayicilar;
-    IKatalogIslemleri *m_sepet = nullptr;
-    QPointer<TKatalogResimPenceresi> m_resim;
-    TKatalogOemFiyatSayfasi *m_oemFiyat = nullptr;
+    std::unique_ptr<catalogue::OemSayfasi> m_oem;
+    QList<catalogue::KolonAyar::Uygulayici> m_uygulayicilar;
+    catalogue::IKatalogIslemleri *m_sepet = nullptr;
+    QPointer<KatalogResimPenceresi> m_resim;
+    KatalogOemFiyatSayfasi *m_oemFiyat = nullptr;
     QList<QLabel *> m_panelEtiket, m_panelDeger; // list price, 7 discounts, net, net with tax
     bool m_gosteriliyor = false;                 // boxes being filled from the logic
 
@@ -135,3 +133,5 @@ private:
     void tamamlayiciPenceresi(const QString &stokKodu) override;
     void resimGoster(const QString &stokKodu, const QString &stokAdi, bool listeBagli) override;
 };
+
+} // namespace bx::ui

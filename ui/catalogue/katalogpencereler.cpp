@@ -1,4 +1,4 @@
-#include "ui/katalogpencereler.h"
+#include "ui/catalogue/katalogpencereler.h"
 
 #include "catalogue/arama.h"
 #include "util/formats.h"
@@ -24,6 +24,8 @@
 #include <QWebEngineView>
 #include <QVBoxLayout>
 
+namespace bx::ui {
+
 namespace {
 
 QPushButton *dugme(const QString &baslik, QWidget *parent)
@@ -38,9 +40,9 @@ QPushButton *dugme(const QString &baslik, QWidget *parent)
 
 // ---- Stok Resim ------------------------------------------------------------
 
-TKatalogResimPenceresi::TKatalogResimPenceresi(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
-                                               ISonucListesi *liste, QWidget *parent)
-    : QDialog(parent), m_gezgin(std::make_unique<TStokResimGezgin>(db, stokKodu, stokAdi, liste))
+KatalogResimPenceresi::KatalogResimPenceresi(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
+                                             catalogue::ISonucListesi *liste, QWidget *parent)
+    : QDialog(parent), m_gezgin(std::make_unique<catalogue::StokResimGezgin>(db, stokKodu, stokAdi, liste))
 {
     setObjectName(QStringLiteral("frmStokResim"));
     setWindowTitle(QStringLiteral("Stok Resim"));
@@ -77,14 +79,14 @@ TKatalogResimPenceresi::TKatalogResimPenceresi(bx::db::Connection &db, const QSt
     goster();
 }
 
-void TKatalogResimPenceresi::yukle()
+void KatalogResimPenceresi::yukle()
 {
     git(0);
 }
 
-TKatalogResimPenceresi::~TKatalogResimPenceresi() = default;
+KatalogResimPenceresi::~KatalogResimPenceresi() = default;
 
-void TKatalogResimPenceresi::git(int adim)
+void KatalogResimPenceresi::git(int adim)
 {
     // The pages built before an undecodable picture stay.
     try {
@@ -102,7 +104,7 @@ void TKatalogResimPenceresi::git(int adim)
     goster();
 }
 
-void TKatalogResimPenceresi::goster()
+void KatalogResimPenceresi::goster()
 {
     edtStokKodu->setText(m_gezgin->stokKodu());
     edtStokAdi->setText(m_gezgin->stokAdi());
@@ -128,7 +130,7 @@ void TKatalogResimPenceresi::goster()
         sayfalar->setCurrentIndex(0);
 }
 
-void TKatalogResimPenceresi::resimTikla()
+void KatalogResimPenceresi::resimTikla()
 {
     m_gezgin->resimTiklandi();
     const bool sigdir = m_gezgin->sigdir();
@@ -144,7 +146,7 @@ void TKatalogResimPenceresi::resimTikla()
     }
 }
 
-bool TKatalogResimPenceresi::eventFilter(QObject *o, QEvent *e)
+bool KatalogResimPenceresi::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel *>(o)) {
         resimTikla();
@@ -153,14 +155,14 @@ bool TKatalogResimPenceresi::eventFilter(QObject *o, QEvent *e)
     return QDialog::eventFilter(o, e);
 }
 
-void TKatalogResimPenceresi::mousePressEvent(QMouseEvent *e)
+void KatalogResimPenceresi::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton)
         m_tutma = e->globalPosition().toPoint() - frameGeometry().topLeft();
     QDialog::mousePressEvent(e);
 }
 
-void TKatalogResimPenceresi::mouseMoveEvent(QMouseEvent *e)
+void KatalogResimPenceresi::mouseMoveEvent(QMouseEvent *e)
 {
     // The window is carried by its background.
     if (e->buttons() & Qt::LeftButton)
@@ -170,7 +172,7 @@ void TKatalogResimPenceresi::mouseMoveEvent(QMouseEvent *e)
 
 // ---- Tedarikçi Listesi -----------------------------------------------------
 
-TKatalogTedarikciPenceresi::TKatalogTedarikciPenceresi(bx::db::Connection &db, TAramaSayfasi &arama, QWidget *parent)
+KatalogTedarikciPenceresi::KatalogTedarikciPenceresi(bx::db::Connection &db, catalogue::TAramaSayfasi &arama, QWidget *parent)
     : QDialog(parent), m_liste(db), m_arama(arama)
 {
     setObjectName(QStringLiteral("frmTedarikciListesi"));
@@ -204,15 +206,15 @@ TKatalogTedarikciPenceresi::TKatalogTedarikciPenceresi(bx::db::Connection &db, T
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TKatalogTedarikciPenceresi::~TKatalogTedarikciPenceresi() = default;
+KatalogTedarikciPenceresi::~KatalogTedarikciPenceresi() = default;
 
-void TKatalogTedarikciPenceresi::kartSec(int sira)
+void KatalogTedarikciPenceresi::kartSec(int sira)
 {
     m_liste.kartTiklandi(sira, m_arama);
     accept();
 }
 
-bool TKatalogTedarikciPenceresi::eventFilter(QObject *o, QEvent *e)
+bool KatalogTedarikciPenceresi::eventFilter(QObject *o, QEvent *e)
 {
     if (o == kartlar && e->type() == QEvent::KeyRelease) {
         const int i = m_liste.tusBirakildi(static_cast<QKeyEvent *>(e)->key());
@@ -226,8 +228,8 @@ bool TKatalogTedarikciPenceresi::eventFilter(QObject *o, QEvent *e)
 
 // ---- Ayarlar ----------------------------------------------------------------
 
-TKatalogKolonAyarPenceresi::TKatalogKolonAyarPenceresi(bx::db::Connection &db, const TProgramUser &user,
-                                                       const TKatalogAyar &ayar, QWidget *parent)
+KatalogKolonAyarPenceresi::KatalogKolonAyarPenceresi(bx::db::Connection &db, const signin::TProgramUser &user,
+                                                     const catalogue::KatalogAyar &ayar, QWidget *parent)
     : QDialog(parent), m_pencere(db, user, ayar)
 {
     setObjectName(QStringLiteral("frmKolonAyar"));
@@ -238,7 +240,7 @@ TKatalogKolonAyarPenceresi::TKatalogKolonAyarPenceresi(bx::db::Connection &db, c
     auto *orta = new QHBoxLayout;
     auto *satirlar = new QGridLayout;
     int n = 0;
-    for (const TKolonAyarPenceresi::Satir &s : m_pencere.satirlar()) {
+    for (const catalogue::KolonAyarPenceresi::Satir &s : m_pencere.satirlar()) {
         auto *k = new QCheckBox(s.baslik, this);
         k->setObjectName(s.bayrak);
         k->setAccessibleName(s.baslik);
@@ -273,16 +275,16 @@ TKatalogKolonAyarPenceresi::TKatalogKolonAyarPenceresi(bx::db::Connection &db, c
     alt->addWidget(btnKaydet);
     alt->addWidget(btnIptal);
     kutu->addLayout(alt);
-    connect(btnKaydet, &QPushButton::clicked, this, &TKatalogKolonAyarPenceresi::kaydet);
+    connect(btnKaydet, &QPushButton::clicked, this, &KatalogKolonAyarPenceresi::kaydet);
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TKatalogKolonAyarPenceresi::~TKatalogKolonAyarPenceresi() = default;
+KatalogKolonAyarPenceresi::~KatalogKolonAyarPenceresi() = default;
 
-void TKatalogKolonAyarPenceresi::kaydet()
+void KatalogKolonAyarPenceresi::kaydet()
 {
     for (auto it = m_kutular.cbegin(); it != m_kutular.cend(); ++it) {
-        const TKolonAyarPenceresi::Satir *s = m_pencere.satir(it.key());
+        const catalogue::KolonAyarPenceresi::Satir *s = m_pencere.satir(it.key());
         // Rows out of the user's reach keep their 2.
         if (s && s->gorunur())
             m_pencere.isaretle(it.key(), it.value()->isChecked());
@@ -310,8 +312,8 @@ protected:
 
 } // namespace
 
-TKatalogOemFiyatSayfasi::TKatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod,
-                                                 QWidget *parent)
+KatalogOemFiyatSayfasi::KatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod,
+                                               QWidget *parent)
     : QWidget(parent), m_db(db), m_cariKod(std::move(cariKod))
 {
     setObjectName(QStringLiteral("Oem Fiyatlar"));
@@ -340,23 +342,23 @@ TKatalogOemFiyatSayfasi::TKatalogOemFiyatSayfasi(bx::db::Connection &db, std::fu
     yk->addWidget(lstFiyat, 1);
     yigin->addWidget(m_yerel);
 
-    connect(btnBul, &QPushButton::clicked, this, &TKatalogOemFiyatSayfasi::bul);
-    connect(edtOemNo, &QLineEdit::returnPressed, this, &TKatalogOemFiyatSayfasi::bul);
+    connect(btnBul, &QPushButton::clicked, this, &KatalogOemFiyatSayfasi::bul);
+    connect(edtOemNo, &QLineEdit::returnPressed, this, &KatalogOemFiyatSayfasi::bul);
 }
 
-void TKatalogOemFiyatSayfasi::bul()
+void KatalogOemFiyatSayfasi::bul()
 {
     lstFiyat->clear();
     const QString bicim = QStringLiteral(",0.00;-,0.00");
-    for (const TOemFiyat &f : oemFiyatAra(m_db, edtOemNo->text(), m_cariKod())) {
-        auto *s = new QTreeWidgetItem(lstFiyat, {f.oemNo, f.stokKodu, f.stokAdi, bx::formatFloat(bicim, f.listeFiat),
-                                                 bx::formatFloat(bicim, f.netFiat)});
+    for (const catalogue::OemFiyat &f : catalogue::oemFiyatAra(m_db, edtOemNo->text(), m_cariKod())) {
+        auto *s = new QTreeWidgetItem(lstFiyat, {f.oemNo, f.stokKodu, f.stokAdi, util::formatFloat(bicim, f.listeFiat),
+                                                 util::formatFloat(bicim, f.netFiat)});
         s->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         s->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
-void TKatalogOemFiyatSayfasi::oemWebSayfasi(const QString &adres)
+void KatalogOemFiyatSayfasi::oemWebSayfasi(const QString &adres)
 {
     secim = Secim::Web;
     webAdresi = adres;
@@ -370,9 +372,11 @@ void TKatalogOemFiyatSayfasi::oemWebSayfasi(const QString &adres)
     m_tarayici->setUrl(QUrl(adres));
 }
 
-void TKatalogOemFiyatSayfasi::oemFiyatSayfasi()
+void KatalogOemFiyatSayfasi::oemFiyatSayfasi()
 {
     secim = Secim::Yerel;
     yigin->setCurrentWidget(m_yerel);
     edtOemNo->setFocus();
 }
+
+} // namespace bx::ui

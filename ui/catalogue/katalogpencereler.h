@@ -21,15 +21,17 @@ class QTabWidget;
 class QTreeWidget;
 class QWebEngineView;
 
-class TKatalogResimPenceresi : public QDialog {
+namespace bx::ui {
+
+class KatalogResimPenceresi : public QDialog {
     Q_OBJECT
 public:
     // liste: the result list the viewer walks; null leaves "Geri" and "İleri" disabled.
-    TKatalogResimPenceresi(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
-                           ISonucListesi *liste, QWidget *parent = nullptr);
-    ~TKatalogResimPenceresi() override;
+    KatalogResimPenceresi(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
+                          catalogue::ISonucListesi *liste, QWidget *parent = nullptr);
+    ~KatalogResimPenceresi() override;
 
-    TStokResimGezgin &gezgin() { return *m_gezgin; }
+    catalogue::StokResimGezgin &gezgin() { return *m_gezgin; }
     QLineEdit *edtStokKodu, *edtStokAdi;
     QTabWidget *sayfalar;
     QPushButton *btnGeri, *btnIleri, *btnTamam;
@@ -45,19 +47,19 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
-    std::unique_ptr<TStokResimGezgin> m_gezgin;
+    std::unique_ptr<catalogue::StokResimGezgin> m_gezgin;
     QPoint m_tutma; // where the window was grabbed, relative to its corner
     void goster();
     void git(int adim);
 };
 
-class TKatalogTedarikciPenceresi : public QDialog {
+class KatalogTedarikciPenceresi : public QDialog {
     Q_OBJECT
 public:
-    TKatalogTedarikciPenceresi(bx::db::Connection &db, TAramaSayfasi &arama, QWidget *parent = nullptr);
-    ~TKatalogTedarikciPenceresi() override;
+    KatalogTedarikciPenceresi(bx::db::Connection &db, catalogue::TAramaSayfasi &arama, QWidget *parent = nullptr);
+    ~KatalogTedarikciPenceresi() override;
 
-    TTedarikciListesi &liste() { return m_liste; }
+    catalogue::TedarikciListesi &liste() { return m_liste; }
     QListWidget *kartlar;
     QPushButton *btnIptal;
     void kartSec(int sira);
@@ -66,18 +68,18 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    TTedarikciListesi m_liste;
-    TAramaSayfasi &m_arama;
+    catalogue::TedarikciListesi m_liste;
+    catalogue::TAramaSayfasi &m_arama;
 };
 
-class TKatalogKolonAyarPenceresi : public QDialog {
+class KatalogKolonAyarPenceresi : public QDialog {
     Q_OBJECT
 public:
-    TKatalogKolonAyarPenceresi(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar,
-                               QWidget *parent = nullptr);
-    ~TKatalogKolonAyarPenceresi() override;
+    KatalogKolonAyarPenceresi(bx::db::Connection &db, const signin::TProgramUser &user, const catalogue::KatalogAyar &ayar,
+                              QWidget *parent = nullptr);
+    ~KatalogKolonAyarPenceresi() override;
 
-    TKolonAyarPenceresi &pencere() { return m_pencere; }
+    catalogue::KolonAyarPenceresi &pencere() { return m_pencere; }
     QCheckBox *kutu(const QString &bayrak) const { return m_kutular.value(bayrak); }
     QLineEdit *edtBaslik;
     QDoubleSpinBox *edtCarpan;
@@ -86,15 +88,15 @@ public:
     void kaydet();
 
 private:
-    TKolonAyarPenceresi m_pencere;
+    catalogue::KolonAyarPenceresi m_pencere;
     QHash<QString, QCheckBox *> m_kutular;
 };
 
 // "Oem Fiyatlar": the distributor's web page or the local price list by OEM number.
-class TKatalogOemFiyatSayfasi : public QWidget, public IOemFiyatView {
+class KatalogOemFiyatSayfasi : public QWidget, public catalogue::IOemFiyatView {
     Q_OBJECT
 public:
-    TKatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod, QWidget *parent = nullptr);
+    KatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod, QWidget *parent = nullptr);
 
     // What the last "Oem Fiyatlar" showed; nothing when the address was refused.
     enum class Secim {
@@ -121,3 +123,5 @@ private:
     QWidget *m_yerel;
     QWebEngineView *m_tarayici = nullptr; // made on first use: the browser is heavy
 };
+
+} // namespace bx::ui

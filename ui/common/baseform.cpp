@@ -1,6 +1,6 @@
-#include "ui/baseform.h"
+#include "ui/common/baseform.h"
 #include "db/dberror.h"
-#include "ui/frmuyari.h"
+#include "ui/common/frmuyari.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QAbstractItemView>
 #include <QVBoxLayout>
+
+namespace bx::ui {
 
 TBaseForm::TBaseForm(QWidget *parent) : QDialog(parent)
 {
@@ -28,12 +30,12 @@ TBaseForm::TBaseForm(QWidget *parent) : QDialog(parent)
     m_btnKaydet = makeButton(QStringLiteral("Kaydet"), "btnKaydet");
     m_btnSil = makeButton(QStringLiteral("Kayıt Sil"), "btnSil");
     m_btnVazgec = makeButton(QStringLiteral("Vazgeç"), "btnVazgec");
-    connect(m_btnEkle, &QPushButton::clicked, this, [this] { run([](bx::RecordSource &r) { r.append(); }); });
-    connect(m_btnKaydet, &QPushButton::clicked, this, [this] { run([](bx::RecordSource &r) { r.post(); }); });
+    connect(m_btnEkle, &QPushButton::clicked, this, [this] { run([](dialogs::RecordSource &r) { r.append(); }); });
+    connect(m_btnKaydet, &QPushButton::clicked, this, [this] { run([](dialogs::RecordSource &r) { r.post(); }); });
     connect(m_btnSil, &QPushButton::clicked, this, [this] {
-        run([](bx::RecordSource &r) { if (r.hasRecord()) r.remove(); });
+        run([](dialogs::RecordSource &r) { if (r.hasRecord()) r.remove(); });
     });
-    connect(m_btnVazgec, &QPushButton::clicked, this, [this] { run([](bx::RecordSource &r) { r.cancel(); }); });
+    connect(m_btnVazgec, &QPushButton::clicked, this, [this] { run([](dialogs::RecordSource &r) { r.cancel(); }); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_btnEkle);
@@ -49,7 +51,7 @@ TBaseForm::TBaseForm(QWidget *parent) : QDialog(parent)
     updateButtons();
 }
 
-void TBaseForm::setRecord(bx::RecordSource *record)
+void TBaseForm::setRecord(dialogs::RecordSource *record)
 {
     if (m_record) m_record->stateChanged = nullptr;
     m_record = record;
@@ -59,8 +61,8 @@ void TBaseForm::setRecord(bx::RecordSource *record)
 
 void TBaseForm::updateButtons()
 {
-    const bx::RecordButtons b = m_record ? bx::recordButtons(m_record->state(), m_record->hasRecord())
-                                         : bx::RecordButtons{};
+    const dialogs::RecordButtons b = m_record ? dialogs::recordButtons(m_record->state(), m_record->hasRecord())
+                                              : dialogs::RecordButtons{};
     m_btnEkle->setEnabled(b.ekle);
     m_btnKaydet->setEnabled(b.kaydet);
     m_btnSil->setEnabled(b.sil);
@@ -72,7 +74,7 @@ template <class F> void TBaseForm::run(F f)
     if (!m_record) return;
     try {
         f(*m_record);
-    } catch (const bx::Error &e) {
+    } catch (const util::Error &e) {
         recordError(e.message());
     }
     updateButtons();
@@ -108,3 +110,5 @@ bool TBaseForm::eventFilter(QObject *o, QEvent *e)
     focusNextChild();
     return true;
 }
+
+} // namespace bx::ui

@@ -9,14 +9,16 @@
 
 class QPushButton;
 
+namespace bx::ui {
+
 class TBaseForm : public QDialog {
     Q_OBJECT
 public:
     explicit TBaseForm(QWidget *parent = nullptr);
 
     // The record the buttons act on (not owned); null disables them all.
-    void setRecord(bx::RecordSource *record);
-    bx::RecordSource *record() const { return m_record; }
+    void setRecord(dialogs::RecordSource *record);
+    dialogs::RecordSource *record() const { return m_record; }
     // Where the screen puts its own fields and lists.
     QWidget *body() const { return m_body; }
 
@@ -35,7 +37,7 @@ protected:
     virtual void recordError(const QString &message);
 
 private:
-    bx::RecordSource *m_record = nullptr;
+    dialogs::RecordSource *m_record = nullptr;
     QWidget *m_body;
     QPushButton *m_btnEkle;
     QPushButton *m_btnKaydet;
@@ -43,3 +45,5 @@ private:
     QPushButton *m_btnVazgec;
     template <class F> void run(F f);
 };
+
+} // namespace bx::ui

@@ -1,8 +1,8 @@
-#include "ui/baserehberform.h"
+#include "ui/common/baserehberform.h"
 #include "db/dberror.h"
 #include "db/values.h"
-#include "ui/bxgrid.h"
-#include "ui/frmuyari.h"
+#include "ui/common/grid.h"
+#include "ui/common/frmuyari.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,7 +12,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-TBaseRehberForm::TBaseRehberForm(const bx::LookupRequest &request, QWidget *parent)
+namespace bx::ui {
+
+TBaseRehberForm::TBaseRehberForm(const dialogs::LookupRequest &request, QWidget *parent)
     : QDialog(parent), m_request(request)
 {
     setObjectName(QStringLiteral("BaseRehberForm"));
@@ -22,7 +24,7 @@ TBaseRehberForm::TBaseRehberForm(const bx::LookupRequest &request, QWidget *pare
         m_list.columns = request.list->columns;
         m_list.rowStyle = request.list->rowStyle;
     }
-    m_list.rows = std::make_shared<bx::RowSet>();
+    m_list.rows = std::make_shared<db::RowSet>();
 
     // Left: "Bul" over one caption bar and field per column.
     m_btnBul = new QPushButton(QStringLiteral("Bul"), this);
@@ -34,7 +36,7 @@ TBaseRehberForm::TBaseRehberForm(const bx::LookupRequest &request, QWidget *pare
     auto *fieldsLay = new QVBoxLayout(fieldsPanel);
     fieldsLay->setContentsMargins(0, 0, 0, 0);
     fieldsLay->setSpacing(0);
-    for (const bx::ListColumn &c : m_list.columns) {
+    for (const dialogs::ListColumn &c : m_list.columns) {
         auto *cap = new QLabel(c.caption, fieldsPanel);
         cap->setFixedSize(175, 20);
         cap->setStyleSheet(QStringLiteral("background-color: grey; color: white; padding-left: 3px;"));
@@ -59,11 +61,11 @@ TBaseRehberForm::TBaseRehberForm(const bx::LookupRequest &request, QWidget *pare
     left->addWidget(m_btnBul);
     left->addWidget(scroll, 1);
 
-    m_grid = new bx::BxGrid(this);
+    m_grid = new Grid(this);
     m_grid->setObjectName(QStringLiteral("grdRehber"));
     m_grid->view()->setAccessibleName(request.caption);
     m_grid->setList(&m_list);
-    connect(m_grid, &bx::BxGrid::rowChosen, this, [this](int) { choose(); });
+    connect(m_grid, &Grid::rowChosen, this, [this](int) { choose(); });
 
     m_btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
     m_btnTamam->setObjectName(QStringLiteral("btnTamam"));
@@ -110,7 +112,7 @@ QLineEdit *TBaseRehberForm::searchField(const QString &field) const
     return nullptr;
 }
 
-void TBaseRehberForm::setExportHandler(std::function<void(const bx::ListDef &)> h)
+void TBaseRehberForm::setExportHandler(std::function<void(const dialogs::ListDef &)> h)
 {
     m_grid->setExportHandler(std::move(h));
 }
@@ -127,19 +129,19 @@ void TBaseRehberForm::btnBulClick()
     if (!m_request.search) return;
     QStringList texts;
     for (QLineEdit *e : m_fields) texts << e->text();
-    bx::RowSetPtr rows;
+    db::RowSetPtr rows;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         rows = m_request.search(texts);
         QApplication::restoreOverrideCursor();
-    } catch (const bx::Error &e) {
+    } catch (const util::Error &e) {
         QApplication::restoreOverrideCursor();
         const QString text = QStringLiteral("Hata : ") + e.message();
         if (m_onError) m_onError(text);
         else TfrmUyari::showMessage(text, 1, this);
         return;
     }
-    m_list.rows = rows ? rows : std::make_shared<bx::RowSet>();
+    m_list.rows = rows ? rows : std::make_shared<db::RowSet>();
     m_grid->reload();
     m_grid->view()->setFocus();
     if (m_grid->model()->rowCount() > 0) m_grid->setCurrentRow(m_grid->model()->sourceRow(0));
@@ -154,3 +156,5 @@ void TBaseRehberForm::choose()
     m_result = bx::db::asText(m_list.rows->at(row, col));
     accept();
 }
+
+} // namespace bx::ui

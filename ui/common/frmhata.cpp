@@ -1,4 +1,4 @@
-#include "ui/frmhata.h"
+#include "ui/common/frmhata.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace bx::ui {
 
 namespace {
 
@@ -32,15 +34,15 @@ QPushButton *button(QHBoxLayout *row, const QString &caption)
 
 } // namespace
 
-TfrmHata::TfrmHata(bx::HataDialog &logic, QWidget *parent)
+TfrmHata::TfrmHata(errors::HataDialog &logic, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_logic(logic)
 {
     setWindowTitle(QStringLiteral("Hata"));
     setObjectName(QStringLiteral("frmHata"));
-    const bx::ErrorRecord &r = logic.record();
+    const errors::ErrorRecord &r = logic.record();
 
     auto *form = new QFormLayout;
-    readOnlyField(form, QStringLiteral("Oluşum Zamanı"), bx::shortDateTime(r.time));
+    readOnlyField(form, QStringLiteral("Oluşum Zamanı"), errors::shortDateTime(r.time));
     readOnlyField(form, QStringLiteral("Başlık"), r.caption);
     readOnlyField(form, QStringLiteral("Sınıf Adı"), r.className);
     readOnlyField(form, QStringLiteral("Hatayı Gönderen"), r.senderClass);
@@ -67,9 +69,9 @@ TfrmHata::TfrmHata(bx::HataDialog &logic, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TfrmHata::apply(bx::HataSonuc sonuc)
+void TfrmHata::apply(errors::HataSonuc sonuc)
 {
-    if (sonuc == bx::HataSonuc::Acik)
+    if (sonuc == errors::HataSonuc::Acik)
         return;
     m_sonuc = sonuc;
     accept();
@@ -80,9 +82,11 @@ void TfrmHata::btnKaydetClick() { apply(m_logic.btnKaydetClick()); }
 void TfrmHata::btnDevamClick() { apply(m_logic.btnDevamClick()); }
 void TfrmHata::btnCikisClick() { apply(m_logic.btnCikisClick()); }
 
-bx::HataSonuc TfrmHataView::exec(bx::HataDialog &dialog)
+errors::HataSonuc HataEkrani::exec(errors::HataDialog &dialog)
 {
     TfrmHata form(dialog);
     form.exec();
     return form.sonuc();
 }
+
+} // namespace bx::ui

@@ -8,13 +8,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace bx::ui {
+
 class TfrmHata : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmHata(bx::HataDialog &logic, QWidget *parent = nullptr);
+    explicit TfrmHata(errors::HataDialog &logic, QWidget *parent = nullptr);
 
     // How the dialog was closed; the close box counts as "Devam".
-    bx::HataSonuc sonuc() const { return m_sonuc; }
+    errors::HataSonuc sonuc() const { return m_sonuc; }
 
 private slots:
     void btnHataGonderClick();
@@ -23,14 +25,16 @@ private slots:
     void btnCikisClick();
 
 private:
-    void apply(bx::HataSonuc sonuc);
+    void apply(errors::HataSonuc sonuc);
 
-    bx::HataDialog &m_logic;
-    bx::HataSonuc m_sonuc = bx::HataSonuc::Devam;
+    errors::HataDialog &m_logic;
+    errors::HataSonuc m_sonuc = errors::HataSonuc::Devam;
 };
 
 // Shows TfrmHata modally for the program-wide error handler.
-class TfrmHataView : public bx::HataDialogView {
+class HataEkrani : public errors::IHataDialogView {
 public:
-    bx::HataSonuc exec(bx::HataDialog &dialog) override;
+    errors::HataSonuc exec(errors::HataDialog &dialog) override;
 };
+
+} // namespace bx::ui

@@ -1,4 +1,4 @@
-#include "ui/frmuyari.h"
+#include "ui/common/frmuyari.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace bx {
+namespace bx::ui {
+
 void centreOnScreen(QWidget *w)
 {
     QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -21,7 +22,6 @@ void centreOnScreen(QWidget *w)
     const QSize frame = w->frameGeometry().size();
     w->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
-} // namespace bx
 
 namespace {
 
@@ -100,7 +100,7 @@ void TfrmUyari::showMessage(const QString &message, int kind, QWidget *parent)
 {
     TfrmUyari dlg(message, kind, parent);
     dlg.adjustSize();
-    bx::centreOnScreen(&dlg);
+    centreOnScreen(&dlg);
     dlg.exec();
 }
 
@@ -143,7 +143,9 @@ bool TfrmSorgu::ask(const QString &question, QWidget *parent)
 {
     TfrmSorgu dlg(question, parent);
     dlg.adjustSize();
-    bx::centreOnScreen(&dlg);
+    centreOnScreen(&dlg);
     // Escape and the close box reject, so only "Evet" gives true.
     return dlg.exec() == QDialog::Accepted;
 }
+
+} // namespace bx::ui

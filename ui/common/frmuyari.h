@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+namespace bx::ui {
+
 class TfrmUyari : public QDialog {
     Q_OBJECT
 public:
@@ -43,7 +45,7 @@ private:
     QPushButton *m_btnHayir;
 };
 
-namespace bx {
 // Moves a top-level window to the centre of its screen.
 void centreOnScreen(QWidget *w);
-} // namespace bx
+
+} // namespace bx::ui

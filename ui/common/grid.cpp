@@ -1,4 +1,4 @@
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 #include "db/values.h"
 
 #include <QApplication>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-namespace bx {
+namespace bx::ui {
 
-class BxGridFooter : public QWidget {
+class GridFooter : public QWidget {
 public:
-    BxGridFooter(BxTableView *view, BxListModel *model, QWidget *parent)
+    GridFooter(TableView *view, ListModel *model, QWidget *parent)
         : QWidget(parent), m_view(view), m_model(model)
     {
         setFixedHeight(fontMetrics().height() + 8);
@@ -41,20 +41,20 @@ protected:
             const QString text = m_model->footerText(c);
             if (text.isEmpty()) continue;
             const QRect r(x0 + h->sectionViewportPosition(c) + 3, 0, h->sectionSize(c) - 6, height());
-            const ListColumn *col = m_model->column(c);
-            const Qt::Alignment a = col && col->align == Align::Left     ? Qt::AlignLeft
-                                    : col && col->align == Align::Center ? Qt::AlignHCenter
-                                                                         : Qt::AlignRight;
+            const dialogs::ListColumn *col = m_model->column(c);
+            const Qt::Alignment a = col && col->align == dialogs::Align::Left     ? Qt::AlignLeft
+                                    : col && col->align == dialogs::Align::Center ? Qt::AlignHCenter
+                                                                                  : Qt::AlignRight;
             p.drawText(r, int(a | Qt::AlignVCenter), text);
         }
     }
 
 private:
-    BxTableView *m_view;
-    BxListModel *m_model;
+    TableView *m_view;
+    ListModel *m_model;
 };
 
-BxTableView::BxTableView(QWidget *parent) : QTableView(parent)
+TableView::TableView(QWidget *parent) : QTableView(parent)
 {
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -68,7 +68,7 @@ BxTableView::BxTableView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
 }
 
-void BxTableView::wheelEvent(QWheelEvent *e)
+void TableView::wheelEvent(QWheelEvent *e)
 {
     // One step per notch towards the user scrolls down; the event never passes on.
     m_wheelRest += e->angleDelta().y();
@@ -81,7 +81,7 @@ void BxTableView::wheelEvent(QWheelEvent *e)
     e->accept();
 }
 
-void BxTableView::keyPressEvent(QKeyEvent *e)
+void TableView::keyPressEvent(QKeyEvent *e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
         emit enterPressed();
@@ -91,16 +91,16 @@ void BxTableView::keyPressEvent(QKeyEvent *e)
     QTableView::keyPressEvent(e);
 }
 
-BxGrid::BxGrid(QWidget *parent) : QWidget(parent)
+Grid::Grid(QWidget *parent) : QWidget(parent)
 {
-    m_model = new BxListModel(this);
-    m_view = new BxTableView(this);
+    m_model = new ListModel(this);
+    m_view = new TableView(this);
     m_view->setModel(m_model);
     m_view->setSortingEnabled(true);
     m_view->horizontalHeader()->setSortIndicatorShown(true);
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_footer = new BxGridFooter(m_view, m_model, this);
+    m_footer = new GridFooter(m_view, m_model, this);
 
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +115,7 @@ BxGrid::BxGrid(QWidget *parent) : QWidget(parent)
     connect(m_model, &QAbstractItemModel::dataChanged, m_footer, refreshFooter);
     connect(m_model, &QAbstractItemModel::modelReset, m_footer, refreshFooter);
 
-    connect(m_view, &BxTableView::enterPressed, this, [this] {
+    connect(m_view, &TableView::enterPressed, this, [this] {
         if (currentRow() >= 0) emit rowChosen(currentRow());
     });
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
@@ -123,47 +123,47 @@ BxGrid::BxGrid(QWidget *parent) : QWidget(parent)
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &cur) { emit currentRowChanged(cur.isValid() ? m_model->sourceRow(cur.row()) : -1); });
-    connect(m_view, &QWidget::customContextMenuRequested, this, &BxGrid::showContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &Grid::showContextMenu);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); });
     auto *copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, &BxGrid::copyCurrentCell);
+    connect(copy, &QAction::triggered, this, &Grid::copyCurrentCell);
     m_view->addAction(copy);
     m_footer->hide();
 }
 
-void BxGrid::setList(ListDef *list)
+void Grid::setList(dialogs::ListDef *list)
 {
     m_model->setList(list);
 }
 
-void BxGrid::reload()
+void Grid::reload()
 {
     m_model->reload();
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
-void BxGrid::applyWidths()
+void Grid::applyWidths()
 {
     for (int c = 0; c < m_model->columnCount(); ++c)
-        if (const ListColumn *col = m_model->column(c)) m_view->setColumnWidth(c, col->width);
+        if (const dialogs::ListColumn *col = m_model->column(c)) m_view->setColumnWidth(c, col->width);
     m_footer->setVisible(m_model->hasFooter());
     m_footer->update();
 }
 
-bool BxGrid::footerShown() const
+bool Grid::footerShown() const
 {
     return m_model->hasFooter() && !m_footer->isHidden();
 }
 
-int BxGrid::currentRow() const
+int Grid::currentRow() const
 {
     const QModelIndex i = m_view->currentIndex();
     return i.isValid() ? m_model->sourceRow(i.row()) : -1;
 }
 
-void BxGrid::setCurrentRow(int sourceRow)
+void Grid::setCurrentRow(int sourceRow)
 {
     int mr = m_model->modelRow(sourceRow);
     if (mr < 0) return;
@@ -173,45 +173,45 @@ void BxGrid::setCurrentRow(int sourceRow)
     m_view->scrollTo(i);
 }
 
-QVariant BxGrid::currentValue(const QString &field) const
+QVariant Grid::currentValue(const QString &field) const
 {
     const int r = currentRow();
-    const ListDef *l = list();
+    const dialogs::ListDef *l = list();
     if (r < 0 || !l || !l->rows) return {};
     const int c = l->rows->indexOf(field);
     return c < 0 ? QVariant() : l->rows->at(r, c);
 }
 
-QString BxGrid::currentCellText() const
+QString Grid::currentCellText() const
 {
     const QModelIndex i = m_view->currentIndex();
     if (!i.isValid()) return QString();
     const QString shown = m_model->displayText(i.row(), i.column());
     if (!shown.isEmpty()) return shown;
-    return db::asText(m_model->data(i, BxListModel::RawRole));
+    return db::asText(m_model->data(i, ListModel::RawRole));
 }
 
-void BxGrid::copyCurrentCell()
+void Grid::copyCurrentCell()
 {
     if (m_view->currentIndex().isValid())
         QGuiApplication::clipboard()->setText(currentCellText());
 }
 
-void BxGrid::exportList()
+void Grid::exportList()
 {
     if (m_export && list()) m_export(*list());
 }
 
-void BxGrid::fillContextMenu(QMenu &menu, int sourceRow)
+void Grid::fillContextMenu(QMenu &menu, int sourceRow)
 {
     if (m_menuHook) m_menuHook(menu, sourceRow);
     if (m_export) {
         if (!menu.isEmpty()) menu.addSeparator();
-        menu.addAction(QStringLiteral("Excel'e Aktar"), this, &BxGrid::exportList);
+        menu.addAction(QStringLiteral("Excel'e Aktar"), this, &Grid::exportList);
     }
 }
 
-void BxGrid::showContextMenu(const QPoint &pos)
+void Grid::showContextMenu(const QPoint &pos)
 {
     const QModelIndex i = m_view->indexAt(pos);
     if (i.isValid()) m_view->setCurrentIndex(i);
@@ -220,4 +220,4 @@ void BxGrid::showContextMenu(const QPoint &pos)
     if (!menu.isEmpty()) menu.exec(m_view->viewport()->mapToGlobal(pos));
 }
 
-} // namespace bx
+} // namespace bx::ui

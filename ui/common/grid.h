@@ -3,7 +3,7 @@
 // sums and counts, Ctrl+C copying the current cell, a context menu the owner
 // fills, an "Excel'e Aktar" entry when an exporter is set, and the program's
 // mouse-wheel rule (the list under the pointer scrolls, wherever the focus is).
-#include "ui/bxlistmodel.h"
+#include "ui/common/listmodel.h"
 
 #include <QTableView>
 #include <QWidget>
@@ -11,12 +11,12 @@
 
 class QMenu;
 
-namespace bx {
+namespace bx::ui {
 
-class BxTableView : public QTableView {
+class TableView : public QTableView {
     Q_OBJECT
 public:
-    explicit BxTableView(QWidget *parent = nullptr);
+    explicit TableView(QWidget *parent = nullptr);
 
 signals:
     void enterPressed();
@@ -29,21 +29,21 @@ private:
     int m_wheelRest = 0; // angle not yet turned into whole steps
 };
 
-class BxGridFooter;
+class GridFooter;
 
-class BxGrid : public QWidget {
+class Grid : public QWidget {
     Q_OBJECT
 public:
-    explicit BxGrid(QWidget *parent = nullptr);
+    explicit Grid(QWidget *parent = nullptr);
 
     // Shows the list (not owned); column widths come from it.
-    void setList(ListDef *list);
-    ListDef *list() const { return m_model->list(); }
+    void setList(dialogs::ListDef *list);
+    dialogs::ListDef *list() const { return m_model->list(); }
     // Shows the list's rows again after they or its columns changed.
     void reload();
 
-    BxListModel *model() const { return m_model; }
-    BxTableView *view() const { return m_view; }
+    ListModel *model() const { return m_model; }
+    TableView *view() const { return m_view; }
 
     // The focused row as a row of the list's RowSet; -1 when none.
     int currentRow() const;
@@ -56,7 +56,7 @@ public:
     // The owner adds its entries to the context menu (row: RowSet row or -1).
     void setContextMenuHook(std::function<void(QMenu &, int row)> hook) { m_menuHook = std::move(hook); }
     // Shows "Excel'e Aktar" in the context menu and runs this for the list.
-    void setExportHandler(std::function<void(const ListDef &)> handler) { m_export = std::move(handler); }
+    void setExportHandler(std::function<void(const dialogs::ListDef &)> handler) { m_export = std::move(handler); }
     bool hasExportHandler() const { return bool(m_export); }
     void exportList();
 
@@ -71,14 +71,14 @@ signals:
     void currentRowChanged(int sourceRow);
 
 private:
-    BxListModel *m_model;
-    BxTableView *m_view;
-    BxGridFooter *m_footer;
+    ListModel *m_model;
+    TableView *m_view;
+    GridFooter *m_footer;
     std::function<void(QMenu &, int)> m_menuHook;
-    std::function<void(const ListDef &)> m_export;
+    std::function<void(const dialogs::ListDef &)> m_export;
 
     void applyWidths();
     void showContextMenu(const QPoint &pos);
 };
 
-} // namespace bx
+} // namespace bx::ui

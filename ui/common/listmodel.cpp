@@ -1,4 +1,4 @@
-#include "ui/bxlistmodel.h"
+#include "ui/common/listmodel.h"
 #include "db/values.h"
 #include "util/formats.h"
 
@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 
-namespace bx {
+namespace bx::ui {
 
 namespace {
 
@@ -69,15 +69,15 @@ bool isChecked(const QVariant &raw)
     return db::asBool(raw);
 }
 
-BxListModel::BxListModel(QObject *parent) : QAbstractTableModel(parent) {}
+ListModel::ListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void BxListModel::setList(ListDef *list)
+void ListModel::setList(dialogs::ListDef *list)
 {
     m_list = list;
     reload();
 }
 
-void BxListModel::reload()
+void ListModel::reload()
 {
     beginResetModel();
     m_columns.clear();
@@ -89,76 +89,76 @@ void BxListModel::reload()
     endResetModel();
 }
 
-int BxListModel::totalRows() const
+int ListModel::totalRows() const
 {
-    const RowSet *r = rows();
+    const db::RowSet *r = rows();
     return r ? r->rowCount() : 0;
 }
 
-int BxListModel::modelColumn(const QString &field) const
+int ListModel::modelColumn(const QString &field) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
         if (m_list->columns[m_columns[i]].field.compare(field, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
-const ListColumn *BxListModel::column(int modelColumn) const
+const dialogs::ListColumn *ListModel::column(int modelColumn) const
 {
     const int i = listColumn(modelColumn);
     return i < 0 ? nullptr : &m_list->columns[i];
 }
 
-int BxListModel::sourceRow(int modelRow) const
+int ListModel::sourceRow(int modelRow) const
 {
     if (modelRow < 0 || modelRow >= totalRows()) return -1;
     return m_order.isEmpty() ? modelRow : m_order[modelRow];
 }
 
-int BxListModel::modelRow(int sourceRow) const
+int ListModel::modelRow(int sourceRow) const
 {
     if (m_order.isEmpty()) return sourceRow;
     return int(m_order.indexOf(sourceRow));
 }
 
-int BxListModel::rowSetColumn(const ListColumn &c) const
+int ListModel::rowSetColumn(const dialogs::ListColumn &c) const
 {
-    const RowSet *r = rows();
+    const db::RowSet *r = rows();
     return r ? r->indexOf(c.field) : -1;
 }
 
-QString BxListModel::formatValue(const ListColumn &c, const QVariant &raw)
+QString ListModel::formatValue(const dialogs::ListColumn &c, const QVariant &raw)
 {
     if (db::isNull(raw)) return QString();
     if (c.format.isEmpty()) {
         if (raw.typeId() == QMetaType::Double || raw.typeId() == QMetaType::Float)
-            return formatFloat(QString(), raw.toDouble());
+            return util::formatFloat(QString(), raw.toDouble());
         if (raw.typeId() == QMetaType::QDateTime) {
             const QDateTime dt = raw.toDateTime();
-            return formatDateTime(dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy")
-                                                           : QStringLiteral("dd.mm.yyyy hh:nn:ss"),
-                                  dt);
+            return util::formatDateTime(dt.time() == QTime(0, 0) ? QStringLiteral("dd.mm.yyyy")
+                                                                 : QStringLiteral("dd.mm.yyyy hh:nn:ss"),
+                                        dt);
         }
-        if (raw.typeId() == QMetaType::QDate) return formatDate(raw.toDate());
+        if (raw.typeId() == QMetaType::QDate) return util::formatDate(raw.toDate());
         return db::asText(raw);
     }
     if (isDatePattern(c.format)) {
         const QDateTime dt = db::asDateTime(raw);
-        return dt.isValid() ? formatDateTime(c.format, dt) : db::asText(raw);
+        return dt.isValid() ? util::formatDateTime(c.format, dt) : db::asText(raw);
     }
     if (isNumberPattern(c.format)) {
         if (!isNumeric(raw)) {
             bool ok = false;
             const double d = raw.toString().trimmed().toDouble(&ok);
-            return ok ? formatFloat(c.format, d) : raw.toString();
+            return ok ? util::formatFloat(c.format, d) : raw.toString();
         }
-        return formatFloat(c.format, raw.toDouble());
+        return util::formatFloat(c.format, raw.toDouble());
     }
     return db::asText(raw);
 }
 
-QString BxListModel::displayText(int modelRow, int modelColumn) const
+QString ListModel::displayText(int modelRow, int modelColumn) const
 {
-    const ListColumn *c = column(modelColumn);
+    const dialogs::ListColumn *c = column(modelColumn);
     const int sr = sourceRow(modelRow);
     if (!c || sr < 0) return QString();
     const int rc = rowSetColumn(*c);
@@ -166,12 +166,12 @@ QString BxListModel::displayText(int modelRow, int modelColumn) const
     return formatValue(*c, rows()->at(sr, rc));
 }
 
-CellStyle BxListModel::styleOf(const ListColumn &c, int sr) const
+dialogs::CellStyle ListModel::styleOf(const dialogs::ListColumn &c, int sr) const
 {
-    CellStyle s;
+    dialogs::CellStyle s;
     if (m_list->rowStyle) s = m_list->rowStyle(*rows(), sr);
     if (c.style) {
-        const CellStyle cs = c.style(*rows(), sr);
+        const dialogs::CellStyle cs = c.style(*rows(), sr);
         if (cs.background.isValid()) s.background = cs.background;
         if (cs.foreground.isValid()) s.foreground = cs.foreground;
         s.bold = s.bold || cs.bold;
@@ -179,20 +179,20 @@ CellStyle BxListModel::styleOf(const ListColumn &c, int sr) const
     return s;
 }
 
-int BxListModel::rowCount(const QModelIndex &parent) const
+int ListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_fetched;
 }
 
-int BxListModel::columnCount(const QModelIndex &parent) const
+int ListModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
-QVariant BxListModel::data(const QModelIndex &index, int role) const
+QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_fetched) return {};
-    const ListColumn *c = column(index.column());
+    const dialogs::ListColumn *c = column(index.column());
     const int sr = sourceRow(index.row());
     if (!c || sr < 0) return {};
     const int rc = rowSetColumn(*c);
@@ -225,11 +225,11 @@ QVariant BxListModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::BackgroundRole: {
-        const CellStyle s = styleOf(*c, sr);
+        const dialogs::CellStyle s = styleOf(*c, sr);
         return s.background.isValid() ? QVariant(s.background) : QVariant();
     }
     case Qt::ForegroundRole: {
-        const CellStyle s = styleOf(*c, sr);
+        const dialogs::CellStyle s = styleOf(*c, sr);
         return s.foreground.isValid() ? QVariant(s.foreground) : QVariant();
     }
     case Qt::FontRole: {
@@ -240,9 +240,9 @@ QVariant BxListModel::data(const QModelIndex &index, int role) const
     }
     case Qt::TextAlignmentRole:
         switch (c->align) {
-        case Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
-        case Align::Center: return int(Qt::AlignCenter);
-        case Align::Left: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        case dialogs::Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case dialogs::Align::Center: return int(Qt::AlignCenter);
+        case dialogs::Align::Left: return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
         return {};
     default:
@@ -250,10 +250,10 @@ QVariant BxListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-bool BxListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+bool ListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::CheckStateRole) return false;
-    const ListColumn *c = column(index.column());
+    const dialogs::ListColumn *c = column(index.column());
     const int sr = sourceRow(index.row());
     if (!c || !c->checkBox || !c->editable || sr < 0) return false;
     const int rc = rowSetColumn(*c);
@@ -271,30 +271,30 @@ bool BxListModel::setData(const QModelIndex &index, const QVariant &value, int r
     return true;
 }
 
-QVariant BxListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
-    const ListColumn *c = column(section);
+    const dialogs::ListColumn *c = column(section);
     if (!c) return {};
     if (role == Qt::DisplayRole) return c->caption;
     if (role == FieldRole) return c->field;
     return {};
 }
 
-Qt::ItemFlags BxListModel::flags(const QModelIndex &index) const
+Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    const ListColumn *c = column(index.column());
+    const dialogs::ListColumn *c = column(index.column());
     if (c && c->checkBox && c->editable) f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
-bool BxListModel::canFetchMore(const QModelIndex &parent) const
+bool ListModel::canFetchMore(const QModelIndex &parent) const
 {
     return !parent.isValid() && m_fetched < totalRows();
 }
 
-void BxListModel::fetchMore(const QModelIndex &parent)
+void ListModel::fetchMore(const QModelIndex &parent)
 {
     if (parent.isValid()) return;
     const int add = qMin(kFetchBatch, totalRows() - m_fetched);
@@ -304,10 +304,10 @@ void BxListModel::fetchMore(const QModelIndex &parent)
     endInsertRows();
 }
 
-void BxListModel::sort(int column, Qt::SortOrder order)
+void ListModel::sort(int column, Qt::SortOrder order)
 {
-    const ListColumn *c = this->column(column);
-    const RowSet *r = rows();
+    const dialogs::ListColumn *c = this->column(column);
+    const db::RowSet *r = rows();
     if (!c || !r) return;
     const int rc = rowSetColumn(*c);
     if (rc < 0) return;
@@ -333,27 +333,27 @@ void BxListModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-bool BxListModel::hasFooter() const
+bool ListModel::hasFooter() const
 {
     for (int i : m_columns)
-        if (m_list->columns[i].footer != FooterKind::None) return true;
+        if (m_list->columns[i].footer != dialogs::FooterKind::None) return true;
     return false;
 }
 
-QString BxListModel::footerText(int modelColumn) const
+QString ListModel::footerText(int modelColumn) const
 {
-    const ListColumn *c = column(modelColumn);
-    if (!c || c->footer == FooterKind::None) return QString();
-    const RowSet *r = rows();
+    const dialogs::ListColumn *c = column(modelColumn);
+    if (!c || c->footer == dialogs::FooterKind::None) return QString();
+    const db::RowSet *r = rows();
     const int n = r ? r->rowCount() : 0;
     const QString fmt = c->footerFormat.isEmpty() ? c->format : c->footerFormat;
-    if (c->footer == FooterKind::Count)
-        return isNumberPattern(c->footerFormat) ? formatFloat(c->footerFormat, n) : QString::number(n);
+    if (c->footer == dialogs::FooterKind::Count)
+        return isNumberPattern(c->footerFormat) ? util::formatFloat(c->footerFormat, n) : QString::number(n);
     const int rc = r ? r->indexOf(c->field) : -1;
     double sum = 0;
     for (int i = 0; rc >= 0 && i < n; ++i) sum += db::asFloat(r->at(i, rc));
-    return isNumberPattern(fmt) ? formatFloat(fmt, sum)
-                                : formatFloat(QString(), sum);
+    return isNumberPattern(fmt) ? util::formatFloat(fmt, sum)
+                                : util::formatFloat(QString(), sum);
 }
 
-} // namespace bx
+} // namespace bx::ui

@@ -1,4 +1,4 @@
-#include "ui/olcum.h"
+#include "ui/common/olcum.h"
 
 #include <QDateTime>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ui/bxpopups.h"
+#include "ui/common/popups.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace bx::ui {
 
 TfrmPopup::TfrmPopup(const QString &message, const QString &count, std::function<void()> onClick)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
@@ -96,9 +98,7 @@ void TfrmPopup::mouseMoveEvent(QMouseEvent *e)
     e->accept(); // never dragged
 }
 
-namespace bx {
-
-BxWaitPopup::BxWaitPopup(QWidget *parent)
+WaitPopup::WaitPopup(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("frmBekle"));
@@ -115,9 +115,9 @@ BxWaitPopup::BxWaitPopup(QWidget *parent)
     setMinimumSize(240, 70);
 }
 
-QString BxWaitPopup::text() const { return m_label->text(); }
+QString WaitPopup::text() const { return m_label->text(); }
 
-void BxWaitPopup::begin(const QString &text)
+void WaitPopup::begin(const QString &text)
 {
     m_label->setText(text.isEmpty() ? QStringLiteral("Lütfen Bekleyin...") : text);
     if (m_depth++ > 0) return;
@@ -133,7 +133,7 @@ void BxWaitPopup::begin(const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void BxWaitPopup::end()
+void WaitPopup::end()
 {
     if (m_depth == 0) return;
     if (--m_depth > 0) return;
@@ -141,7 +141,7 @@ void BxWaitPopup::end()
     QApplication::restoreOverrideCursor();
 }
 
-BxDimmer::BxDimmer(QWidget *mainWindow) : QWidget(mainWindow), m_main(mainWindow)
+Dimmer::Dimmer(QWidget *mainWindow) : QWidget(mainWindow), m_main(mainWindow)
 {
     setObjectName(QStringLiteral("frmKarartma"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -150,30 +150,30 @@ BxDimmer::BxDimmer(QWidget *mainWindow) : QWidget(mainWindow), m_main(mainWindow
     qApp->installEventFilter(this);
 }
 
-BxDimmer::~BxDimmer()
+Dimmer::~Dimmer()
 {
     qApp->removeEventFilter(this);
 }
 
-void BxDimmer::setActive(bool on)
+void Dimmer::setActive(bool on)
 {
     m_active = on;
     refresh();
 }
 
-void BxDimmer::suspend()
+void Dimmer::suspend()
 {
     ++m_suspended;
     refresh();
 }
 
-void BxDimmer::resume()
+void Dimmer::resume()
 {
     if (m_suspended > 0) --m_suspended;
     refresh();
 }
 
-bool BxDimmer::eventFilter(QObject *o, QEvent *e)
+bool Dimmer::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
     if (!o->isWidgetType()) return false;
@@ -189,7 +189,7 @@ bool BxDimmer::eventFilter(QObject *o, QEvent *e)
     return false;
 }
 
-void BxDimmer::refresh()
+void Dimmer::refresh()
 {
     m_modals.removeAll(nullptr);
     const bool on = m_active && m_suspended == 0 && !m_modals.isEmpty() && m_main;
@@ -202,10 +202,10 @@ void BxDimmer::refresh()
     }
 }
 
-void BxDimmer::paintEvent(QPaintEvent *)
+void Dimmer::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, 100));
 }
 
-} // namespace bx
+} // namespace bx::ui

@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace bx::ui {
+
 // Borderless alert at the bottom right of the screen: fades in, stays, fades
 // out and frees itself. A click runs the owner's callback; it cannot be moved
 // or closed by hand.
@@ -43,14 +45,12 @@ private:
     void tick();
 };
 
-namespace bx {
-
 // "Lütfen Bekleyin..." while long work blocks the interface; nested begin/end
 // pairs are counted and only the outermost hides it.
-class BxWaitPopup : public QWidget {
+class WaitPopup : public QWidget {
     Q_OBJECT
 public:
-    explicit BxWaitPopup(QWidget *parent = nullptr);
+    explicit WaitPopup(QWidget *parent = nullptr);
     void begin(const QString &text = {});
     void end();
     int depth() const { return m_depth; }
@@ -62,11 +62,11 @@ private:
 };
 
 // A translucent black cover over the main window while a modal dialog is open.
-class BxDimmer : public QWidget {
+class Dimmer : public QWidget {
     Q_OBJECT
 public:
-    explicit BxDimmer(QWidget *mainWindow);
-    ~BxDimmer() override;
+    explicit Dimmer(QWidget *mainWindow);
+    ~Dimmer() override;
     // The company switch: off, modal dialogs open without the cover.
     void setActive(bool on);
     bool isActive() const { return m_active; }
@@ -87,4 +87,4 @@ private:
     void refresh();
 };
 
-} // namespace bx
+} // namespace bx::ui

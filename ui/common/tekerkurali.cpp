@@ -1,13 +1,15 @@
-#include "ui/tekerkurali.h"
+#include "ui/common/tekerkurali.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
-TTekerKurali::TTekerKurali(QWidget *pencere) : QObject(pencere), m_pencere(pencere) {}
+namespace bx::ui {
 
-bool TTekerKurali::eventFilter(QObject *o, QEvent *e)
+TekerKurali::TekerKurali(QWidget *pencere) : QObject(pencere), m_pencere(pencere) {}
+
+bool TekerKurali::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() != QEvent::Wheel || !m_pencere)
         return QObject::eventFilter(o, e);
@@ -29,3 +31,5 @@ bool TTekerKurali::eventFilter(QObject *o, QEvent *e)
         kaydirma->triggerAction(dy < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
     return true;
 }
+
+} // namespace bx::ui

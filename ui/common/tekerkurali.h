@@ -7,11 +7,13 @@
 
 class QWidget;
 
-class TTekerKurali : public QObject {
+namespace bx::ui {
+
+class TekerKurali : public QObject {
     Q_OBJECT
 public:
     // Only lists inside this window follow the rule.
-    explicit TTekerKurali(QWidget *pencere);
+    explicit TekerKurali(QWidget *pencere);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -19,3 +21,5 @@ protected:
 private:
     QPointer<QWidget> m_pencere;
 };
+
+} // namespace bx::ui

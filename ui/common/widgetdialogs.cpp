@@ -1,10 +1,10 @@
-#include "ui/widgetdialogs.h"
-#include "ui/olcum.h"
+#include "ui/common/widgetdialogs.h"
+#include "ui/common/olcum.h"
 
 #include <cstdio>
-#include "ui/baserehberform.h"
-#include "ui/bxpopups.h"
-#include "ui/frmuyari.h"
+#include "ui/common/baserehberform.h"
+#include "ui/common/popups.h"
+#include "ui/common/frmuyari.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace bx {
+namespace bx::ui {
 
 QString qtFileFilter(const QString &filter)
 {
@@ -68,7 +68,7 @@ void WidgetDialogs::popup(const QString &message, const QString &count)
     p->start();
 }
 
-QString WidgetDialogs::rehber(const LookupRequest &request)
+QString WidgetDialogs::rehber(const dialogs::LookupRequest &request)
 {
     TBaseRehberForm form(request, m_window);
     form.setErrorHandler([this](const QString &text) { uyari(text, 1); });
@@ -90,7 +90,7 @@ QString WidgetDialogs::openFileName(const QString &caption, const QString &filte
 
 bool WidgetDialogs::openUrl(const QString &url)
 {
-    if (!isWebAddress(url)) {
+    if (!dialogs::isWebAddress(url)) {
         uyari(QStringLiteral("Bu adres açılamaz: yalnızca http ve https adresleri açılabilir.\n") + url, 1);
         return false;
     }
@@ -123,7 +123,7 @@ void WidgetDialogs::beep()
 
 void WidgetDialogs::beginWait(const QString &text)
 {
-    if (!m_wait) m_wait = new BxWaitPopup(m_window);
+    if (!m_wait) m_wait = new WaitPopup(m_window);
     m_wait->begin(text);
 }
 
@@ -142,4 +142,4 @@ void WidgetDialogs::systemMessage(const QString &caption, const QString &text)
     QMessageBox::critical(m_window, caption, text);
 }
 
-} // namespace bx
+} // namespace bx::ui

@@ -1,5 +1,5 @@
 #pragma once
-// The program's dialogs: the widget side of bx::Dialogs. The main window
+// The program's dialogs: the widget side of dialogs::Dialogs. The main window
 // creates one, hands it its window, the popup click and the list exporter
 // (SaveToExcel), and passes it by reference to the logic.
 #include "dialogs/dialogs.h"
@@ -10,11 +10,11 @@
 
 class QSoundEffect;
 
-namespace bx {
+namespace bx::ui {
 
-class BxWaitPopup;
+class WaitPopup;
 
-class WidgetDialogs : public Dialogs {
+class WidgetDialogs : public dialogs::Dialogs {
 public:
     // window: the main window (parent of the dialogs and of the waiting popup); may be null.
     explicit WidgetDialogs(QWidget *window = nullptr);
@@ -24,12 +24,12 @@ public:
     // What a click on the desktop popup does (the main window opens its order approval page).
     void setPopupClickHandler(std::function<void()> h) { m_popupClick = std::move(h); }
     // The list exporter offered as "Excel'e Aktar" in the lookup dialog.
-    void setExporter(std::function<void(const ListDef &)> h) { m_exporter = std::move(h); }
+    void setExporter(std::function<void(const dialogs::ListDef &)> h) { m_exporter = std::move(h); }
 
     void uyari(const QString &message, int kind) override;
     bool sorgu(const QString &question) override;
     void popup(const QString &message, const QString &count) override;
-    QString rehber(const LookupRequest &request) override;
+    QString rehber(const dialogs::LookupRequest &request) override;
     QString saveFileName(const QString &caption, const QString &filter, const QString &suggested = {}) override;
     QString openFileName(const QString &caption, const QString &filter) override;
     bool openUrl(const QString &url) override;
@@ -47,12 +47,12 @@ public:
 private:
     QPointer<QWidget> m_window;
     std::function<void()> m_popupClick;
-    std::function<void(const ListDef &)> m_exporter;
-    QPointer<BxWaitPopup> m_wait; // a child of the window, which may go first
+    std::function<void(const dialogs::ListDef &)> m_exporter;
+    QPointer<WaitPopup> m_wait; // a child of the window, which may go first
     QSoundEffect *m_sound = nullptr;
 };
 
 // A filter in Qt form ("Excel (*.xls)"); the "Text|*.ext" form is turned into it.
 QString qtFileFilter(const QString &filter);
 
-} // namespace bx
+} // namespace bx::ui

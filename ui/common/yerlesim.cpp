@@ -1,9 +1,11 @@
-#include "ui/yerlesim.h"
+#include "ui/common/yerlesim.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QSettings>
 #include <QWidget>
+
+namespace bx::ui {
 
 namespace {
 QSettings ayarlar(const QString &marka)
@@ -13,13 +15,13 @@ QSettings ayarlar(const QString &marka)
 }
 } // namespace
 
-TYerlesim::TYerlesim(const QString &markaAnahtari) : m_marka(markaAnahtari) {}
+Yerlesim::Yerlesim(const QString &markaAnahtari) : m_marka(markaAnahtari) {}
 
-void TYerlesim::anahtarEkle(const QString &ad, QAbstractButton *anahtar) { m_anahtarlar.append({ad, anahtar}); }
-void TYerlesim::listeEkle(const QString &ad, QHeaderView *baslik) { m_listeler.append({ad, baslik}); }
-void TYerlesim::pencereEkle(QWidget *pencere) { m_pencere = pencere; }
+void Yerlesim::anahtarEkle(const QString &ad, QAbstractButton *anahtar) { m_anahtarlar.append({ad, anahtar}); }
+void Yerlesim::listeEkle(const QString &ad, QHeaderView *baslik) { m_listeler.append({ad, baslik}); }
+void Yerlesim::pencereEkle(QWidget *pencere) { m_pencere = pencere; }
 
-void TYerlesim::geriYukle()
+void Yerlesim::geriYukle()
 {
     QSettings s = ayarlar(m_marka);
     s.beginGroup(QStringLiteral("Anahtarlar"));
@@ -44,7 +46,7 @@ void TYerlesim::geriYukle()
         m_pencere->restoreGeometry(s.value(QStringLiteral("Pencere")).toByteArray());
 }
 
-void TYerlesim::kaydet() const
+void Yerlesim::kaydet() const
 {
     QSettings s = ayarlar(m_marka);
     s.beginGroup(QStringLiteral("Anahtarlar"));
@@ -66,3 +68,5 @@ void TYerlesim::kaydet() const
         s.setValue(QStringLiteral("Pencere"), m_pencere->saveGeometry());
     s.sync();
 }
+
+} // namespace bx::ui

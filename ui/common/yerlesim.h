@@ -11,9 +11,11 @@ class QAbstractButton;
 class QHeaderView;
 class QWidget;
 
-class TYerlesim {
+namespace bx::ui {
+
+class Yerlesim {
 public:
-    explicit TYerlesim(const QString &markaAnahtari);
+    explicit Yerlesim(const QString &markaAnahtari);
 
     void anahtarEkle(const QString &ad, QAbstractButton *anahtar);
     void listeEkle(const QString &ad, QHeaderView *baslik);
@@ -31,3 +33,5 @@ private:
     QList<QPair<QString, QPointer<QHeaderView>>> m_listeler;
     QPointer<QWidget> m_pencere;
 };
+
+} // namespace bx::ui

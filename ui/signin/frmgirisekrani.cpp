@@ -1,12 +1,12 @@
-#include "ui/frmgirisekrani.h"
+#include "ui/signin/frmgirisekrani.h"
 
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "dialogs/dialogs.h"
 #include "settings/properties.h"
 #include "signin/girisekrani.h"
-#include "ui/frmportkontrol.h"
-#include "ui/girisanahtari.h"
-#include "ui/olcum.h"
+#include "ui/signin/frmportkontrol.h"
+#include "signin/girissifrekasasi.h"
+#include "ui/common/olcum.h"
 #include "util/inifile.h"
 
 #include <QCheckBox>
@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace bx::ui {
+
 namespace {
 // The picture is a greeting, not a reason to wait.
 constexpr int kResimSuresiMs = 3000;
@@ -42,9 +44,9 @@ void adlandir(QWidget *w, const QString &ad)
 }
 } // namespace
 
-TfrmGirisEkrani::TfrmGirisEkrani(AppContext &ctx, TGirisEkrani &giris, QWidget *parent)
+TfrmGirisEkrani::TfrmGirisEkrani(signin::AppContext &ctx, signin::GirisEkrani &giris, QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_giris(giris),
-      m_kasa(std::make_unique<TGirisSifreKasasi>())
+      m_kasa(std::make_unique<signin::GirisSifreKasasi>())
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("Giriş"));
@@ -148,7 +150,7 @@ void TfrmGirisEkrani::showEvent(QShowEvent *e)
     m_giris.goster();
     // The password is remembered under this user's own key, not the program's.
     if (m_giris.sifremiHatirla)
-        m_giris.sifre = m_kasa->coz(bx::iniRead(m_ctx.properties->settingsFile(), kGiris, kPass));
+        m_giris.sifre = m_kasa->coz(util::iniRead(m_ctx.properties->settingsFile(), kGiris, kPass));
     edtKullaniciKodu->setText(m_giris.kod);
     chkLocal->setChecked(m_giris.local);
     chkSifremiHatirla->setChecked(m_giris.sifremiHatirla);
@@ -168,7 +170,7 @@ void TfrmGirisEkrani::showEvent(QShowEvent *e)
 
 void TfrmGirisEkrani::resmiYukle()
 {
-    const TProperties &p = *m_ctx.properties;
+    const settings::TProperties &p = *m_ctx.properties;
     if (!p.GirisResmi() || p.CompanyWeb().isEmpty()) {
         emit resimYuklendi(false);
         return;
@@ -177,7 +179,7 @@ void TfrmGirisEkrani::resmiYukle()
     if (!adres.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) && !adres.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         adres.prepend(QStringLiteral("http://"));
     const QUrl url(adres);
-    if (!bx::isWebAddress(url.toString())) {
+    if (!dialogs::isWebAddress(url.toString())) {
         emit resimYuklendi(false);
         return;
     }
@@ -246,8 +248,8 @@ void TfrmGirisEkrani::done(int r)
         m_giris.sifre.clear();
         m_giris.kapanis();
         m_giris.sifre = sifre;
-        bx::iniWrite(m_ctx.properties->settingsFile(), kGiris, kPass,
-                     m_giris.sifremiHatirla ? m_kasa->sifrele(m_giris.sifre) : QString());
+        util::iniWrite(m_ctx.properties->settingsFile(), kGiris, kPass,
+                       m_giris.sifremiHatirla ? m_kasa->sifrele(m_giris.sifre) : QString());
     }
     QDialog::done(r);
 }
@@ -282,9 +284,11 @@ void TfrmGirisEkrani::lblYardimClick()
     uzaktanYardim(m_ctx);
 }
 
-void TfrmGirisEkrani::uzaktanYardim(AppContext &ctx)
+void TfrmGirisEkrani::uzaktanYardim(signin::AppContext &ctx)
 {
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kYardimProgrami);
     if (!QFile::exists(program) || !QProcess::startDetached(program, {}))
-        ctx.dialogs->uyari(QStringLiteral("Uzaktan yardım programı bulunamadı: ") + program, int(bx::UyariTip::Dikkat));
+        ctx.dialogs->uyari(QStringLiteral("Uzaktan yardım programı bulunamadı: ") + program, int(dialogs::UyariTip::Dikkat));
 }
+
+} // namespace bx::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The sign-in screen: code, password, the two switches, the picture from the
 // distributor's site (with the built-in one until it arrives), "Port Kontrol"
-// and "Yardım". The logic is TGirisEkrani.
+// and "Yardım". The logic is GirisEkrani.
 #include <QDialog>
 #include <QPointer>
 #include <memory>
@@ -11,14 +11,19 @@ class QLabel;
 class QLineEdit;
 class QNetworkAccessManager;
 class QPushButton;
-class TGirisEkrani;
-class TGirisSifreKasasi;
+
+namespace bx::signin {
 struct AppContext;
+class GirisEkrani;
+class GirisSifreKasasi;
+} // namespace bx::signin
+
+namespace bx::ui {
 
 class TfrmGirisEkrani : public QDialog {
     Q_OBJECT
 public:
-    TfrmGirisEkrani(AppContext &ctx, TGirisEkrani &giris, QWidget *parent = nullptr);
+    TfrmGirisEkrani(signin::AppContext &ctx, signin::GirisEkrani &giris, QWidget *parent = nullptr);
     ~TfrmGirisEkrani() override;
 
     QLineEdit *edtKullaniciKodu = nullptr;
@@ -35,7 +40,7 @@ public:
     QString resimDosyasi() const;
     // Starts the remote-support program of the program folder (also the main
     // window's "Uzaktan Yardım").
-    static void uzaktanYardim(AppContext &ctx);
+    static void uzaktanYardim(signin::AppContext &ctx);
     // True once the web picture has replaced the built-in one.
     bool webResmiGosterildi() const { return m_webResmi; }
 
@@ -54,9 +59,9 @@ protected:
     void done(int r) override;
 
 private:
-    AppContext &m_ctx;
-    TGirisEkrani &m_giris;
-    std::unique_ptr<TGirisSifreKasasi> m_kasa;
+    signin::AppContext &m_ctx;
+    signin::GirisEkrani &m_giris;
+    std::unique_ptr<signin::GirisSifreKasasi> m_kasa;
     QNetworkAccessManager *m_ag = nullptr;
     bool m_gosterildi = false;
     bool m_kapandi = false;
@@ -65,3 +70,5 @@ private:
     void resmiYukle();
     void alanlariAktar();
 };
+
+} // namespace bx::ui

@@ -1,6 +1,6 @@
-#include "ui/frmportkontrol.h"
+#include "ui/signin/frmportkontrol.h"
 
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "signin/datalistemodul.h"
 
 #include <QGridLayout>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTimer>
+
+namespace bx::ui {
 
 namespace {
 constexpr int kSureMs = 3000;
@@ -29,7 +31,7 @@ QPixmap lamba(TfrmPortKontrol::Durum d)
 }
 } // namespace
 
-TfrmPortKontrol::TfrmPortKontrol(AppContext &ctx, QWidget *parent) : QDialog(parent)
+TfrmPortKontrol::TfrmPortKontrol(signin::AppContext &ctx, QWidget *parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("Port Kontrol"));
@@ -50,7 +52,7 @@ TfrmPortKontrol::TfrmPortKontrol(AppContext &ctx, QWidget *parent) : QDialog(par
     g->addWidget(tamam, 2, 0, 1, 2, Qt::AlignRight);
     connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
 
-    TDataListeModul &d = *ctx.data;
+    signin::TDataListeModul &d = *ctx.data;
     m_bekleyen = 2;
     dene(0, d.servisHost(), d.servisPort());
     dene(1, d.erisimHost(), d.erisimPort());
@@ -82,3 +84,5 @@ void TfrmPortKontrol::sonuc(int i, bool acik)
     if (--m_bekleyen == 0)
         emit sonuclandi();
 }
+
+} // namespace bx::ui

@@ -5,12 +5,17 @@
 
 class QLabel;
 class QTcpSocket;
+
+namespace bx::signin {
 struct AppContext;
+} // namespace bx::signin
+
+namespace bx::ui {
 
 class TfrmPortKontrol : public QDialog {
     Q_OBJECT
 public:
-    TfrmPortKontrol(AppContext &ctx, QWidget *parent = nullptr);
+    TfrmPortKontrol(signin::AppContext &ctx, QWidget *parent = nullptr);
 
     enum Durum {
         Bekliyor,
@@ -31,3 +36,5 @@ private:
     void dene(int i, const QString &host, int port);
     void sonuc(int i, bool acik);
 };
+
+} // namespace bx::ui

@@ -1,4 +1,4 @@
-#include "ui/frmuserpasswordchange.h"
+#include "ui/signin/frmuserpasswordchange.h"
 
 #include "signin/sifredegistir.h"
 
@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TfrmUserPasswordChange::TfrmUserPasswordChange(TSifreDegistir &sifre, QWidget *parent) : QDialog(parent), m_sifre(sifre)
+namespace bx::ui {
+
+TfrmUserPasswordChange::TfrmUserPasswordChange(signin::SifreDegistir &sifre, QWidget *parent) : QDialog(parent), m_sifre(sifre)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("Şifre Değiştirme"));
@@ -61,14 +63,14 @@ bool TfrmUserPasswordChange::Zorunlu() const
 
 void TfrmUserPasswordChange::btnTamamClick()
 {
-    const TSifreDegistir::Sonuc s = m_sifre.tamam(edtEskiSifre->text(), edtYeniSifre->text(), edtSifreTekrari->text());
+    const signin::SifreDegistir::Sonuc s = m_sifre.tamam(edtEskiSifre->text(), edtYeniSifre->text(), edtSifreTekrari->text());
     if (s.degisti) {
         accept();
         return;
     }
-    QLineEdit *odak = s.odak == TSifreDegistir::YeniSifre      ? edtYeniSifre
-                      : s.odak == TSifreDegistir::SifreTekrari ? edtSifreTekrari
-                                                               : edtEskiSifre;
+    QLineEdit *odak = s.odak == signin::SifreDegistir::YeniSifre      ? edtYeniSifre
+                      : s.odak == signin::SifreDegistir::SifreTekrari ? edtSifreTekrari
+                                                                      : edtEskiSifre;
     odak->setFocus();
     odak->selectAll();
 }
@@ -90,3 +92,5 @@ bool TfrmUserPasswordChange::eventFilter(QObject *o, QEvent *e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace bx::ui

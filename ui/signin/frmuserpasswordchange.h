@@ -1,17 +1,22 @@
 #pragma once
 // "Şifre Değiştirme": old password, new password and its repetition. The
 // forced form (after a sign-in with the initial password) cannot be closed
-// before the change succeeds. The logic is TSifreDegistir.
+// before the change succeeds. The logic is SifreDegistir.
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
-class TSifreDegistir;
+
+namespace bx::signin {
+class SifreDegistir;
+} // namespace bx::signin
+
+namespace bx::ui {
 
 class TfrmUserPasswordChange : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmUserPasswordChange(TSifreDegistir &sifre, QWidget *parent = nullptr);
+    explicit TfrmUserPasswordChange(signin::SifreDegistir &sifre, QWidget *parent = nullptr);
 
     QLineEdit *edtEskiSifre = nullptr;
     QLineEdit *edtYeniSifre = nullptr;
@@ -30,5 +35,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    TSifreDegistir &m_sifre;
+    signin::SifreDegistir &m_sifre;
 };
+
+} // namespace bx::ui

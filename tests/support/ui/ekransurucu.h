@@ -1,16 +1,9 @@
 #pragma once
-// What the whole-window tests share: one terminal on a copied embedded
-// database, and a driver that answers the modal screens as they come up.
-#include "app/appcontext.h"
-#include "db/query.h"
-#include "settings/companysettings.h"
-#include "settings/properties.h"
-#include "signin/datalistemodul.h"
-#include "signin/programuser.h"
-#include "tests/support/testdb.h"
-#include "ui/frmgirisekrani.h"
-#include "ui/frmuyari.h"
-#include "ui/widgetdialogs.h"
+// A driver that answers the modal screens of a whole-window test as they
+// come up: warnings are read and closed, questions answered, and any other
+// screen handled by the next step.
+#include "ui/signin/frmgirisekrani.h"
+#include "ui/common/frmuyari.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,32 +15,6 @@
 #include <memory>
 
 namespace bx::test {
-
-// Database, settings folder and the shared objects, with the program's own widget dialogs.
-struct Terminal {
-    TestDatabase tdb;
-    WidgetDialogs dialogs;
-    std::unique_ptr<TProperties> props;
-    TAyar ayar;
-    TProgramUser user;
-    std::unique_ptr<TDataListeModul> data;
-    AppContext ctx;
-    QStringList hatalar;
-
-    explicit Terminal(int kind)
-    {
-        props = std::make_unique<TProperties>(tdb.dir());
-        props->writeEmbeddedPath(tdb.path());
-        props->writeTerminal(1, kind);
-        data = std::make_unique<TDataListeModul>(*props, user, dialogs);
-        ctx.properties = props.get();
-        ctx.ayar = &ayar;
-        ctx.user = &user;
-        ctx.data = data.get();
-        ctx.dialogs = &dialogs;
-        ctx.hataYakala = [this](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
-    }
-};
 
 // One step per modal screen, in order. Warnings are read and closed on the
 // way, questions answered; their texts are kept.
@@ -81,7 +48,7 @@ public:
 
     void giris(const QString &kod, const QString &sifre)
     {
-        ekle<TfrmGirisEkrani>([kod, sifre](TfrmGirisEkrani *f) {
+        ekle<ui::TfrmGirisEkrani>([kod, sifre](ui::TfrmGirisEkrani *f) {
             f->edtKullaniciKodu->setText(kod);
             f->edtSifre->setText(sifre);
             f->btnGiris->click();
@@ -97,13 +64,13 @@ private:
         QWidget *w = QApplication::activeModalWidget();
         if (!w || w == m_son)
             return;
-        if (auto *u = qobject_cast<TfrmUyari *>(w)) {
+        if (auto *u = qobject_cast<ui::TfrmUyari *>(w)) {
             m_son = w;
             uyarilar << u->message();
             QTimer::singleShot(0, u->btnTamam(), &QPushButton::click);
             return;
         }
-        if (auto *s = qobject_cast<TfrmSorgu *>(w)) {
+        if (auto *s = qobject_cast<ui::TfrmSorgu *>(w)) {
             m_son = w;
             QStringList metin;
             for (QLabel *l : s->findChildren<QLabel *>())
@@ -119,14 +86,5 @@ private:
         }
     }
 };
-
-inline double sayi(db::Connection &c, const QString &sql, const QString &cari = QString())
-{
-    db::Query q(c, sql);
-    if (sql.contains(QLatin1String(":C")))
-        q.setParam(QStringLiteral("C"), cari);
-    q.open();
-    return q.isEmpty() ? 0 : db::asFloat(q.value(0));
-}
 
 } // namespace bx::test

@@ -1,24 +1,25 @@
 // The sign-in, start-up and main-window screens on real widgets over a copied
 // embedded database: each kind of user signs in as at a terminal.
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "app/singleinstance.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 #include "tests/support/testdb.h"
-#include "ui/baserehberform.h"
-#include "ui/bxgrid.h"
-#include "ui/frmgirisekrani.h"
-#include "ui/frmlistemain.h"
-#include "ui/frmportkontrol.h"
-#include "ui/frmuserpasswordchange.h"
-#include "ui/frmuyari.h"
-#include "ui/girisanahtari.h"
-#include "ui/anaparcalar.h"
-#include "ui/gorunum.h"
-#include "ui/widgetdialogs.h"
-#include "ui/yerlesim.h"
+#include "tests/support/yalitim.h"
+#include "ui/common/baserehberform.h"
+#include "ui/common/grid.h"
+#include "ui/signin/frmgirisekrani.h"
+#include "ui/app/frmlistemain.h"
+#include "ui/signin/frmportkontrol.h"
+#include "ui/signin/frmuserpasswordchange.h"
+#include "ui/common/frmuyari.h"
+#include "signin/girissifrekasasi.h"
+#include "ui/app/anaparcalar.h"
+#include "ui/app/gorunum.h"
+#include "ui/common/widgetdialogs.h"
+#include "ui/common/yerlesim.h"
 #include "util/inifile.h"
 
 #include <QAction>
@@ -34,8 +35,16 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
-#include "tests/support/ekransurucu.h"
+#include "tests/support/ui/ekransurucu.h"
+#include "tests/support/ui/terminal.h"
 #include <functional>
+
+using namespace bx::app;
+using namespace bx::settings;
+using namespace bx::signin;
+using namespace bx::test;
+using namespace bx::ui;
+using namespace bx::util;
 
 namespace {
 
@@ -75,24 +84,16 @@ void ekranGoruntusu(QWidget &w, const QString &ad)
 
 class TestUiApp : public QObject {
     Q_OBJECT
-    QTemporaryDir m_ayarlar;
+    bx::test::Yalitim m_ayarlar;
 
 private slots:
-    void initTestCase()
-    {
-        // The user's configuration (remembered layout, password key) stays in the test's folder.
-        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
 
     void musteriGirer()
     {
         Terminal t(0);
         Surucu s;
         girisYap(s, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(ana.baslat());
         QVERIFY(ana.isVisible());
         QCOMPARE(ana.durumPaneli(0), QStringLiteral("Cari Kodu : 120.01.0001"));
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(!ana.sayfaDugmesi(AnaSayfa::SatisDestek)->isVisible());
         QVERIFY(ana.sayfaDugmesi(AnaSayfa::Arama)->isVisible());
         QVERIFY(t.hatalar.isEmpty());
-        QCOMPARE(bx::iniRead(t.props->settingsFile(), QStringLiteral("Giris"), QStringLiteral("bayi_kodu")),
+        QCOMPARE(bx::util::iniRead(t.props->settingsFile(), QStringLiteral("Giris"), QStringLiteral("bayi_kodu")),
                  QStringLiteral("120.01.0001"));
         ekranGoruntusu(ana, QStringLiteral("ana_musteri"));
 
@@ -131,8 +132,7 @@ private slots:
             sifreOdakta = f->edtSifre->hasFocus() || f->focusWidget() == f->edtSifre;
             QTimer::singleShot(0, f->btnVazgec, &QPushButton::click);
         });
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(!ana.baslat());
         QCOMPARE(s.uyarilar, QStringList{QStringLiteral("Şifreniz yanlış tekrar deneyiniz...")});
         QCOMPARE(kalanKod, QStringLiteral("120.01.0001"));
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(s.adimlar.isEmpty());
         QVERIFY(!ana.isVisible());
         // Nothing of a failed sign-in is remembered as the last good code.
-        QVERIFY(bx::iniRead(t.props->settingsFile(), QStringLiteral("Giris"), QStringLiteral("bayi_kodu")).isEmpty());
+        QVERIFY(bx::util::iniRead(t.props->settingsFile(), QStringLiteral("Giris"), QStringLiteral("bayi_kodu")).isEmpty());
         ekranGoruntusu(ana, QStringLiteral("ana_yanlis_sifre"));
     }
 
@@ -160,8 +160,7 @@ private slots:
         QString secilen;
         girisYap(s, kod, QStringLiteral("1234"));
         ilkCariyiSec(s, &secilen);
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(ana.baslat());
         QVERIFY(!secilen.isEmpty());
         QCOMPARE(ana.durumPaneli(0), QStringLiteral("Cari Kodu : ") + secilen);
@@ -183,8 +182,7 @@ private slots:
         Surucu s;
         girisYap(s, QStringLiteral("P01"), QStringLiteral("1234"));
         s.ekle<TBaseRehberForm>([](TBaseRehberForm *f) { QTimer::singleShot(0, f->btnIptal(), &QPushButton::click); });
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(!ana.baslat());
         QVERIFY(s.adimlar.isEmpty());
         QVERIFY(!ana.isVisible());
@@ -203,8 +201,7 @@ private slots:
             f->edtSifreTekrari->setText(QStringLiteral("Yeni.4321"));
             QTimer::singleShot(0, f->btnTamam, &QPushButton::click);
         });
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(ana.baslat());
         QVERIFY(s.adimlar.isEmpty());
         QCOMPARE(s.uyarilar.mid(0, 2), (QStringList{QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor..."),
@@ -229,21 +226,20 @@ private slots:
             QTimer::singleShot(0, f->btnGiris, &QPushButton::click);
         });
         {
-            TfrmListeMain ana(t.ctx);
-            t.dialogs.setWindow(&ana);
+            TfrmListeMain &ana = t.pencereAc();
             QVERIFY(ana.baslat());
             ana.sorusuzKapat();
         }
-        const QString saklanan = bx::iniRead(t.props->settingsFile(), QStringLiteral("Giris"), QStringLiteral("Pass"));
+        const QString saklanan = bx::util::iniRead(t.props->settingsFile(), QStringLiteral("Giris"), QStringLiteral("Pass"));
         QVERIFY(!saklanan.isEmpty());
         QVERIFY(!saklanan.contains(QStringLiteral("1234")));
         QVERIFY(t.props->rememberedPassword() != QStringLiteral("1234"));
-        TGirisSifreKasasi kasa;
+        GirisSifreKasasi kasa;
         QCOMPARE(QFile(kasa.anahtarDosyasi()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions{});
         // Another user's key opens nothing.
         QTemporaryDir baska;
-        QVERIFY(TGirisSifreKasasi(baska.path()).coz(saklanan).isEmpty());
+        QVERIFY(GirisSifreKasasi(baska.path()).coz(saklanan).isEmpty());
 
         // The next start fills the password back in.
         QString dolu;
@@ -253,8 +249,7 @@ private slots:
             hatirla = f->chkSifremiHatirla->isChecked();
             QTimer::singleShot(0, f->btnVazgec, &QPushButton::click);
         });
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(!ana.baslat());
         QCOMPARE(dolu, QStringLiteral("1234"));
         QVERIFY(hatirla);
@@ -293,7 +288,7 @@ private slots:
         QFETCH(int, aci);
         QFETCH(int, beklenen);
         Terminal t(0);
-        TfrmListeMain ana(t.ctx);
+        TfrmListeMain &ana = t.pencereAc();
         auto *liste = new QTableView;
         auto *model = new QStandardItemModel(300, 2, liste);
         liste->setModel(model);
@@ -343,7 +338,7 @@ private slots:
         QTableView *liste = nullptr;
         QCheckBox *ses = nullptr;
         {
-            TfrmListeMain ana(t.ctx);
+            TfrmListeMain &ana = t.pencereAc();
             liste = new QTableView;
             liste->setModel(new QStandardItemModel(3, 4, liste));
             ses = new QCheckBox(QStringLiteral("Ses"));
@@ -354,7 +349,7 @@ private slots:
             liste->horizontalHeader()->resizeSection(2, 177);
             ses->setChecked(true);
         } // closing stores the layout
-        TfrmListeMain ana(t.ctx);
+        TfrmListeMain &ana = t.pencereAc();
         liste = new QTableView;
         liste->setModel(new QStandardItemModel(3, 4, liste));
         ses = new QCheckBox(QStringLiteral("Ses"), liste);
@@ -370,16 +365,16 @@ private slots:
     void tekKopya()
     {
         const QString anahtar = m_ayarlar.filePath(QStringLiteral("bexora"));
-        bx::SingleInstance ilk(anahtar);
+        bx::app::SingleInstance ilk(anahtar);
         QVERIFY(ilk.birincil());
-        QSignalSpy one(&ilk, &bx::SingleInstance::oneGetir);
+        QSignalSpy one(&ilk, &bx::app::SingleInstance::oneGetir);
         {
-            bx::SingleInstance ikinci(anahtar);
+            bx::app::SingleInstance ikinci(anahtar);
             QVERIFY(!ikinci.birincil());
         }
         QVERIFY(one.count() == 1 || one.wait(2000));
         // Another executable is another program.
-        bx::SingleInstance baska(anahtar + QStringLiteral("2"));
+        bx::app::SingleInstance baska(anahtar + QStringLiteral("2"));
         QVERIFY(baska.birincil());
     }
 
@@ -387,10 +382,10 @@ private slots:
     {
         const QString anahtar = m_ayarlar.filePath(QStringLiteral("bexora-b"));
         {
-            bx::SingleInstance ilk(anahtar);
+            bx::app::SingleInstance ilk(anahtar);
             QVERIFY(ilk.birincil());
         }
-        bx::SingleInstance sonraki(anahtar);
+        bx::app::SingleInstance sonraki(anahtar);
         QVERIFY(sonraki.birincil());
     }
 };

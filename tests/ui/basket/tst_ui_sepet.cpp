@@ -4,13 +4,13 @@
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
 #include "db/query.h"
-#include "tests/basket/sepetfixture.h"
-#include "tests/ui/modal.h"
-#include "ui/bxgrid.h"
-#include "ui/frmsevkbilgi.h"
-#include "ui/frmsiparisekle.h"
-#include "ui/posmakbuz.h"
-#include "ui/sepetsayfasi.h"
+#include "tests/support/sepetortami.h"
+#include "tests/support/ui/modal.h"
+#include "ui/common/grid.h"
+#include "ui/basket/frmsevkbilgi.h"
+#include "ui/basket/frmsiparisekle.h"
+#include "ui/basket/posmakbuz.h"
+#include "ui/basket/sepetsayfasi.h"
 #include "util/formats.h"
 
 #include <QLabel>
@@ -23,6 +23,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::test;
+using namespace bx::ui;
+using namespace bx::util;
+
 using namespace bx::basket;
 using bx::test::SepetOrtami;
 
@@ -34,8 +38,8 @@ struct Sayfa {
     Sepet sepet{*o.c, o.dlg, o.user, ayar, *o.stok};
     SanalPos pos{*o.c, o.dlg, o.user, ayar};
     SiparisGonder gonder{sepet, pos};
-    TSevkBilgiGosterici sevk{nullptr};
-    TSepetSayfasi sayfa{sepet, gonder};
+    SevkBilgiGosterici sevk{nullptr};
+    SepetSayfasi sayfa{sepet, gonder};
 
     Sayfa()
     {
@@ -78,7 +82,7 @@ private slots:
         QCOMPARE(s.sayfa.grid->model()->rowCount(), 2);
         const QString once = s.sayfa.edtGenelToplam->text();
         QVERIFY(s.sepet.toplamlar().GenelToplam > 0);
-        QCOMPARE(once, bx::formatFloat(QStringLiteral(",0.00;-,0.00"), s.sepet.toplamlar().GenelToplam));
+        QCOMPARE(once, bx::util::formatFloat(QStringLiteral(",0.00;-,0.00"), s.sepet.toplamlar().GenelToplam));
         // Accessible names equal the captions.
         QCOMPARE(s.sayfa.edtGenelToplam->accessibleName(), QStringLiteral("Genel Toplam"));
         QCOMPARE(s.sayfa.btnSiparisGonder->text(), QStringLiteral("Sipariş Gönder"));

@@ -1,24 +1,25 @@
 // The search page on real widgets: the demo customer signs in on a copied
 // embedded database, searches, and walks the results with the keys, the
 // product panel and the picture viewer.
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "db/query.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 #include "tests/support/testdb.h"
-#include "tests/ui/modal.h"
-#include "ui/bxgrid.h"
-#include "ui/frmgirisekrani.h"
-#include "ui/frmlistemain.h"
-#include "ui/frmsiparisekle.h"
-#include "ui/frmuyari.h"
-#include "ui/katalogarama.h"
-#include "ui/katalogpencereler.h"
-#include "ui/sepetmodulu.h"
-#include "ui/sepetsayfasi.h"
-#include "ui/widgetdialogs.h"
+#include "tests/support/yalitim.h"
+#include "tests/support/ui/modal.h"
+#include "ui/common/grid.h"
+#include "ui/signin/frmgirisekrani.h"
+#include "ui/app/frmlistemain.h"
+#include "ui/basket/frmsiparisekle.h"
+#include "ui/common/frmuyari.h"
+#include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/catalogue/katalogpencereler.h"
+#include "ui/basket/sepetmodulu.h"
+#include "ui/basket/sepetsayfasi.h"
+#include "ui/common/widgetdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-#include "tests/support/ekransurucu.h"
+#include "tests/support/ui/ekransurucu.h"
+#include "tests/support/ui/terminal.h"
+
+using namespace bx::app;
+using namespace bx::catalogue;
+using namespace bx::dialogs;
+using namespace bx::ui;
 
 namespace {
 
@@ -61,17 +68,16 @@ struct SepetKaydi : IKatalogIslemleri {
 struct Oturum {
     Terminal t;
     Surucu s{QStringLiteral("120.01.0001"), QStringLiteral("1234")};
-    TfrmListeMain ana{t.ctx};
+    TfrmListeMain &ana = t.pencereAc();
     SepetKaydi sepet;
-    TKatalogAramaSayfasi *sayfa = nullptr;
+    KatalogAramaSayfasi *sayfa = nullptr;
 
     bool ac()
     {
-        t.dialogs.setWindow(&ana);
         if (!ana.baslat()) return false;
         ana.activateWindow();
         if (!QTest::qWaitForWindowActive(&ana)) return false;
-        sayfa = qobject_cast<TKatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama));
+        sayfa = qobject_cast<KatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama));
         if (sayfa) sayfa->setSepetIslemleri(&sepet);
         return sayfa != nullptr;
     }
@@ -98,21 +104,15 @@ struct Oturum {
 
 class TestUiKatalog : public QObject {
     Q_OBJECT
-    QTemporaryDir m_ayarlar;
+    bx::test::Yalitim m_ayarlar;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
 
     void aramaIkonlarPanelVeResim()
     {
         Oturum o;
         QVERIFY(o.ac());
-        TKatalogAramaSayfasi &p = *o.sayfa;
+        KatalogAramaSayfasi &p = *o.sayfa;
         // The criteria lists are filled after sign-in, each behind an empty first entry.
         QVERIFY(p.cmbTedarikci->count() > 1);
         QVERIFY(p.cmbAracMarka->count() > 1);
@@ -129,14 +129,14 @@ private slots:
         QVERIFY(o.t.hatalar.isEmpty());
 
         // Every row carries its status icon; a known code never shows without one.
-        bx::BxListModel *m = p.grdArama->model();
+        bx::ui::ListModel *m = p.grdArama->model();
         const int durum = m->modelColumn(QStringLiteral("stok_durum"));
         QVERIFY(durum >= 0);
         int ikonlu = 0;
         for (int r = 0; r < m->rowCount(); ++r) {
             const QString kod = o.hucre(r, QStringLiteral("stok_durum"));
             const QIcon ikon = m->index(r, durum).data(Qt::DecorationRole).value<QIcon>();
-            QCOMPARE(!ikon.isNull(), !katalog::stokDurumIkon(kod).isEmpty());
+            QCOMPARE(!ikon.isNull(), !bx::catalogue::stokDurumIkon(kod).isEmpty());
             if (!ikon.isNull()) {
                 QVERIFY(!ikon.pixmap(16, 16).isNull());
                 ++ikonlu;
@@ -166,7 +166,7 @@ private slots:
         const QPoint nokta = p.grdArama->view()->visualRect(hucre).center();
         QTest::mouseClick(p.grdArama->view()->viewport(), Qt::LeftButton, {}, nokta);
         QTest::mouseDClick(p.grdArama->view()->viewport(), Qt::LeftButton, {}, nokta);
-        TKatalogResimPenceresi *r = p.resimPenceresi();
+        KatalogResimPenceresi *r = p.resimPenceresi();
         QVERIFY(r);
         QCOMPARE(r->edtStokKodu->text(), o.hucre(resimli, QStringLiteral("stok_kodu")));
         QVERIFY(r->sayfalar->count() > 0);
@@ -211,7 +211,7 @@ private slots:
     {
         Oturum o;
         QVERIFY(o.ac());
-        TKatalogAramaSayfasi &p = *o.sayfa;
+        KatalogAramaSayfasi &p = *o.sayfa;
 
         // Enter on a result row hands the row's stock to the basket, as "liste".
         o.ara(QStringLiteral("filtre"));
@@ -284,13 +284,13 @@ private slots:
     {
         Oturum o;
         QVERIFY(o.ac());
-        TKatalogAramaSayfasi &p = *o.sayfa;
+        KatalogAramaSayfasi &p = *o.sayfa;
 
         // The supplier list: a released letter jumps to the first supplier with it; a card searches.
         QString secilen;
         int atlanan = -2;
         QTimer::singleShot(0, [&] {
-            auto *w = qobject_cast<TKatalogTedarikciPenceresi *>(QApplication::activeModalWidget());
+            auto *w = qobject_cast<KatalogTedarikciPenceresi *>(QApplication::activeModalWidget());
             if (!w) return;
             const QStringList &m = w->liste().markalar;
             QCOMPARE(w->kartlar->count(), m.size());
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(p.grdArama->model()->modelColumn(QStringLiteral("stok_kodu")) >= 0);
         bool kaydedildi = false;
         QTimer::singleShot(0, [&] {
-            auto *w = qobject_cast<TKatalogKolonAyarPenceresi *>(QApplication::activeModalWidget());
+            auto *w = qobject_cast<KatalogKolonAyarPenceresi *>(QApplication::activeModalWidget());
             if (!w) return;
             QCheckBox *k = w->kutu(QStringLiteral("kl_stok_kodu"));
             if (!k || !k->isChecked()) return;
@@ -355,7 +355,7 @@ private slots:
     {
         Oturum o;
         QVERIFY(o.ac());
-        TKatalogAramaSayfasi &p = *o.sayfa;
+        KatalogAramaSayfasi &p = *o.sayfa;
         bx::db::Connection &db = o.t.data->dbSirket;
         auto ilk = [&db](const char *sql) {
             bx::db::Query q(db, QString::fromLatin1(sql));
@@ -369,9 +369,9 @@ private slots:
                                     "JOIN TB_STOKSABIT s ON s.STOK_KODU = o.STOK_KODU WHERE s.SATIS1 > 0 ORDER BY o.OEM_NO");
         QCOMPARE(oem.size(), 2);
         o.ana.sayfaDugmesi(AnaSayfa::OemFiyatlar)->trigger();
-        TKatalogOemFiyatSayfasi *oemSayfa = p.oemFiyatSayfasi();
+        KatalogOemFiyatSayfasi *oemSayfa = p.oemFiyatSayfasi();
         QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::OemFiyatlar);
-        QCOMPARE(oemSayfa->secim, TKatalogOemFiyatSayfasi::Secim::Yerel);
+        QCOMPARE(oemSayfa->secim, KatalogOemFiyatSayfasi::Secim::Yerel);
         QVERIFY(!oemSayfa->tarayici());
         oemSayfa->edtOemNo->setText(oem.at(0));
         QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(kodlar.contains(oem.at(1)));
 
         // The basket asks for equivalents: the search page runs them and comes to the front.
-        auto *sepetSayfa = qobject_cast<TSepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
+        auto *sepetSayfa = qobject_cast<SepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
         QVERIFY(sepetSayfa);
         const QStringList muadil = ilk("SELECT CAST(MUADILID AS TEXT) AS A, STOK_KODU AS B FROM TB_STOKSABIT "
                                        "WHERE MUADILID <> 0 ORDER BY STOK_KODU");
@@ -413,7 +413,7 @@ private slots:
         o.ana.setGorunur(AnaEleman::ColResim, false);
         QCOMPARE(p.grdArama->model()->modelColumn(QStringLiteral("IMG")), -1);
         auto sepetteResim = [sepetSayfa] {
-            const bx::ListDef &l = sepetSayfa->liste();
+            const bx::dialogs::ListDef &l = sepetSayfa->liste();
             return l.columns.at(l.indexOf(QStringLiteral("IMG"))).visible;
         };
         QVERIFY(!sepetteResim());
@@ -429,7 +429,7 @@ private slots:
             netUyumlu = f->edtNetFiyat->isVisibleTo(f) == p.arama().liste().column(QStringLiteral("netmaliyet"))->visible;
             f->reject();
         });
-        o.ana.sepetModulu()->SepeteEkle(oem.at(1), QStringLiteral("liste"));
+        o.t.pencere().sepetModulu().SepeteEkle(oem.at(1), QStringLiteral("liste"));
         QVERIFY(!listeGorunur);
         QVERIFY(netUyumlu);
         QVERIFY(o.t.hatalar.isEmpty());
@@ -439,7 +439,7 @@ private slots:
     {
         Oturum o;
         QVERIFY(o.ac());
-        TKatalogAramaSayfasi &p = *o.sayfa;
+        KatalogAramaSayfasi &p = *o.sayfa;
         const QList<QPair<QWidget *, QString>> girdiler = {
             {p.cmbAracMarka, QStringLiteral("Araç Marka")},
             {p.cmbAracModel, QStringLiteral("Araç Model")},

@@ -1,5 +1,5 @@
 // The error dialog widget shows the record and closes as its logic decides.
-#include "ui/frmhata.h"
+#include "ui/common/frmhata.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QLineEdit>
@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+using namespace bx::errors;
+using namespace bx::ui;
 
 using namespace bx;
 

@@ -2,7 +2,7 @@
 // kept apart, footer sums and counts, hints, colours and bold through the
 // roles, check boxes in place, sorting by raw value, lazy fetching of a
 // million rows, copying, choosing, the context menu and the wheel rule.
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +12,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace bx::db;
+using namespace bx::dialogs;
+using namespace bx::ui;
 
 using namespace bx;
 
@@ -99,17 +103,17 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QVariant, raw);
         ListDef l = basket();
-        BxListModel m;
+        ListModel m;
         m.setList(&l);
         const QModelIndex i = m.index(row, col);
         QCOMPARE(m.data(i, Qt::DisplayRole).toString(), shown);
-        QCOMPARE(m.data(i, BxListModel::RawRole), raw);
+        QCOMPARE(m.data(i, ListModel::RawRole), raw);
     }
 
     void footer()
     {
         ListDef l = basket();
-        BxListModel m;
+        ListModel m;
         m.setList(&l);
         QVERIFY(m.hasFooter());
         QCOMPARE(m.footerText(0), QStringLiteral("3"));
@@ -126,7 +130,7 @@ private slots:
     void roles()
     {
         ListDef l = basket();
-        BxListModel m;
+        ListModel m;
         m.setList(&l);
         QCOMPARE(m.data(m.index(0, 4), Qt::ToolTipRole).toString(), QStringLiteral("Stok Var"));
         QVERIFY(!m.data(m.index(1, 4), Qt::ToolTipRole).isValid());
@@ -148,9 +152,9 @@ private slots:
     void checkBoxInPlace()
     {
         ListDef l = basket();
-        BxListModel m;
+        ListModel m;
         m.setList(&l);
-        QSignalSpy spy(&m, &BxListModel::checkToggled);
+        QSignalSpy spy(&m, &ListModel::checkToggled);
         QVERIFY(m.flags(m.index(1, 3)) & Qt::ItemIsUserCheckable);
         QVERIFY(m.setData(m.index(1, 3), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(l.rows->at(1, 3), QVariant(QStringLiteral("E")));
@@ -173,7 +177,7 @@ private slots:
     {
         ListDef l = basket();
         l.rows->setValue(2, 1, 9.25);
-        BxGrid g;
+        Grid g;
         g.setList(&l);
         g.view()->sortByColumn(1, Qt::AscendingOrder);
         QStringList codes;
@@ -200,13 +204,13 @@ private slots:
         const int total = 1000000;
         l.rows->reserve(total);
         for (int i = 0; i < total; ++i) l.rows->appendRow({1});
-        BxGrid g;
+        Grid g;
         g.resize(400, 300);
         g.setList(&l);
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         QCoreApplication::processEvents();
-        QVERIFY(g.model()->rowCount() < 10 * BxListModel::kFetchBatch);
+        QVERIFY(g.model()->rowCount() < 10 * ListModel::kFetchBatch);
         QVERIFY(g.model()->canFetchMore({}));
         QCOMPARE(g.model()->totalRows(), total);
         // The footer still counts every row, fetched or not.
@@ -219,7 +223,7 @@ private slots:
     void gridActions()
     {
         ListDef l = basket();
-        BxGrid g;
+        Grid g;
         g.setList(&l);
         g.resize(600, 300);
         g.show();
@@ -234,7 +238,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.234,50 TL"));
 
         // Enter chooses the current row.
-        QSignalSpy chosen(&g, &BxGrid::rowChosen);
+        QSignalSpy chosen(&g, &Grid::rowChosen);
         g.view()->setCurrentIndex(g.model()->index(2, 0));
         QTest::keyClick(g.view(), Qt::Key_Return);
         QCOMPARE(chosen.size(), 1);
@@ -269,7 +273,7 @@ private slots:
         for (int i = 0; i < 500; ++i) l.rows->appendRow({i});
         QWidget top;
         auto *other = new QLineEdit(&top);
-        auto *g = new BxGrid(&top);
+        auto *g = new Grid(&top);
         g->setGeometry(0, 30, 300, 200);
         g->setList(&l);
         top.resize(300, 240);

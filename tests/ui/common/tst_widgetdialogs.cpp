@@ -3,13 +3,13 @@
 // rule, the lookup dialog over the embedded database and the record screen base.
 #include "dialogs/rehber.h"
 #include "tests/support/testdb.h"
-#include "tests/ui/modal.h"
-#include "ui/baseform.h"
-#include "ui/baserehberform.h"
-#include "ui/bxgrid.h"
-#include "ui/bxpopups.h"
-#include "ui/frmuyari.h"
-#include "ui/widgetdialogs.h"
+#include "tests/support/ui/modal.h"
+#include "ui/common/baseform.h"
+#include "ui/common/baserehberform.h"
+#include "ui/common/grid.h"
+#include "ui/common/popups.h"
+#include "ui/common/frmuyari.h"
+#include "ui/common/widgetdialogs.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -23,6 +23,11 @@
 #include <QSoundEffect>
 #include <QToolButton>
 #include <QtTest>
+
+using namespace bx::db;
+using namespace bx::dialogs;
+using namespace bx::test;
+using namespace bx::ui;
 
 using namespace bx;
 using bx::test::whenModal;
@@ -194,7 +199,7 @@ private slots:
         main.show();
         WidgetDialogs d(&main);
         d.beginWait();
-        auto *w = main.findChild<BxWaitPopup *>();
+        auto *w = main.findChild<WaitPopup *>();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->text(), QStringLiteral("Lütfen Bekleyin..."));
@@ -228,7 +233,7 @@ private slots:
         main.resize(500, 400);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        BxDimmer dimmer(&main);
+        Dimmer dimmer(&main);
         dimmer.setActive(active);
         if (suspended) dimmer.suspend();
         WidgetDialogs d(&main);
@@ -330,7 +335,7 @@ private slots:
             QLineEdit *isim = f->searchField(QStringLiteral("cari_isim"));
             QTest::keyClicks(isim, QStringLiteral("a"));
             QTest::keyClick(isim, Qt::Key_Return);
-            BxListModel *m = f->grid()->model();
+            ListModel *m = f->grid()->model();
             rowsShown = m->totalRows();
             const RowSet &rows = *f->grid()->list()->rows;
             for (int i = 0; i < rows.rowCount(); ++i)
