@@ -2,8 +2,9 @@
 // desk refresh with 1,000 waiting orders, and the transfer of a 200-line
 // order into the simulated ERP. Baselines: the same statements run raw
 // through sqlite3 on the same file in the same run.
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
 #include "db/connection.h"
+#include "embedded/engine.h"
 #include "db/query.h"
 #include "db/values.h"
 #include "erp/netopenx.h"
@@ -75,7 +76,7 @@ int orders(const Options &o)
     const QString path = dir.filePath(QStringLiteral("orders.db"));
     if (!QFile::copy(demoDatabase(o), path)) throw std::runtime_error("cannot copy the demo database");
     bx::db::Connection c(QStringLiteral("dbSirket"));
-    c.openEmbedded(path);
+    c.openEmbedded(path, bx::embedded::engine());
     const QString cari = bx::db::asText([&] {
         bx::db::Query q(c, QStringLiteral("SELECT MIN(CARI_KOD) FROM TB_CARISABIT"));
         q.open();
@@ -95,7 +96,7 @@ int orders(const Options &o)
                "ON c.r = 1 + n.i % (SELECT COUNT(*) FROM TB_CARISABIT)");
         h.exec("COMMIT");
     }
-    TProgramUser u;
+    bx::signin::TProgramUser u;
     u.KullaniciTipi = 2;
     u.KullaniciKodu = QStringLiteral("D01");
     u.Plasiyermi = QStringLiteral("E");

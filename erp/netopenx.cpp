@@ -40,13 +40,13 @@ private:
 
 QString hataMetni(const std::exception &e)
 {
-    if (auto *b = dynamic_cast<const Error *>(&e)) return b->message();
+    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
     return QString::fromUtf8(e.what());
 }
 
 } // namespace
 
-NetOpenX::NetOpenX(CoKernel *kutuphane, Dialogs &dialogs) : m_kutuphane(kutuphane), m_dialogs(dialogs) {}
+NetOpenX::NetOpenX(CoKernel *kutuphane, dialogs::Dialogs &dialogs) : m_kutuphane(kutuphane), m_dialogs(dialogs) {}
 
 void NetOpenX::setSirketBilgileri(const QString &aktarimSirketi, const QString &kullanici, const QString &sifre)
 {
@@ -63,7 +63,7 @@ std::unique_ptr<IKernel> NetOpenX::KernelCreate()
         if (!k) throw ErpHatasi(QStringLiteral("Kernel oluşturulamadı."));
         return k;
     } catch (const std::exception &e) {
-        m_dialogs.uyari(QStringLiteral("NetopenX ayarları bulunamıyor...") + hataMetni(e), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("NetopenX ayarları bulunamıyor...") + hataMetni(e), int(dialogs::UyariTip::Dikkat));
     }
     return nullptr;
 }
@@ -84,7 +84,7 @@ std::unique_ptr<ISirket> NetOpenX::SirketCreate(IKernel &kernel, int subeKodu)
         throw ErpHatasi(QStringLiteral("Şirket açılamadı."));
     } catch (const std::exception &e) {
         const QString metin = hataMetni(e);
-        m_dialogs.uyari(QStringLiteral("Netsis Hata : ") + metin, int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Netsis Hata : ") + metin, int(dialogs::UyariTip::Dikkat));
         return std::make_unique<AcilmamisSirket>(metin);
     }
 }

@@ -6,7 +6,7 @@
 // implementation of the real library can stand beside it.
 //
 // Every operation reports failure by throwing ErpHatasi (or another bx::Error).
-#include "db/dberror.h"
+#include "util/error.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,13 +15,13 @@
 #include <array>
 #include <memory>
 
-namespace bx { class Dialogs; }
+namespace bx::dialogs { class Dialogs; }
 
 namespace bx::erp {
 
-class ErpHatasi : public Error {
+class ErpHatasi : public util::Error {
 public:
-    explicit ErpHatasi(QString message) : Error(std::move(message), QStringLiteral("ENetOpenXError")) {}
+    explicit ErpHatasi(QString message) : util::Error(std::move(message), QStringLiteral("ENetOpenXError")) {}
 };
 
 // Document kinds of the library.
@@ -163,7 +163,7 @@ class NetOpenX {
 public:
     // `kutuphane` may be null when no ERP library is installed: creating a
     // kernel then fails with its message.
-    NetOpenX(CoKernel *kutuphane, Dialogs &dialogs);
+    NetOpenX(CoKernel *kutuphane, dialogs::Dialogs &dialogs);
 
     // Company values: the company database (`AktarimSirketi`) and the
     // signed-in user's ERP user name and password.
@@ -182,7 +182,7 @@ public:
 
 private:
     CoKernel *m_kutuphane;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     QString m_sirket;
     QString m_kullanici;
     QString m_sifre;

@@ -2,6 +2,7 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/values.h"
+#include "embedded/engine.h"
 #include "report/report.h"
 
 #include <QDir>
@@ -50,14 +51,14 @@ QString basliktablosu(BelgeTipi t)
     return t == BelgeTipi::MusteriSiparisi ? QStringLiteral("TBLSIPAMAS") : QStringLiteral("TBLFATUIRS");
 }
 
-RowSetPtr sql(db::Connection &c, const QString &text, const QVariantList &values = {})
+db::RowSetPtr sql(db::Connection &c, const QString &text, const QVariantList &values = {})
 {
     return c.runSqlite(text, values);
 }
 
 QVariant tek(db::Connection &c, const QString &text, const QVariantList &values = {})
 {
-    RowSetPtr r = sql(c, text, values);
+    db::RowSetPtr r = sql(c, text, values);
     return r && r->rowCount() > 0 ? r->at(0, 0) : QVariant();
 }
 
@@ -140,7 +141,7 @@ public:
     IFatKalem &KalemEkle(const QString &stokKodu) override
     {
         d->adim(Islem::KalemEkle);
-        RowSetPtr r = sql(*c, QStringLiteral("SELECT SATIS_FIAT1, KDV_ORANI, OLCU_BR1 FROM TBLSTSABIT WHERE STOK_KODU = ?"),
+        db::RowSetPtr r = sql(*c, QStringLiteral("SELECT SATIS_FIAT1, KDV_ORANI, OLCU_BR1 FROM TBLSTSABIT WHERE STOK_KODU = ?"),
                           {stokKodu});
         if (!r || r->rowCount() == 0) throw ErpHatasi(QStringLiteral("Stok kartı bulunamadı: ") + stokKodu);
         IFatKalem k;
@@ -219,7 +220,7 @@ private:
     // and the card's payment days.
     void kosulHesapla(IFatKalem &k)
     {
-        RowSetPtr r = sql(*c, QStringLiteral(
+        db::RowSetPtr r = sql(*c, QStringLiteral(
             "SELECT IFNULL(i.ORAN1, 0), IFNULL(i.ORAN2, 0), IFNULL(i.ORAN3, 0), IFNULL(i.ORAN4, 0), IFNULL(i.ORAN5, 0), "
             "IFNULL(i.ORAN6, 0), IFNULL(c.VADEGUNU, 0) FROM TBLCASABIT c "
             "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = ? "
@@ -351,13 +352,13 @@ private:
 void belgeYazdir(db::Connection &c, BelgeTipi tip, int sube, const QString &no, const QString &cari, const QString &dosya)
 {
     const bool siparis = tip == BelgeTipi::MusteriSiparisi;
-    RowSetPtr h = sql(c, QStringLiteral("SELECT h.TARIH, h.GENELTOPLAM, h.KDV, h.BRUTTUTAR, IFNULL(k.CARI_ISIM, '') FROM %1 h "
+    db::RowSetPtr h = sql(c, QStringLiteral("SELECT h.TARIH, h.GENELTOPLAM, h.KDV, h.BRUTTUTAR, IFNULL(k.CARI_ISIM, '') FROM %1 h "
                                         "LEFT JOIN TBLCASABIT k ON k.CARI_KOD = h.CARI_KODU "
                                         "WHERE h.SUBE_KODU = ? AND h.FTIRSIP = ? AND h.FATIRS_NO = ? AND h.CARI_KODU = ?")
                                  .arg(basliktablosu(tip)),
                          {sube, ftirsip(tip), no, cari});
     if (!h || h->rowCount() == 0) throw ErpHatasi(QStringLiteral("Yazdırılacak belge bulunamadı: ") + no);
-    RowSetPtr l = siparis
+    db::RowSetPtr l = siparis
         ? sql(c, QStringLiteral("SELECT t.STOK_KODU, IFNULL(s.STOK_ADI, ''), t.STHAR_GCMIK, t.STHAR_NF FROM TBLSIPATRA t "
                                 "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = t.STOK_KODU WHERE t.SUBE_KODU = ? AND t.FISNO = ? "
                                 "AND t.STHAR_FTIRSIP = '6' AND t.STHAR_ACIKLAMA = ? ORDER BY t.STRA_SIPKONT"),
@@ -454,7 +455,7 @@ public:
         if (g.sirket.trimmed().isEmpty()) throw ErpHatasi(QStringLiteral("Şirket adı verilmemiş."));
         if (g.kullanici.trimmed().isEmpty()) throw ErpHatasi(QStringLiteral("Netsis kullanıcı adı verilmemiş."));
         auto c = std::make_shared<db::Connection>(QStringLiteral("netopenx"));
-        c->openEmbedded(d->dosya, false);
+        c->openEmbedded(d->dosya, embedded::engine());
         return std::make_unique<SimuleSirket>(d, std::move(c), g.sube);
     }
 

@@ -6,7 +6,7 @@
 
 namespace bx::orders {
 
-KontrolFisi::KontrolFisi(db::Connection &netsis, Dialogs &dialogs, QString yazdiran)
+KontrolFisi::KontrolFisi(db::Connection &netsis, dialogs::Dialogs &dialogs, QString yazdiran)
     : m_c(netsis), m_dialogs(dialogs), m_yazdiran(std::move(yazdiran))
 {
 }
@@ -36,7 +36,7 @@ bool KontrolFisi::yukle(const QString &fatirsNo, const QString &cariKod)
     if (h.isEmpty()) {
         m_baslik.reset();
         m_satirlar.reset();
-        m_dialogs.uyari(QStringLiteral("Sipariş bulunamadı tekrar kontrol ediniz..."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sipariş bulunamadı tekrar kontrol ediniz..."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     m_baslik = h.rows();
@@ -52,7 +52,7 @@ bool KontrolFisi::yukle(const QString &fatirsNo, const QString &cariKod)
     s.setParam(QStringLiteral("FISNO"), fatirsNo);
     s.setParam(QStringLiteral("STHAR_CARIKOD"), cariKod);
     s.open();
-    m_satirlar = s.rows() ? s.rows() : std::make_shared<RowSet>();
+    m_satirlar = s.rows() ? s.rows() : std::make_shared<db::RowSet>();
 
     db::Query n(m_c, QStringLiteral("SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE STHAR_FTIRSIP='3'  AND  FISNO=:FISNO "
                                     "AND STHAR_CARIKOD=:STHAR_CARIKOD GROUP BY STHAR_SIPNUM ORDER BY STHAR_SIPNUM"));
@@ -70,7 +70,7 @@ bool KontrolFisi::yukle(const QString &fatirsNo, const QString &cariKod)
         db::Query t(m_c, QStringLiteral("SELECT TARIH FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :ENTEGRENO"));
         t.setParam(QStringLiteral("ENTEGRENO"), son);
         t.open();
-        if (!t.isEmpty()) m_siparisTarihi = formatDate(t.toDateTime(QStringLiteral("TARIH")).date());
+        if (!t.isEmpty()) m_siparisTarihi = util::formatDate(t.toDateTime(QStringLiteral("TARIH")).date());
     }
     return true;
 }
@@ -98,9 +98,9 @@ report::Report KontrolFisi::rapor(const QDateTime &basimZamani) const
     r.values.insert(QStringLiteral("CariIlIlce"), deger("CARI_ILILCE"));
     r.values.insert(QStringLiteral("CariTel"), deger("CARI_TEL"));
     r.values.insert(QStringLiteral("CariKodu"), deger("CARI_KODU"));
-    r.values.insert(QStringLiteral("Tarih"), formatDate(db::asDateTime(baslik(QStringLiteral("TARIH"))).date()));
+    r.values.insert(QStringLiteral("Tarih"), util::formatDate(db::asDateTime(baslik(QStringLiteral("TARIH"))).date()));
     r.values.insert(QStringLiteral("IrsaliyeNo"), deger("FATIRS_NO"));
-    r.values.insert(QStringLiteral("BasimZamani"), formatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), basimZamani));
+    r.values.insert(QStringLiteral("BasimZamani"), util::formatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), basimZamani));
     r.values.insert(QStringLiteral("Plasiyer"), deger("PLASIYER_KODU"));
     r.values.insert(QStringLiteral("SiparisNumaralari"), m_siparisler);
     r.values.insert(QStringLiteral("SiparisTarihi"), m_siparisTarihi);

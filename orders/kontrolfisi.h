@@ -4,26 +4,26 @@
 // their notes, and one line per stock with its rack and the balance before
 // the note. Read from the ERP tables on the ERP connection; printed on the
 // report engine.
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 #include "report/report.h"
 
 #include <QDateTime>
 #include <QString>
 
-namespace bx { class Dialogs; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 
 namespace bx::orders {
 
 class KontrolFisi {
 public:
-    KontrolFisi(db::Connection &netsis, Dialogs &dialogs, QString yazdiran);
+    KontrolFisi(db::Connection &netsis, dialogs::Dialogs &dialogs, QString yazdiran);
 
     // False after "Sipariş bulunamadı tekrar kontrol ediniz..." when the note
     // is not there.
     bool yukle(const QString &fatirsNo, const QString &cariKod);
     QVariant baslik(const QString &field) const;
-    RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
     QString siparisNumaralari() const { return m_siparisler; }
     QString siparisTarihi() const { return m_siparisTarihi; }
     QString yazdiran() const { return m_yazdiran; }
@@ -33,10 +33,10 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     QString m_yazdiran;
-    RowSetPtr m_baslik;
-    RowSetPtr m_satirlar;
+    db::RowSetPtr m_baslik;
+    db::RowSetPtr m_satirlar;
     QString m_siparisler;
     QString m_siparisTarihi;
 };

@@ -13,7 +13,7 @@ namespace {
 
 QString hataMetni(const std::exception &e)
 {
-    if (auto *b = dynamic_cast<const Error *>(&e)) return b->message();
+    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
     return QString::fromUtf8(e.what());
 }
 
@@ -49,18 +49,18 @@ QString NetsisAktarim::mevcutSiparisSorgusu(qint64 siparisNo, const QString &car
 NetsisAktarim::Sonuc NetsisAktarim::calistir()
 {
     SiparisDetay &d = m_d;
-    Dialogs &dlg = d.dialogs();
+    dialogs::Dialogs &dlg = d.dialogs();
     const SiparisAyarlari &ayar = d.ayar();
-    SiparisDetayView *view = d.view();
+    ISiparisDetayView *view = d.view();
     auto kapat = [&]() { if (view) view->kapat(); };
 
     // The header is written as soon as it changes: nothing waits to be posted.
     if (ayar.MuhasebeOnay && d.baslikMetin(QStringLiteral("muhasebe_onay")) == QLatin1String("H")) {
-        dlg.uyari(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), int(UyariTip::Dikkat));
+        dlg.uyari(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), int(dialogs::UyariTip::Dikkat));
         return Sonuc::Durdu;
     }
     if (d.kalemler() && d.kalemSayisi() == 0) {
-        dlg.uyari(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"), int(UyariTip::Dikkat));
+        dlg.uyari(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"), int(dialogs::UyariTip::Dikkat));
         return Sonuc::Durdu;
     }
     if (!d.netsisNo.isEmpty() && d.netsisNo.size() != SiparisDetay::kNetsisNoUzunluk) {
@@ -69,7 +69,7 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
     }
     const QString cariKodu = d.baslikMetin(QStringLiteral("cari_kodu"));
     if (cariKodu.isEmpty()) {
-        dlg.uyari(QStringLiteral("Sipariş Üst Bilgileri Bulunamadı"), int(UyariTip::Dikkat));
+        dlg.uyari(QStringLiteral("Sipariş Üst Bilgileri Bulunamadı"), int(dialogs::UyariTip::Dikkat));
         return Sonuc::Durdu;
     }
     if (!dlg.sorgu(QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz"))) {
@@ -82,7 +82,7 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
         q.setParam(QStringLiteral("siparis_no"), d.siparisNo());
         q.open();
         if (q.isEmpty()) {
-            dlg.uyari(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), int(UyariTip::Dikkat));
+            dlg.uyari(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), int(dialogs::UyariTip::Dikkat));
             kapat();
             return Sonuc::Kapat;
         }
@@ -111,7 +111,7 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
                     std::unique_ptr<erp::IBelge> n = sirket.BelgeOlustur(erp::BelgeTipi::MusteriSiparisi);
                     d.netsisNo = n->YeniNumara(d.seri);
                 } catch (const std::exception &e) {
-                    throw Error(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(e)));
+                    throw util::Error(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(e)));
                 }
                 if (view) view->yuklendi();
             }
@@ -206,15 +206,15 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
         belge.reset();
         oturum.kapat();
         if (view) view->yuklendi();
-        throw Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
+        throw util::Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
     }
 
-    dlg.uyari(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), int(UyariTip::Olumlu));
+    dlg.uyari(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), int(dialogs::UyariTip::Olumlu));
     if (d.basim) {
         try {
             oturum.sirket().Yazdir(erp::BelgeTipi::MusteriSiparisi, entegreNo, kayitCari);
         } catch (const std::exception &e) {
-            dlg.uyari(QStringLiteral("Hata: ") + hataMetni(e), int(UyariTip::Dikkat));
+            dlg.uyari(QStringLiteral("Hata: ") + hataMetni(e), int(dialogs::UyariTip::Dikkat));
         }
     }
     belge.reset();

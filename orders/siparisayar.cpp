@@ -5,7 +5,7 @@
 
 namespace bx::orders {
 
-SiparisAyarlari siparisAyarlari(const TProperties &p, const TAyar &a)
+SiparisAyarlari siparisAyarlari(const settings::TProperties &p, const settings::TAyar &a)
 {
     SiparisAyarlari s;
     s.SeriNo = a.SeriNo;
@@ -25,6 +25,6 @@ SiparisAyarlari siparisAyarlari(const TProperties &p, const TAyar &a)
     return s;
 }
 
-QString tutar00(double v) { return formatFloat(QStringLiteral("0.00"), v); }
+QString tutar00(double v) { return util::formatFloat(QStringLiteral("0.00"), v); }
 
 } // namespace bx::orders

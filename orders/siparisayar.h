@@ -3,18 +3,18 @@
 // screens share.
 #include <QString>
 
-class TProperties;
-class TAyar;
+namespace bx::settings { class TProperties; }
+namespace bx::settings { class TAyar; }
 
 namespace bx::orders {
 
 struct SiparisAyarlari {
-    // TAyar
+    // settings::TAyar
     QString SeriNo;
     bool SeriOtomatik = false;
     bool MuhasebeOnay = false;
     bool Yaslandirma = false;
-    // TProperties
+    // settings::TProperties
     bool IsPrintCheck = false;
     bool IsPlasiyerChange = false;
     bool SiparisDegisim = false;
@@ -27,7 +27,7 @@ struct SiparisAyarlari {
     QString FCompanyBr;
 };
 
-SiparisAyarlari siparisAyarlari(const TProperties &p, const TAyar &a);
+SiparisAyarlari siparisAyarlari(const settings::TProperties &p, const settings::TAyar &a);
 
 // Text parameters go as text even when empty (a null string reaches the server as NULL).
 inline QString metin(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }

@@ -12,10 +12,10 @@ namespace bx::orders {
 
 namespace {
 
-ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 Align align = Align::Left, bool visible = true)
+dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
+                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = field;
     c.caption = caption;
     c.format = format;
@@ -25,7 +25,7 @@ ListColumn kolon(const QString &field, const QString &caption, const QString &fo
     return c;
 }
 
-QVariant hucre(const RowSetPtr &rows, int row, const QString &field)
+QVariant hucre(const db::RowSetPtr &rows, int row, const QString &field)
 {
     if (!rows || row < 0 || row >= rows->rowCount()) return {};
     const int col = rows->indexOf(field);
@@ -56,19 +56,19 @@ void bakiyeIslemEkle(db::Connection &c, const BakiyeIslem &b)
     q.exec();
 }
 
-RowSetPtr siparisBakiyeleriYukle(db::Connection &c, const QString &cariKod, const QDate &ilk, const QDate &son)
+db::RowSetPtr siparisBakiyeleriYukle(db::Connection &c, const QString &cariKod, const QDate &ilk, const QDate &son)
 {
     db::Query q(c, QStringLiteral("EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH"));
     q.setParam(QStringLiteral("CARKODS"), metin(cariKod));
     q.setParam(QStringLiteral("ILKTARIH"), QDateTime(ilk, QTime(0, 0)));
     q.setParam(QStringLiteral("SONTARIH"), QDateTime(son, QTime(0, 0)));
     q.open();
-    return q.rows() ? q.rows() : std::make_shared<RowSet>();
+    return q.rows() ? q.rows() : std::make_shared<db::RowSet>();
 }
 
 // ---------------------------------------------------------------------------
 
-SiparisBakiyeleri::SiparisBakiyeleri(db::Connection &c, Dialogs &dialogs, const TProgramUser &user)
+SiparisBakiyeleri::SiparisBakiyeleri(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user)
     : m_c(c), m_dialogs(dialogs), m_user(user)
 {
     varsayilanTarihler(QDate::currentDate());
@@ -121,15 +121,15 @@ bool SiparisBakiyeleri::sepeteEkle()
     s.ozelFiyat = 0;
     basket::qrySepetInsert(m_c, m_user, s);
     tx.commit();
-    m_dialogs.uyari(QStringLiteral("Sipariş Bakiyesi ") + stok + QStringLiteral(" Kodlu stok ") + formatFloat(QString(), kalan)
+    m_dialogs.uyari(QStringLiteral("Sipariş Bakiyesi ") + stok + QStringLiteral(" Kodlu stok ") + util::formatFloat(QString(), kalan)
                         + QStringLiteral(" adet olarak eklendi"),
-                    int(UyariTip::Olumlu));
+                    int(dialogs::UyariTip::Olumlu));
     return true;
 }
 
-ListDef SiparisBakiyeleri::listDef()
+dialogs::ListDef SiparisBakiyeleri::listDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SiparisBakiyeleri");
     d.columns << kolon(QStringLiteral("FISNO"), QStringLiteral("Sipariş No"), {}, 120)
               << kolon(QStringLiteral("sthar_tarih"), QStringLiteral("Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
@@ -137,22 +137,22 @@ ListDef SiparisBakiyeleri::listDef()
               << kolon(QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), {}, 200)
               << kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), {}, 100)
               << kolon(QStringLiteral("MARKA"), QStringLiteral("Marka"), {}, 90)
-              << kolon(QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), {}, 70, Align::Center)
-              << kolon(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Bakiye"), {}, 60, Align::Right, false)
-              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Sipariş Miktarı"), {}, 80, Align::Right)
-              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Gönderilen Miktar"), {}, 80, Align::Right)
-              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 80, Align::Right);
+              << kolon(QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), {}, 70, dialogs::Align::Center)
+              << kolon(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Bakiye"), {}, 60, dialogs::Align::Right, false)
+              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Sipariş Miktarı"), {}, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Gönderilen Miktar"), {}, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 80, dialogs::Align::Right);
     return d;
 }
 
 // ---------------------------------------------------------------------------
 
-BakiyeIslemKarar::BakiyeIslemKarar(db::Connection &c, Dialogs &dialogs, const TProgramUser &user)
+BakiyeIslemKarar::BakiyeIslemKarar(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user)
     : m_c(c), m_dialogs(dialogs), m_user(user)
 {
 }
 
-void BakiyeIslemKarar::yukle(const RowSet &b)
+void BakiyeIslemKarar::yukle(const db::RowSet &b)
 {
     m_satirlar.clear();
     auto v = [&](int r, const char *f) {
@@ -210,11 +210,11 @@ bool BakiyeIslemKarar::kaydet()
     for (int i = 0; i < m_satirlar.size() && ilk < 0; ++i)
         if (!m_satirlar[i].islem.isEmpty()) ilk = i;
     if (ilk < 0) {
-        m_dialogs.uyari(QStringLiteral("En az bir sipariş için işlem seçmelisiniz..."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("En az bir sipariş için işlem seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     if (m_satirlar[ilk].aciklama.trimmed().isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("Açıklama kısmını doldurmalısınız..."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Açıklama kısmını doldurmalısınız..."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     if (!m_dialogs.sorgu(QStringLiteral("Sipariş Bakiye İşlemleri kaydedilecek eminmisiniz?."))) return false;
@@ -238,7 +238,7 @@ bool BakiyeIslemKarar::kaydet()
 
 // ---------------------------------------------------------------------------
 
-BakiyeIslemMasasi::BakiyeIslemMasasi(db::Connection &c, Dialogs &dialogs, const TProgramUser &user)
+BakiyeIslemMasasi::BakiyeIslemMasasi(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user)
     : m_c(c), m_dialogs(dialogs), m_user(user)
 {
 }
@@ -247,7 +247,7 @@ void BakiyeIslemMasasi::yenile()
 {
     db::Query q(m_c, QStringLiteral("EXEC ap_SiparisBakiyeIslemleri"));
     q.open();
-    m_satirlar = q.rows() ? q.rows() : std::make_shared<RowSet>();
+    m_satirlar = q.rows() ? q.rows() : std::make_shared<db::RowSet>();
 }
 
 QVariant BakiyeIslemMasasi::deger(int row, const QString &field) const { return hucre(m_satirlar, row, field); }
@@ -258,7 +258,7 @@ void BakiyeIslemMasasi::islemleriKapat()
     if (!m_dialogs.sorgu(QStringLiteral("Sipariş Bakiye İşlemleri Kapatılacak Eminmisiniz.."))) return;
     for (int r = 0; r < satirSayisi(); ++r)
         bakiyeIslemKapat(m_c, m_user.PlasiyerKodu, db::asInt(deger(r, QStringLiteral("inc_key_no"))));
-    m_dialogs.uyari(QStringLiteral("İşlemler tamamlandı.."), int(UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("İşlemler tamamlandı.."), int(dialogs::UyariTip::Olumlu));
     yenile();
 }
 
@@ -277,9 +277,9 @@ void BakiyeIslemMasasi::ciftTikla(int row)
     yenile();
 }
 
-ListDef BakiyeIslemMasasi::listDef()
+dialogs::ListDef BakiyeIslemMasasi::listDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("BakiyeIslemMasasi");
     d.columns << kolon(QStringLiteral("cari_kod"), QStringLiteral("Cari Kod"), {}, 90)
               << kolon(QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), {}, 200)
@@ -287,7 +287,7 @@ ListDef BakiyeIslemMasasi::listDef()
               << kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), {}, 110)
               << kolon(QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), {}, 200)
               << kolon(QStringLiteral("siparis_no"), QStringLiteral("Sipariş No"), {}, 120)
-              << kolon(QStringLiteral("kalan_miktar"), QStringLiteral("Kalan Miktar"), {}, 80, Align::Right)
+              << kolon(QStringLiteral("kalan_miktar"), QStringLiteral("Kalan Miktar"), {}, 80, dialogs::Align::Right)
               << kolon(QStringLiteral("islem"), QStringLiteral("İşlem"), {}, 60)
               << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Not"), {}, 200);
     return d;
@@ -295,19 +295,19 @@ ListDef BakiyeIslemMasasi::listDef()
 
 // ---------------------------------------------------------------------------
 
-RowSetPtr plsSiparisBakiye(db::Connection &c, const TProgramUser &user)
+db::RowSetPtr plsSiparisBakiye(db::Connection &c, const signin::TProgramUser &user)
 {
     db::Query q(c, QStringLiteral("EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU"));
     q.setParam(QStringLiteral("PLASIYERKODU"), user.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(user.CariPlasiyerKodu));
     q.setParam(QStringLiteral("SUBEKODU"), QVariant());
     q.open();
-    return q.rows() ? q.rows() : std::make_shared<RowSet>();
+    return q.rows() ? q.rows() : std::make_shared<db::RowSet>();
 }
 
-ListDef plsSiparisBakiyeListesi()
+dialogs::ListDef plsSiparisBakiyeListesi()
 {
     const QString adet = QStringLiteral(",0.;-,0.");
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("PlsSiparisBakiye");
     d.columns << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), {}, 80)
               << kolon(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), {}, 200)
@@ -321,60 +321,60 @@ ListDef plsSiparisBakiyeListesi()
               << kolon(QStringLiteral("MARKA"), QStringLiteral("Marka"), {}, 90);
     for (auto [f, c] : {std::pair{"STOK_BAKIYE", "Stok Bakiye"}, {"SIPARIS_MIKTARI", "Sipariş Miktarı"},
                         {"SEVK_EDILEN", "Sevk Edilen"}, {"KALAN_MIKTAR", "Kalan Miktar"}}) {
-        ListColumn k = kolon(QString::fromLatin1(f), QString::fromUtf8(c), adet, 80, Align::Right);
-        k.footer = FooterKind::Sum;
+        dialogs::ListColumn k = kolon(QString::fromLatin1(f), QString::fromUtf8(c), adet, 80, dialogs::Align::Right);
+        k.footer = dialogs::FooterKind::Sum;
         k.footerFormat = adet;
         d.columns << k;
     }
-    ListColumn t = kolon(QStringLiteral("kalantutar"), QStringLiteral("Kalan Tutar"), kPara, 90, Align::Right);
-    t.footer = FooterKind::Sum;
+    dialogs::ListColumn t = kolon(QStringLiteral("kalantutar"), QStringLiteral("Kalan Tutar"), kPara, 90, dialogs::Align::Right);
+    t.footer = dialogs::FooterKind::Sum;
     t.footerFormat = kPara;
     d.columns << t;
     return d;
 }
 
-RowSetPtr stokMusteriSiparis(db::Connection &c, const QString &stokKodu)
+db::RowSetPtr stokMusteriSiparis(db::Connection &c, const QString &stokKodu)
 {
     db::Query q(c, QStringLiteral("EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU"));
     q.setParam(QStringLiteral("STOKKODU"), metin(stokKodu));
     q.setParam(QStringLiteral("SUBEKODU"), 0);
     q.open();
-    return q.rows() ? q.rows() : std::make_shared<RowSet>();
+    return q.rows() ? q.rows() : std::make_shared<db::RowSet>();
 }
 
-ListDef stokMusteriSiparisListesi()
+dialogs::ListDef stokMusteriSiparisListesi()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("StokMusteriSiparis");
     d.columns << kolon(QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("dd.mm.yyyy"), 80)
               << kolon(QStringLiteral("FISNO"), QStringLiteral("Fiş No"), {}, 120)
               << kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), {}, 110)
               << kolon(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), {}, 220)
-              << kolon(QStringLiteral("SIPARIS_MIKTARI"), QStringLiteral("Sipariş Miktarı"), {}, 80, Align::Right)
-              << kolon(QStringLiteral("TESLIM_MIKTARI"), QStringLiteral("Teslim Miktarı"), {}, 80, Align::Right)
-              << kolon(QStringLiteral("KALAN_MIKTAR"), QStringLiteral("Kalan Miktar"), {}, 80, Align::Right);
+              << kolon(QStringLiteral("SIPARIS_MIKTARI"), QStringLiteral("Sipariş Miktarı"), {}, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("TESLIM_MIKTARI"), QStringLiteral("Teslim Miktarı"), {}, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("KALAN_MIKTAR"), QStringLiteral("Kalan Miktar"), {}, 80, dialogs::Align::Right);
     return d;
 }
 
-RowSetPtr cariBazindaBakiye(db::Connection &c, const TProgramUser &user)
+db::RowSetPtr cariBazindaBakiye(db::Connection &c, const signin::TProgramUser &user)
 {
     return siparisBakiyeleriYukle(c, user.CariKodu, QDate(1900, 1, 1), QDate(2050, 12, 31));
 }
 
-ListDef cariBazindaBakiyeListesi()
+dialogs::ListDef cariBazindaBakiyeListesi()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("CariBazindaBakiye");
     d.columns << kolon(QStringLiteral("sthar_tarih"), QStringLiteral("Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
               << kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), {}, 110)
               << kolon(QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), {}, 220)
-              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Sipariş Miktarı"), {}, 80, Align::Right)
-              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Gönderilen Miktar"), {}, 80, Align::Right)
-              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 80, Align::Right);
+              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Sipariş Miktarı"), {}, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Gönderilen Miktar"), {}, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 80, dialogs::Align::Right);
     return d;
 }
 
-bool siparisToSepet(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const QVariant &siparisNo, bool listeDolu)
+bool siparisToSepet(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const QVariant &siparisNo, bool listeDolu)
 {
     if (!dialogs.sorgu(QStringLiteral("Siparişin içeriğini sepete tekrar eklensin mi?"))) return false;
     if (!listeDolu) return false;
@@ -385,7 +385,7 @@ bool siparisToSepet(db::Connection &c, Dialogs &dialogs, const TProgramUser &use
     q.setParam(QStringLiteral("TERMINALNO"), user.TerninalNo);
     q.setParam(QStringLiteral("KAYITID"), metin(user.kayitId()));
     q.exec();
-    dialogs.uyari(QStringLiteral("Siparişin tüm kalemleri sepete eklendi"), int(UyariTip::Olumlu));
+    dialogs.uyari(QStringLiteral("Siparişin tüm kalemleri sepete eklendi"), int(dialogs::UyariTip::Olumlu));
     return true;
 }
 

@@ -5,15 +5,15 @@
 // sales-support desk closes the decisions through delivery notes, closings
 // or by hand. A balance can go back into the basket, and a transferred web
 // order can be ordered again as a whole.
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 
 namespace bx::orders {
@@ -34,12 +34,12 @@ struct BakiyeIslem {
 void bakiyeIslemEkle(db::Connection &c, const BakiyeIslem &b);
 
 // The customer's order balances ("EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH").
-RowSetPtr siparisBakiyeleriYukle(db::Connection &c, const QString &cariKod, const QDate &ilk, const QDate &son);
+db::RowSetPtr siparisBakiyeleriYukle(db::Connection &c, const QString &cariKod, const QDate &ilk, const QDate &son);
 
 // Tab "Sipariş Bakiyeleri" of the orders page.
 class SiparisBakiyeleri {
 public:
-    SiparisBakiyeleri(db::Connection &c, Dialogs &dialogs, const TProgramUser &user);
+    SiparisBakiyeleri(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user);
 
     QDate baslangic;
     QDate bitis;
@@ -48,7 +48,7 @@ public:
 
     // "Getir": only while a user is signed in (a working customer is set).
     void getir();
-    RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
     int satirSayisi() const { return m_satirlar ? m_satirlar->rowCount() : 0; }
     QVariant deger(int row, const QString &field) const;
     int odak = 0;
@@ -59,13 +59,13 @@ public:
     // true when the line went into the basket.
     bool sepeteEkle();
 
-    static ListDef listDef();
+    static dialogs::ListDef listDef();
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
-    RowSetPtr m_satirlar;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    db::RowSetPtr m_satirlar;
 };
 
 // Decision window "Sipariş Bakiye İşlemleri": one row per loaded balance.
@@ -80,10 +80,10 @@ public:
     };
     static constexpr int kAciklamaUzunluk = 200;
 
-    BakiyeIslemKarar(db::Connection &c, Dialogs &dialogs, const TProgramUser &user);
+    BakiyeIslemKarar(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user);
 
     // Copies the loaded balances (the rows of ap_MSiparisBak).
-    void yukle(const RowSet &bakiyeler);
+    void yukle(const db::RowSet &bakiyeler);
     QList<Satir> &satirlar() { return m_satirlar; }
     void setIslem(int row, const QString &islem);
     void setAciklama(int row, const QString &aciklama);
@@ -100,15 +100,15 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     QList<Satir> m_satirlar;
 };
 
 // Sales-support tab "Sipariş Bakiye İşlemleri": open decisions.
-class BakiyeIslemMasasiView {
+class IBakiyeIslemMasasiView {
 public:
-    virtual ~BakiyeIslemMasasiView() = default;
+    virtual ~IBakiyeIslemMasasiView() = default;
     // Delivery note for a customer, its balance-operation box checked, loaded; modal.
     virtual void irsaliyeAc(const QString &cariKod) = 0;
     // Closing by order or customer, box checked, customer filled, loaded; modal.
@@ -117,11 +117,11 @@ public:
 
 class BakiyeIslemMasasi {
 public:
-    BakiyeIslemMasasi(db::Connection &c, Dialogs &dialogs, const TProgramUser &user);
-    void setView(BakiyeIslemMasasiView *v) { m_view = v; }
+    BakiyeIslemMasasi(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user);
+    void setView(IBakiyeIslemMasasiView *v) { m_view = v; }
 
     void yenile();
-    RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
     int satirSayisi() const { return m_satirlar ? m_satirlar->rowCount() : 0; }
     QVariant deger(int row, const QString &field) const;
     // "İşlemleri Kapat": closes every listed operation.
@@ -129,28 +129,28 @@ public:
     // Double-click on an operation.
     void ciftTikla(int row);
 
-    static ListDef listDef();
+    static dialogs::ListDef listDef();
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
-    BakiyeIslemMasasiView *m_view = nullptr;
-    RowSetPtr m_satirlar;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    IBakiyeIslemMasasiView *m_view = nullptr;
+    db::RowSetPtr m_satirlar;
 };
 
 // Representative tab "Müşteri Sipariş Bakiyeleri".
-RowSetPtr plsSiparisBakiye(db::Connection &c, const TProgramUser &user);
-ListDef plsSiparisBakiyeListesi();
+db::RowSetPtr plsSiparisBakiye(db::Connection &c, const signin::TProgramUser &user);
+dialogs::ListDef plsSiparisBakiyeListesi();
 
 // Search-list windows: balances of one stock across customers, and of the
 // working customer over all dates.
-RowSetPtr stokMusteriSiparis(db::Connection &c, const QString &stokKodu);
-ListDef stokMusteriSiparisListesi();
-RowSetPtr cariBazindaBakiye(db::Connection &c, const TProgramUser &user);
-ListDef cariBazindaBakiyeListesi();
+db::RowSetPtr stokMusteriSiparis(db::Connection &c, const QString &stokKodu);
+dialogs::ListDef stokMusteriSiparisListesi();
+db::RowSetPtr cariBazindaBakiye(db::Connection &c, const signin::TProgramUser &user);
+dialogs::ListDef cariBazindaBakiyeListesi();
 
 // "Sipariş içeriğini sepete ekle" for a transferred web order: true when done.
-bool siparisToSepet(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const QVariant &siparisNo, bool listeDolu);
+bool siparisToSepet(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const QVariant &siparisNo, bool listeDolu);
 
 } // namespace bx::orders

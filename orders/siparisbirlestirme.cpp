@@ -15,7 +15,7 @@ namespace {
 
 QString hataMetni(const std::exception &e)
 {
-    if (auto *b = dynamic_cast<const Error *>(&e)) return b->message();
+    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
     return QString::fromUtf8(e.what());
 }
 
@@ -28,10 +28,10 @@ bool kosulAnahtari(erp::ISirket &s, int sube)
     return db::asText(q->Alan(QStringLiteral("C_YEDEK16"))) == QLatin1String("E");
 }
 
-ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 Align align = Align::Left, bool visible = true)
+dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
+                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = field;
     c.caption = caption;
     c.format = format;
@@ -53,8 +53,8 @@ QStringList subeKodlariYukle(db::Connection &c, bool isCokluSube)
     return out;
 }
 
-SiparisBirlestirme::SiparisBirlestirme(db::Connection &siparis, std::function<db::Connection *()> netsis, Dialogs &dialogs,
-                                       const TProgramUser &user, const SiparisAyarlari &ayar, erp::NetOpenX &erp)
+SiparisBirlestirme::SiparisBirlestirme(db::Connection &siparis, std::function<db::Connection *()> netsis, dialogs::Dialogs &dialogs,
+                                       const signin::TProgramUser &user, const SiparisAyarlari &ayar, erp::NetOpenX &erp)
     : m_siparis(siparis), m_netsisBaglan(std::move(netsis)), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_erp(erp)
 {
 }
@@ -115,12 +115,12 @@ bool SiparisBirlestirme::siparisNoCikis()
     q.setParam(QStringLiteral("BELGENO"), m_siparisNo);
     q.open();
     if (q.isEmpty()) {
-        odakla(SiparisBirlestirmeView::Alan::SiparisNo);
+        odakla(ISiparisBirlestirmeView::Alan::SiparisNo);
         return false;
     }
     m_cariKodu = q.str(QStringLiteral("CARI_KODU"));
     cariKoduCikis();
-    odakla(SiparisBirlestirmeView::Alan::CariKodu);
+    odakla(ISiparisBirlestirmeView::Alan::CariKodu);
     yenile();
     return true;
 }
@@ -134,7 +134,7 @@ bool SiparisBirlestirme::cariKoduCikis()
     q.setParam(QStringLiteral("CARI_KOD"), m_cariKodu);
     q.open();
     if (q.isEmpty()) {
-        odakla(SiparisBirlestirmeView::Alan::CariKodu);
+        odakla(ISiparisBirlestirmeView::Alan::CariKodu);
         return false;
     }
     m_cariVar = true;
@@ -145,7 +145,7 @@ bool SiparisBirlestirme::cariKoduCikis()
 
 void SiparisBirlestirme::siparisNoSec()
 {
-    const QString no = TRehber(m_siparis, m_dialogs).RehberCreate(rbMusteriSiparis);
+    const QString no = dialogs::TRehber(m_siparis, m_dialogs).RehberCreate(dialogs::rbMusteriSiparis);
     if (no.isEmpty()) return;
     setSiparisNo(no);
     siparisNoCikis();
@@ -153,7 +153,7 @@ void SiparisBirlestirme::siparisNoSec()
 
 void SiparisBirlestirme::cariKoduSec()
 {
-    const QString kod = TRehber(m_siparis, m_dialogs).RehberCreate(rbCari);
+    const QString kod = dialogs::TRehber(m_siparis, m_dialogs).RehberCreate(dialogs::rbCari);
     if (kod.isEmpty()) return;
     setCariKodu(kod);
     cariKoduCikis();
@@ -167,7 +167,7 @@ void SiparisBirlestirme::stoklariGetir()
         tur = AcikKalemTuru::IrsaliyeSiparis;
     } else {
         if (m_cariKodu.isEmpty()) {
-            odakla(SiparisBirlestirmeView::Alan::CariKodu);
+            odakla(ISiparisBirlestirmeView::Alan::CariKodu);
             return;
         }
         tur = bakiyeIslemleri ? AcikKalemTuru::IrsaliyeBakiyeIslem : AcikKalemTuru::IrsaliyeCari;
@@ -188,7 +188,7 @@ void SiparisBirlestirme::stoklariGetir()
         q.setParam(QStringLiteral("CKOD2"), m_cariKodu);
     }
     q.open();
-    m_satirlar = q.rows() ? q.rows() : std::make_shared<RowSet>();
+    m_satirlar = q.rows() ? q.rows() : std::make_shared<db::RowSet>();
     m_satirBaglanti = c;
     if (m_satirlar->rowCount() > 0) aciklamalariYukle();
     yenile();
@@ -237,13 +237,13 @@ void SiparisBirlestirme::temizle()
     irsaliyeNo.clear();
     tarih = QDate::currentDate();
     satirlariKapat();
-    odakla(SiparisBirlestirmeView::Alan::CariKodu);
+    odakla(ISiparisBirlestirmeView::Alan::CariKodu);
     yenile();
 }
 
 bool SiparisBirlestirme::irsaliyeOlustur()
 {
-    using Alan = SiparisBirlestirmeView::Alan;
+    using Alan = ISiparisBirlestirmeView::Alan;
     if (m_satirlar && m_satirlar->rowCount() == 0) {
         odakla(Alan::SiparisNo);
         return false;
@@ -257,7 +257,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
         return false;
     }
     if (m_secim.isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     double teslim = 0;
@@ -266,7 +266,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
         if (k > 0) teslim += k;
     }
     if (!(teslim > 0)) {
-        m_dialogs.uyari(QStringLiteral("Teslim edilecek stok bulunamadı......"), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Teslim edilecek stok bulunamadı......"), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     if (!m_dialogs.sorgu(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz"))) return false;
@@ -294,7 +294,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
             try {
                 irsaliyeNo = belge->YeniNumara(seri);
             } catch (const std::exception &e) {
-                throw Error(QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1").arg(hataMetni(e)));
+                throw util::Error(QStringLiteral("Fatura Kaydedilemedi. Hata mesaji: %1").arg(hataMetni(e)));
             }
             yenile();
         }
@@ -362,9 +362,9 @@ bool SiparisBirlestirme::irsaliyeOlustur()
         temizle();
         irsaliyeNo = no;
         yenile();
-        throw Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
+        throw util::Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
     }
-    m_dialogs.uyari(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), int(UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), int(dialogs::UyariTip::Olumlu));
     const QString cari = m_cariKodu;
     if (basim) {
         try {
@@ -374,7 +374,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
                 oturum.sirket().Yazdir(erp::BelgeTipi::SevkIrsaliyesi, m_sonIrsaliye, cari);
             }
         } catch (const std::exception &e) {
-            m_dialogs.uyari(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(hataMetni(e)), int(UyariTip::Dikkat));
+            m_dialogs.uyari(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(hataMetni(e)), int(dialogs::UyariTip::Dikkat));
         }
     }
     temizle();
@@ -383,38 +383,38 @@ bool SiparisBirlestirme::irsaliyeOlustur()
     return true;
 }
 
-ListDef SiparisBirlestirme::listDef()
+dialogs::ListDef SiparisBirlestirme::listDef()
 {
     const QString para = QStringLiteral(",0.00;-,0.00");
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SiparisBirlestirme");
     d.columns << kolon(QStringLiteral("STHAR_TARIH"), QStringLiteral("Belge Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
               << kolon(QStringLiteral("FISNO"), QStringLiteral("Belge No"), {}, 135)
-              << kolon(QStringLiteral("STRA_SIPKONT"), QStringLiteral("KN"), {}, 35, Align::Right)
+              << kolon(QStringLiteral("STRA_SIPKONT"), QStringLiteral("KN"), {}, 35, dialogs::Align::Right)
               << kolon(QStringLiteral("STHAR_TESTAR"), QStringLiteral("Teslim Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
               << kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), {}, 110)
               << kolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), {}, 200)
-              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Miktar"), {}, 60, Align::Right)
-              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Teslim Miktar"), {}, 70, Align::Right)
-              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 70, Align::Right)
-              << kolon(QStringLiteral("BAKIYE"), QStringLiteral("Stok Bakiye"), {}, 70, Align::Right)
-              << kolon(QStringLiteral("KESILECEKMIK"), QStringLiteral("Kesilecek Miktar"), {}, 80, Align::Right)
-              << kolon(QStringLiteral("STHAR_BF"), QStringLiteral("Brüt Fiyat"), para, 80, Align::Right)
-              << kolon(QStringLiteral("INCKEYNO"), QStringLiteral("Sıra"), {}, 50, Align::Right)
+              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Miktar"), {}, 60, dialogs::Align::Right)
+              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Teslim Miktar"), {}, 70, dialogs::Align::Right)
+              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 70, dialogs::Align::Right)
+              << kolon(QStringLiteral("BAKIYE"), QStringLiteral("Stok Bakiye"), {}, 70, dialogs::Align::Right)
+              << kolon(QStringLiteral("KESILECEKMIK"), QStringLiteral("Kesilecek Miktar"), {}, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("STHAR_BF"), QStringLiteral("Brüt Fiyat"), para, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("INCKEYNO"), QStringLiteral("Sıra"), {}, 50, dialogs::Align::Right)
               << kolon(QStringLiteral("STHAR_CARIKOD"), QStringLiteral("Tes.Cari Kodu"), {}, 90)
               << kolon(QStringLiteral("KOSULKODU"), QStringLiteral("Koşul Kodu"), {}, 70)
               << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), {}, 90);
-    d.columns << kolon(QStringLiteral("STHAR_SATISK1"), QStringLiteral("İsk 1"), para, 50, Align::Right)
-              << kolon(QStringLiteral("STHAR_SATISK2"), QStringLiteral("İsk 2"), para, 50, Align::Right);
+    d.columns << kolon(QStringLiteral("STHAR_SATISK1"), QStringLiteral("İsk 1"), para, 50, dialogs::Align::Right)
+              << kolon(QStringLiteral("STHAR_SATISK2"), QStringLiteral("İsk 2"), para, 50, dialogs::Align::Right);
     for (int i = 3; i <= 6; ++i)
-        d.columns << kolon(QStringLiteral("STRA_SATISK%1").arg(i), QStringLiteral("İsk %1").arg(i), para, 50, Align::Right);
+        d.columns << kolon(QStringLiteral("STRA_SATISK%1").arg(i), QStringLiteral("İsk %1").arg(i), para, 50, dialogs::Align::Right);
     d.columns << kolon(QStringLiteral("EKALAN1"), QStringLiteral("Ek Alan1"), {}, 80)
               << kolon(QStringLiteral("VADE_TARIHI"), QStringLiteral("Vade Tarih"), QStringLiteral("dd.mm.yyyy"), 80)
-              << kolon(QStringLiteral("STHAR_ODEGUN"), QStringLiteral("Vade Gün"), {}, 55, Align::Right)
-              << kolon(QStringLiteral("STHAR_NF"), QStringLiteral("Net Fiyat"), para, 80, Align::Right, false)
-              << kolon(QStringLiteral("DEPO_KODU"), QStringLiteral("Depo"), {}, 40, Align::Right, false)
-              << kolon(QStringLiteral("INC_KEY_NO"), QStringLiteral("İşlem No"), {}, 50, Align::Right, false)
-              << kolon(QStringLiteral("NETTUTAR"), QStringLiteral("Net Tutar"), para, 80, Align::Right, false);
+              << kolon(QStringLiteral("STHAR_ODEGUN"), QStringLiteral("Vade Gün"), {}, 55, dialogs::Align::Right)
+              << kolon(QStringLiteral("STHAR_NF"), QStringLiteral("Net Fiyat"), para, 80, dialogs::Align::Right, false)
+              << kolon(QStringLiteral("DEPO_KODU"), QStringLiteral("Depo"), {}, 40, dialogs::Align::Right, false)
+              << kolon(QStringLiteral("INC_KEY_NO"), QStringLiteral("İşlem No"), {}, 50, dialogs::Align::Right, false)
+              << kolon(QStringLiteral("NETTUTAR"), QStringLiteral("Net Tutar"), para, 80, dialogs::Align::Right, false);
     return d;
 }
 

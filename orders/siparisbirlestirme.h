@@ -4,9 +4,9 @@
 // by the stock balance (KESILECEKMIK). Optionally only lines that a balance
 // operation marked for shipping are offered, and those operations close with
 // the note.
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 #include "orders/siparisayar.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QDate>
 #include <QList>
@@ -15,17 +15,17 @@
 #include <array>
 #include <functional>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 namespace bx::erp { class NetOpenX; }
 
 namespace bx::orders {
 
-class SiparisBirlestirmeView {
+class ISiparisBirlestirmeView {
 public:
     enum class Alan { SiparisNo, CariKodu, IrsaliyeNo };
-    virtual ~SiparisBirlestirmeView() = default;
+    virtual ~ISiparisBirlestirmeView() = default;
     virtual void odakla(Alan alan) = 0;
     // Fields, lines or the selection total changed.
     virtual void yenile() = 0;
@@ -37,10 +37,10 @@ class SiparisBirlestirme {
 public:
     // `netsis` opens the ERP company connection when it is not open, or
     // returns null after telling the user why.
-    SiparisBirlestirme(db::Connection &siparis, std::function<db::Connection *()> netsis, Dialogs &dialogs,
-                       const TProgramUser &user, const SiparisAyarlari &ayar, erp::NetOpenX &erp);
+    SiparisBirlestirme(db::Connection &siparis, std::function<db::Connection *()> netsis, dialogs::Dialogs &dialogs,
+                       const signin::TProgramUser &user, const SiparisAyarlari &ayar, erp::NetOpenX &erp);
 
-    void setView(SiparisBirlestirmeView *v) { m_view = v; }
+    void setView(ISiparisBirlestirmeView *v) { m_view = v; }
 
     // Window opened: branch codes, today, serial, "Basım".
     void ac();
@@ -72,7 +72,7 @@ public:
 
     // "Stokları Getir".
     void stoklariGetir();
-    RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
     bool satirlarAcik() const { return bool(m_satirlar); }
     int satirSayisi() const { return m_satirlar ? m_satirlar->rowCount() : 0; }
     QVariant deger(int row, const QString &field) const;
@@ -92,16 +92,16 @@ public:
     QString sonIrsaliyeNo() const { return m_sonIrsaliye; }
 
     // The grid of the window.
-    static ListDef listDef();
+    static dialogs::ListDef listDef();
 
 private:
     db::Connection &m_siparis;
     std::function<db::Connection *()> m_netsisBaglan;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     const SiparisAyarlari &m_ayar;
     erp::NetOpenX &m_erp;
-    SiparisBirlestirmeView *m_view = nullptr;
+    ISiparisBirlestirmeView *m_view = nullptr;
 
     QString m_siparisNo;
     QString m_cariKodu;
@@ -110,7 +110,7 @@ private:
     bool m_cariVar = false;
     bool m_iskosul = false;
     QString m_cariPlasiyer;
-    RowSetPtr m_satirlar;
+    db::RowSetPtr m_satirlar;
     db::Connection *m_satirBaglanti = nullptr;
     QList<int> m_secim;
     bool m_aciklamaVar = false;
@@ -118,7 +118,7 @@ private:
     QString m_sonIrsaliye;
 
     void satirlariKapat();
-    void odakla(SiparisBirlestirmeView::Alan a) { if (m_view) m_view->odakla(a); }
+    void odakla(ISiparisBirlestirmeView::Alan a) { if (m_view) m_view->odakla(a); }
     void yenile() { if (m_view) m_view->yenile(); }
     void temizle();
     void aciklamalariYukle();

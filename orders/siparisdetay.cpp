@@ -27,14 +27,14 @@ const QString kBaslikSql = QStringLiteral(
 
 QString hataMetni(const std::exception &e)
 {
-    if (auto *b = dynamic_cast<const Error *>(&e)) return b->message();
+    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
     return QString::fromUtf8(e.what());
 }
 
-ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 Align align = Align::Left)
+dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
+                 dialogs::Align align = dialogs::Align::Left)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = field;
     c.caption = caption;
     c.format = format;
@@ -45,7 +45,7 @@ ListColumn kolon(const QString &field, const QString &caption, const QString &fo
 
 } // namespace
 
-SiparisDetay::SiparisDetay(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SiparisAyarlari &ayar,
+SiparisDetay::SiparisDetay(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const SiparisAyarlari &ayar,
                            erp::NetOpenX &erp)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_erp(erp)
 {
@@ -90,7 +90,7 @@ void SiparisDetay::kalemleriYukle()
     db::Query q(m_c, QStringLiteral("EXEC ap_SiparisDetayKalem :siparis_no"));
     q.setParam(QStringLiteral("siparis_no"), m_siparisNo);
     q.open();
-    m_kalemler = q.rows() ? q.rows() : std::make_shared<RowSet>();
+    m_kalemler = q.rows() ? q.rows() : std::make_shared<db::RowSet>();
 }
 
 bool SiparisDetay::ac(qint64 siparisNo)
@@ -115,7 +115,7 @@ bool SiparisDetay::ac(qint64 siparisNo)
     } catch (const std::exception &e) {
         m_baslik.reset();
         m_kalemler.reset();
-        m_dialogs.uyari(QStringLiteral("Sipariş Açılamadı : ") + hataMetni(e), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sipariş Açılamadı : ") + hataMetni(e), int(dialogs::UyariTip::Dikkat));
         yuklendi();
         return false;
     }
@@ -182,7 +182,7 @@ void SiparisDetay::toplamHesapla()
                      * (1 - baslik(QStringLiteral("genel_isk2o")).toDouble() / 100)
                      * (1 - baslik(QStringLiteral("genel_isk3o")).toDouble() / 100);
     // The factor goes into the statement as text, with a decimal point.
-    const QString gs = formatFloat(QString(), g).replace(u',', u'.');
+    const QString gs = util::formatFloat(QString(), g).replace(u',', u'.');
     const QString l = QStringLiteral("(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)");
     db::Query q(m_c);
     q.addLine(QStringLiteral("SELECT SUM(brutfiyat*miktar) AS Bruttutar,"));
@@ -273,37 +273,37 @@ void SiparisDetay::siparisiSil()
     if (m_view) m_view->kapat();
 }
 
-bool SiparisDetay::kirmiziSatir(const RowSet &rows, int row)
+bool SiparisDetay::kirmiziSatir(const db::RowSet &rows, int row)
 {
     const int col = rows.indexOf(QStringLiteral("isk4"));
     return col >= 0 && row >= 0 && row < rows.rowCount() && db::asFloat(rows.at(row, col)) > 0;
 }
 
-ListDef SiparisDetay::kalemListesi()
+dialogs::ListDef SiparisDetay::kalemListesi()
 {
     const QString para = QStringLiteral(",0.00;-,0.00");
     const QString oran = QStringLiteral(",0.00;-,0.00");
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SiparisDetayKalem");
-    d.columns << kolon(QStringLiteral("SIRA"), QStringLiteral("Sira"), {}, 40, Align::Right)
+    d.columns << kolon(QStringLiteral("SIRA"), QStringLiteral("Sira"), {}, 40, dialogs::Align::Right)
               << kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), {}, 110)
               << kolon(QStringLiteral("stok_adi"), QStringLiteral("Ürün Adı"), {}, 200)
               << kolon(QStringLiteral("sp_not"), QStringLiteral("Not"), {}, 100)
               << kolon(QStringLiteral("marka"), QStringLiteral("Marka"), {}, 90)
               << kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), {}, 100)
               << kolon(QStringLiteral("RAF_KODU"), QStringLiteral("Raf Kodu"), {}, 70)
-              << kolon(QStringLiteral("brutfiyat"), QStringLiteral("Brüt Fiyatı"), para, 80, Align::Right)
-              << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), QStringLiteral("0"), 55, Align::Right)
-              << kolon(QStringLiteral("genel_isk1"), QStringLiteral("Genel 1 %"), oran, 60, Align::Right)
-              << kolon(QStringLiteral("genel_isk2"), QStringLiteral("Genel 2 %"), oran, 60, Align::Right)
-              << kolon(QStringLiteral("genel_isk3"), QStringLiteral("Genel 3 %"), oran, 60, Align::Right);
+              << kolon(QStringLiteral("brutfiyat"), QStringLiteral("Brüt Fiyatı"), para, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), QStringLiteral("0"), 55, dialogs::Align::Right)
+              << kolon(QStringLiteral("genel_isk1"), QStringLiteral("Genel 1 %"), oran, 60, dialogs::Align::Right)
+              << kolon(QStringLiteral("genel_isk2"), QStringLiteral("Genel 2 %"), oran, 60, dialogs::Align::Right)
+              << kolon(QStringLiteral("genel_isk3"), QStringLiteral("Genel 3 %"), oran, 60, dialogs::Align::Right);
     for (int i = 1; i <= 6; ++i)
-        d.columns << kolon(QStringLiteral("isk%1").arg(i), QStringLiteral("İsk%1 %").arg(i), oran, 55, Align::Right);
-    d.columns << kolon(QStringLiteral("netfiyat"), QStringLiteral("Net Fiyat"), QStringLiteral(",0.000;-,0.000"), 80, Align::Right)
-              << kolon(QStringLiteral("nettoplam"), QStringLiteral("Net Toplam"), para, 90, Align::Right)
-              << kolon(QStringLiteral("stok_bakiye"), QStringLiteral("Stok Bakiye"), {}, 70, Align::Right);
-    d.rowStyle = [](const RowSet &rows, int row) {
-        CellStyle s;
+        d.columns << kolon(QStringLiteral("isk%1").arg(i), QStringLiteral("İsk%1 %").arg(i), oran, 55, dialogs::Align::Right);
+    d.columns << kolon(QStringLiteral("netfiyat"), QStringLiteral("Net Fiyat"), QStringLiteral(",0.000;-,0.000"), 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("nettoplam"), QStringLiteral("Net Toplam"), para, 90, dialogs::Align::Right)
+              << kolon(QStringLiteral("stok_bakiye"), QStringLiteral("Stok Bakiye"), {}, 70, dialogs::Align::Right);
+    d.rowStyle = [](const db::RowSet &rows, int row) {
+        dialogs::CellStyle s;
         if (kirmiziSatir(rows, row)) {
             s.background = QColor(255, 205, 205);
             s.foreground = QColor(160, 0, 0);
@@ -313,9 +313,9 @@ ListDef SiparisDetay::kalemListesi()
     return d;
 }
 
-ListDef SiparisDetay::plasiyerListesi()
+dialogs::ListDef SiparisDetay::plasiyerListesi()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("Plasiyer");
     d.columns << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), {}, 90)
               << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), {}, 180);
@@ -324,7 +324,7 @@ ListDef SiparisDetay::plasiyerListesi()
 
 // ---------------------------------------------------------------------------
 
-StokGuncelleme::StokGuncelleme(db::Connection &c, Dialogs &dialogs, const SiparisAyarlari &ayar, const RowSet &kalemler, int row)
+StokGuncelleme::StokGuncelleme(db::Connection &c, dialogs::Dialogs &dialogs, const SiparisAyarlari &ayar, const db::RowSet &kalemler, int row)
     : m_c(c), m_dialogs(dialogs), m_ayar(ayar)
 {
     auto v = [&](const char *f) {
@@ -348,7 +348,7 @@ bool StokGuncelleme::guncelle()
     bool gecerli = miktar > 0;
     for (double x : isk) gecerli = gecerli && x >= 0 && x <= 100;
     if (!gecerli) {
-        m_dialogs.uyari(QStringLiteral("Miktar sıfırdan büyük, iskontolar 0 ile 100 arasında olmalıdır."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Miktar sıfırdan büyük, iskontolar 0 ile 100 arasında olmalıdır."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     // Joins a transaction the caller has open, else runs in its own.
@@ -367,7 +367,7 @@ bool StokGuncelleme::guncelle()
         tx.commit();
     } catch (const std::exception &) {
         m_c.rollback();
-        m_dialogs.uyari(QStringLiteral("İşlem Tamamlanamadı.."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("İşlem Tamamlanamadı.."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     m_guncellendi = true;

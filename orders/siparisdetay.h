@@ -4,17 +4,17 @@
 // and profit grade, line change ("Stok Güncelleme") and delete, accounting
 // approval, order delete, and the box "Netsis Bilgi Ekranı" whose button
 // starts the transfer (netsisaktarim.h).
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 #include "orders/siparisayar.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <array>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 namespace bx::erp { class NetOpenX; }
 
@@ -22,9 +22,9 @@ namespace bx::orders {
 
 class StokGuncelleme;
 
-class SiparisDetayView {
+class ISiparisDetayView {
 public:
-    virtual ~SiparisDetayView() = default;
+    virtual ~ISiparisDetayView() = default;
     // Header, lines, totals, balance or grade changed: show them again.
     virtual void yuklendi() = 0;
     virtual void kapat() = 0;
@@ -50,11 +50,11 @@ struct SiparisToplam {
 
 class SiparisDetay {
 public:
-    SiparisDetay(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SiparisAyarlari &ayar,
+    SiparisDetay(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const SiparisAyarlari &ayar,
                  erp::NetOpenX &erp);
 
-    void setView(SiparisDetayView *v) { m_view = v; }
-    SiparisDetayView *view() const { return m_view; }
+    void setView(ISiparisDetayView *v) { m_view = v; }
+    ISiparisDetayView *view() const { return m_view; }
 
     // Opening for an order number. False when the header or lines could not be
     // loaded (the message was shown).
@@ -65,7 +65,7 @@ public:
     QVariant baslik(const QString &field) const;
     QString baslikMetin(const QString &field) const;
     bool baslikVar() const { return m_baslik && m_baslik->rowCount() > 0; }
-    RowSetPtr kalemler() const { return m_kalemler; }
+    db::RowSetPtr kalemler() const { return m_kalemler; }
     int kalemSayisi() const { return m_kalemler ? m_kalemler->rowCount() : 0; }
     QVariant kalem(int row, const QString &field) const;
     // "Sevkiyat Tipi": "N" normal, "A" urgent.
@@ -87,7 +87,7 @@ public:
     QString cevap;
     static constexpr int kNetsisNoUzunluk = 15;
     static constexpr int kCevapUzunluk = 280;
-    RowSetPtr plasiyerler() const { return m_plasiyerler; }
+    db::RowSetPtr plasiyerler() const { return m_plasiyerler; }
 
     bool siparisSilGorunur() const;
     bool muhasebeOnayGorunur() const { return m_ayar.MuhasebeOnay; }
@@ -111,14 +111,14 @@ public:
     void siparisiSil();
 
     // Lines drawn red: isk4 above 0.
-    static bool kirmiziSatir(const RowSet &rows, int row);
+    static bool kirmiziSatir(const db::RowSet &rows, int row);
     // The lines grid and the representative choice.
-    static ListDef kalemListesi();
-    static ListDef plasiyerListesi();
+    static dialogs::ListDef kalemListesi();
+    static dialogs::ListDef plasiyerListesi();
 
     db::Connection &connection() const { return m_c; }
-    Dialogs &dialogs() const { return m_dialogs; }
-    const TProgramUser &user() const { return m_user; }
+    dialogs::Dialogs &dialogs() const { return m_dialogs; }
+    const signin::TProgramUser &user() const { return m_user; }
     const SiparisAyarlari &ayar() const { return m_ayar; }
     erp::NetOpenX &erp() const { return m_erp; }
     void kalemleriYukle();
@@ -126,16 +126,16 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     const SiparisAyarlari &m_ayar;
     erp::NetOpenX &m_erp;
-    SiparisDetayView *m_view = nullptr;
+    ISiparisDetayView *m_view = nullptr;
 
     qint64 m_siparisNo = 0;
-    RowSetPtr m_baslik;
-    RowSetPtr m_kalemler;
-    RowSetPtr m_plasiyerler;
+    db::RowSetPtr m_baslik;
+    db::RowSetPtr m_kalemler;
+    db::RowSetPtr m_plasiyerler;
     SiparisToplam m_toplam;
     double m_borc = 0, m_alacak = 0, m_bakiyeTutar = 0;
     QString m_puan;
@@ -146,7 +146,7 @@ private:
 // "Stok Güncelleme": quantity and the six discounts of one line.
 class StokGuncelleme {
 public:
-    StokGuncelleme(db::Connection &c, Dialogs &dialogs, const SiparisAyarlari &ayar, const RowSet &kalemler, int row);
+    StokGuncelleme(db::Connection &c, dialogs::Dialogs &dialogs, const SiparisAyarlari &ayar, const db::RowSet &kalemler, int row);
 
     // Read-only.
     QString stokKodu, urunAdi;
@@ -163,7 +163,7 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     const SiparisAyarlari &m_ayar;
     qint64 m_key = 0;
     bool m_guncellendi = false;

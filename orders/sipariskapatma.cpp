@@ -16,14 +16,14 @@ namespace {
 
 QString hataMetni(const std::exception &e)
 {
-    if (auto *b = dynamic_cast<const Error *>(&e)) return b->message();
+    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
     return QString::fromUtf8(e.what());
 }
 
-ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 Align align = Align::Left, bool visible = true)
+dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
+                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = field;
     c.caption = caption;
     c.format = format;
@@ -35,7 +35,7 @@ ListColumn kolon(const QString &field, const QString &caption, const QString &fo
 
 } // namespace
 
-SiparisKapatma::SiparisKapatma(Pencere pencere, db::Connection &c, Dialogs &dialogs, const TProgramUser &user,
+SiparisKapatma::SiparisKapatma(Pencere pencere, db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user,
                                const SiparisAyarlari &ayar, erp::NetOpenX &erp)
     : m_pencere(pencere), m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_erp(erp)
 {
@@ -92,11 +92,11 @@ bool SiparisKapatma::siparisNoCikis()
     q.setParam(QStringLiteral("BELGENO"), m_siparisNo);
     q.open();
     if (q.isEmpty()) {
-        odakla(SiparisKapatmaView::Alan::SiparisNo);
+        odakla(ISiparisKapatmaView::Alan::SiparisNo);
         return false;
     }
     m_cariKodu = q.str(QStringLiteral("CARI_KODU"));
-    odakla(SiparisKapatmaView::Alan::CariKodu);
+    odakla(ISiparisKapatmaView::Alan::CariKodu);
     yenile();
     return true;
 }
@@ -108,7 +108,7 @@ bool SiparisKapatma::cariKoduCikis()
     q.setParam(QStringLiteral("CARI_KOD"), m_cariKodu);
     q.open();
     if (q.isEmpty()) {
-        odakla(SiparisKapatmaView::Alan::CariKodu);
+        odakla(ISiparisKapatmaView::Alan::CariKodu);
         return false;
     }
     return true;
@@ -118,10 +118,10 @@ bool SiparisKapatma::markaCikis()
 {
     if (m_marka.isEmpty()) return true;
     db::Query q(m_c, QStringLiteral("SELECT MARKA FROM VW_MARKA WHERE MARKA =:MARKA "));
-    q.setParam(QStringLiteral("MARKA"), foldLookAlike(m_marka));
+    q.setParam(QStringLiteral("MARKA"), util::foldLookAlike(m_marka));
     q.open();
     if (q.isEmpty()) {
-        odakla(SiparisKapatmaView::Alan::Marka);
+        odakla(ISiparisKapatmaView::Alan::Marka);
         return false;
     }
     return true;
@@ -129,7 +129,7 @@ bool SiparisKapatma::markaCikis()
 
 void SiparisKapatma::siparisNoSec()
 {
-    const QString no = TRehber(m_c, m_dialogs).RehberCreate(rbMusteriSiparis);
+    const QString no = dialogs::TRehber(m_c, m_dialogs).RehberCreate(dialogs::rbMusteriSiparis);
     if (no.isEmpty()) return;
     setSiparisNo(no);
     siparisNoCikis();
@@ -137,7 +137,7 @@ void SiparisKapatma::siparisNoSec()
 
 void SiparisKapatma::cariKoduSec()
 {
-    const QString kod = TRehber(m_c, m_dialogs).RehberCreate(rbCari);
+    const QString kod = dialogs::TRehber(m_c, m_dialogs).RehberCreate(dialogs::rbCari);
     if (kod.isEmpty()) return;
     setCariKodu(kod);
     yenile();
@@ -145,7 +145,7 @@ void SiparisKapatma::cariKoduSec()
 
 void SiparisKapatma::markaSec()
 {
-    const QString marka = TRehber(m_c, m_dialogs).RehberCreate(rbMarka);
+    const QString marka = dialogs::TRehber(m_c, m_dialogs).RehberCreate(dialogs::rbMarka);
     if (marka.isEmpty()) return;
     setMarka(marka);
     yenile();
@@ -156,7 +156,7 @@ void SiparisKapatma::stoklariGetir()
     AcikKalemTuru tur;
     if (m_pencere == Pencere::Marka) {
         if (m_marka.isEmpty()) {
-            odakla(SiparisKapatmaView::Alan::Marka);
+            odakla(ISiparisKapatmaView::Alan::Marka);
             return;
         }
         tur = AcikKalemTuru::KapatmaMarka;
@@ -164,7 +164,7 @@ void SiparisKapatma::stoklariGetir()
         tur = AcikKalemTuru::KapatmaSiparis;
     } else {
         if (m_cariKodu.isEmpty()) {
-            odakla(SiparisKapatmaView::Alan::CariKodu);
+            odakla(ISiparisKapatmaView::Alan::CariKodu);
             return;
         }
         tur = bakiyeIslemleri ? AcikKalemTuru::KapatmaBakiyeIslem : AcikKalemTuru::KapatmaCari;
@@ -188,7 +188,7 @@ void SiparisKapatma::stoklariGetir()
         break;
     }
     q.open();
-    m_satirlar = q.rows() ? q.rows() : std::make_shared<RowSet>();
+    m_satirlar = q.rows() ? q.rows() : std::make_shared<db::RowSet>();
     yenile();
 }
 
@@ -225,13 +225,13 @@ bool SiparisKapatma::siparisleriKapat()
 {
     const bool marka = m_pencere == Pencere::Marka;
     if (m_satirlar && m_satirlar->rowCount() == 0) {
-        odakla(marka ? SiparisKapatmaView::Alan::Marka : SiparisKapatmaView::Alan::SiparisNo);
+        odakla(marka ? ISiparisKapatmaView::Alan::Marka : ISiparisKapatmaView::Alan::SiparisNo);
         return false;
     }
     if (m_secim.isEmpty()) {
         m_dialogs.uyari(marka ? QStringLiteral("Kapatılacak satırları seçmelisiniz...")
                               : QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."),
-                        int(UyariTip::Dikkat));
+                        int(dialogs::UyariTip::Dikkat));
         return false;
     }
     if (!m_dialogs.sorgu(QStringLiteral("Siparişler Kapatılacak. Eminmisiniz"))) return false;
@@ -251,7 +251,7 @@ bool SiparisKapatma::siparisleriKapat()
             sorgu->Calistir(stharKapat(fis, stok, kont));
             if (islemKapat) bakiyeIslemKapat(m_c, m_user.PlasiyerKodu, db::asInt(deger(r, QStringLiteral("INC_KEY_NO"))));
         }
-        m_dialogs.uyari(QStringLiteral("Siparişler Kapatıldı"), int(UyariTip::Olumlu));
+        m_dialogs.uyari(QStringLiteral("Siparişler Kapatıldı"), int(dialogs::UyariTip::Olumlu));
         if (marka) {
             m_marka.clear();
         } else {
@@ -265,33 +265,33 @@ bool SiparisKapatma::siparisleriKapat()
         const QString metin_ = hataMetni(e);
         sorgu.reset();
         oturum.kapat();
-        throw Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
+        throw util::Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
     }
     sorgu.reset();
     oturum.kapat();
     return true;
 }
 
-ListDef SiparisKapatma::listDef()
+dialogs::ListDef SiparisKapatma::listDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SiparisKapatma");
     d.columns << kolon(QStringLiteral("STHAR_TARIH"), QStringLiteral("Belge Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
               << kolon(QStringLiteral("FISNO"), QStringLiteral("Belge No"), {}, 135)
               << kolon(QStringLiteral("SIPDURUM"), QStringLiteral("Sipariş Türü"), {}, 70)
-              << kolon(QStringLiteral("STRA_SIPKONT"), QStringLiteral("KN"), {}, 35, Align::Right)
+              << kolon(QStringLiteral("STRA_SIPKONT"), QStringLiteral("KN"), {}, 35, dialogs::Align::Right)
               << kolon(QStringLiteral("STHAR_TESTAR"), QStringLiteral("Teslim Tarihi"), QStringLiteral("dd.mm.yyyy"), 80)
               << kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), {}, 110)
               << kolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), {}, 200)
-              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Miktar"), {}, 60, Align::Right)
-              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Teslim Miktar"), {}, 70, Align::Right)
-              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 70, Align::Right)
-              << kolon(QStringLiteral("STHAR_BF"), QStringLiteral("Brüt Fiyat"), QStringLiteral(",0.00;-,0.00"), 80, Align::Right)
-              << kolon(QStringLiteral("INCKEYNO"), QStringLiteral("Sıra"), {}, 50, Align::Right)
-              << kolon(QStringLiteral("STHAR_NF"), QStringLiteral("Net Fiyat"), QStringLiteral(",0.00;-,0.00"), 80, Align::Right, false)
-              << kolon(QStringLiteral("DEPO_KODU"), QStringLiteral("Depo"), {}, 40, Align::Right, false)
-              << kolon(QStringLiteral("INC_KEY_NO"), QStringLiteral("İşlem No"), {}, 50, Align::Right, false)
-              << kolon(QStringLiteral("STHAR_ACIKLAMA"), QStringLiteral("Cari Kod"), {}, 90, Align::Left, false);
+              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Miktar"), {}, 60, dialogs::Align::Right)
+              << kolon(QStringLiteral("TESLIMMIK"), QStringLiteral("Teslim Miktar"), {}, 70, dialogs::Align::Right)
+              << kolon(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"), {}, 70, dialogs::Align::Right)
+              << kolon(QStringLiteral("STHAR_BF"), QStringLiteral("Brüt Fiyat"), QStringLiteral(",0.00;-,0.00"), 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("INCKEYNO"), QStringLiteral("Sıra"), {}, 50, dialogs::Align::Right)
+              << kolon(QStringLiteral("STHAR_NF"), QStringLiteral("Net Fiyat"), QStringLiteral(",0.00;-,0.00"), 80, dialogs::Align::Right, false)
+              << kolon(QStringLiteral("DEPO_KODU"), QStringLiteral("Depo"), {}, 40, dialogs::Align::Right, false)
+              << kolon(QStringLiteral("INC_KEY_NO"), QStringLiteral("İşlem No"), {}, 50, dialogs::Align::Right, false)
+              << kolon(QStringLiteral("STHAR_ACIKLAMA"), QStringLiteral("Cari Kod"), {}, 90, dialogs::Align::Left, false);
     return d;
 }
 

@@ -4,25 +4,25 @@
 // selected line gets two update statements run through the ERP's query
 // operation; no document is written. There is no transaction: lines closed
 // before an error stay closed.
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 #include "orders/siparisayar.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 namespace bx::erp { class NetOpenX; }
 
 namespace bx::orders {
 
-class SiparisKapatmaView {
+class ISiparisKapatmaView {
 public:
     enum class Alan { SiparisNo, CariKodu, Marka };
-    virtual ~SiparisKapatmaView() = default;
+    virtual ~ISiparisKapatmaView() = default;
     virtual void odakla(Alan alan) = 0;
     virtual void yenile() = 0;
 };
@@ -31,9 +31,9 @@ class SiparisKapatma {
 public:
     enum class Pencere { SiparisCari, Marka };
 
-    SiparisKapatma(Pencere pencere, db::Connection &c, Dialogs &dialogs, const TProgramUser &user,
+    SiparisKapatma(Pencere pencere, db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user,
                    const SiparisAyarlari &ayar, erp::NetOpenX &erp);
-    void setView(SiparisKapatmaView *v) { m_view = v; }
+    void setView(ISiparisKapatmaView *v) { m_view = v; }
     Pencere pencere() const { return m_pencere; }
 
     void ac();
@@ -61,7 +61,7 @@ public:
     void markaSec();
 
     void stoklariGetir();
-    RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
     int satirSayisi() const { return m_satirlar ? m_satirlar->rowCount() : 0; }
     QVariant deger(int row, const QString &field) const;
     void setSecim(const QList<int> &rows);
@@ -75,23 +75,23 @@ public:
     static QString sipatraKapat(const QString &fisNo, const QString &stokKodu, const QString &sipKont, const QString &cariKod);
     static QString stharKapat(const QString &fisNo, const QString &stokKodu, const QString &sipKont);
 
-    static ListDef listDef();
+    static dialogs::ListDef listDef();
 
 private:
     Pencere m_pencere;
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     const SiparisAyarlari &m_ayar;
     erp::NetOpenX &m_erp;
-    SiparisKapatmaView *m_view = nullptr;
+    ISiparisKapatmaView *m_view = nullptr;
     QString m_siparisNo, m_cariKodu, m_marka;
     QStringList m_subeler;
     int m_sube = -1;
-    RowSetPtr m_satirlar;
+    db::RowSetPtr m_satirlar;
     QList<int> m_secim;
 
-    void odakla(SiparisKapatmaView::Alan a) { if (m_view) m_view->odakla(a); }
+    void odakla(ISiparisKapatmaView::Alan a) { if (m_view) m_view->odakla(a); }
     void yenile() { if (m_view) m_view->yenile(); }
     void satirlariKapat() { m_satirlar.reset(); m_secim.clear(); }
 };

@@ -12,10 +12,10 @@ namespace bx::orders {
 
 namespace {
 
-ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 Align align = Align::Left, bool visible = true)
+dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
+                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = field;
     c.caption = caption;
     c.format = format;
@@ -25,14 +25,14 @@ ListColumn kolon(const QString &field, const QString &caption, const QString &fo
     return c;
 }
 
-QVariant hucre(const RowSetPtr &rows, int row, const QString &field)
+QVariant hucre(const db::RowSetPtr &rows, int row, const QString &field)
 {
     if (!rows || row < 0 || row >= rows->rowCount()) return {};
     const int col = rows->indexOf(field);
     return col < 0 ? QVariant() : rows->at(row, col);
 }
 
-QString metinHucre(const RowSet &rows, int row, const QString &field)
+QString metinHucre(const db::RowSet &rows, int row, const QString &field)
 {
     const int col = rows.indexOf(field);
     return col < 0 ? QString() : db::asText(rows.at(row, col));
@@ -43,12 +43,12 @@ const QString kPara = QStringLiteral(",0.00;-,0.00");
 } // namespace
 
 // The list with the state's text beside the state code ("İşlem Durumu").
-RowSetPtr SiparisOnay::durumMetniEkle(const RowSetPtr &rows)
+db::RowSetPtr SiparisOnay::durumMetniEkle(const db::RowSetPtr &rows)
 {
-    if (!rows) return std::make_shared<RowSet>();
+    if (!rows) return std::make_shared<db::RowSet>();
     QStringList cols = rows->columns();
     cols << QStringLiteral("ISLEM_DURUMU");
-    auto out = std::make_shared<RowSet>(cols);
+    auto out = std::make_shared<db::RowSet>(cols);
     out->reserve(rows->rowCount());
     const int durum = rows->indexOf(QStringLiteral("ONAYLANMIS"));
     for (int r = 0; r < rows->rowCount(); ++r) {
@@ -59,7 +59,7 @@ RowSetPtr SiparisOnay::durumMetniEkle(const RowSetPtr &rows)
     return out;
 }
 
-SiparisOnay::SiparisOnay(db::Connection &c, Dialogs &dialogs, const TProgramUser &user)
+SiparisOnay::SiparisOnay(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user)
     : m_c(c), m_dialogs(dialogs), m_user(user)
 {
 }
@@ -103,7 +103,7 @@ void SiparisOnay::siparisAc()
 {
     if (satirSayisi() == 0) return;
     if (db::asText(deger(m_odak, QStringLiteral("kilitli"))) != QLatin1String("H")) {
-        m_dialogs.uyari(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), int(dialogs::UyariTip::Dikkat));
         return;
     }
     if (m_view) m_view->detayAc(db::asInt(deger(m_odak, QStringLiteral("siparis_no"))));
@@ -136,18 +136,18 @@ QString SiparisOnay::islemDurumu(const QString &onaylanmis)
     return onaylanmis;
 }
 
-ListDef SiparisOnay::listDef()
+dialogs::ListDef SiparisOnay::listDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SiparisOnay");
-    d.columns << kolon(QStringLiteral("siparis_no"), QStringLiteral("Sipariş No"), {}, 70, Align::Right)
+    d.columns << kolon(QStringLiteral("siparis_no"), QStringLiteral("Sipariş No"), {}, 70, dialogs::Align::Right)
               << kolon(QStringLiteral("SUBEADI"), QStringLiteral("Sevkiyat Yeri"), {}, 110)
               << kolon(QStringLiteral("tarih"), QStringLiteral("Sipariş Tarihi"), QStringLiteral("dd.mm.yyyy hh:nn"), 110)
               << kolon(QStringLiteral("SEVKTIPI"), QStringLiteral("Bakiye Takip"), {}, 70)
               << kolon(QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), {}, 120);
-    ListColumn kilit = kolon(QStringLiteral("kilitli"), QStringLiteral("Kilit"), {}, 40, Align::Center);
+    dialogs::ListColumn kilit = kolon(QStringLiteral("kilitli"), QStringLiteral("Kilit"), {}, 40, dialogs::Align::Center);
     kilit.iconMap.insert(QStringLiteral("E"), QStringLiteral(":/siparis/kilit.png"));
-    kilit.hint = [](const RowSet &rows, int row) {
+    kilit.hint = [](const db::RowSet &rows, int row) {
         return metinHucre(rows, row, QStringLiteral("kilitli")) != QLatin1String("H")
                    ? metinHucre(rows, row, QStringLiteral("KILIT_SEBEP"))
                    : QString();
@@ -156,18 +156,18 @@ ListDef SiparisOnay::listDef()
               << kolon(QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), {}, 90)
               << kolon(QStringLiteral("KOSUL_KODU"), QStringLiteral("Koşul Kodu"), {}, 60)
               << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), {}, 70)
-              << kolon(QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), {}, 60, Align::Center)
+              << kolon(QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), {}, 60, dialogs::Align::Center)
               << kolon(QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), {}, 220)
-              << kolon(QStringLiteral("genel_toplam"), QStringLiteral("Tutar"), kPara, 90, Align::Right)
+              << kolon(QStringLiteral("genel_toplam"), QStringLiteral("Tutar"), kPara, 90, dialogs::Align::Right)
               << kolon(QStringLiteral("siparis_not"), QStringLiteral("Siparis Not"), {}, 160)
               << kolon(QStringLiteral("ISLEM_DURUMU"), QStringLiteral("İşlem Durumu"), {}, 110)
-              << kolon(QStringLiteral("KILIT_SEBEP"), QStringLiteral("Kilit Sebebi"), {}, 100, Align::Left, false);
+              << kolon(QStringLiteral("KILIT_SEBEP"), QStringLiteral("Kilit Sebebi"), {}, 100, dialogs::Align::Left, false);
     return d;
 }
 
 // ---------------------------------------------------------------------------
 
-SiparisKilit::SiparisKilit(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, qint64 siparisNo,
+SiparisKilit::SiparisKilit(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, qint64 siparisNo,
                            const QString &kilitli, const QString &kilitSifre, const QString &kilitAciklama)
     : sebep(kilitAciklama.left(kSebepUzunluk)), m_c(c), m_dialogs(dialogs), m_user(user), m_siparisNo(siparisNo),
       m_kilitli(kilitli), m_kilitSifre(kilitSifre)
@@ -179,7 +179,7 @@ QString SiparisKilit::baslik() const
     return m_kilitli == QLatin1String("H") ? QStringLiteral("Sipariş Kilitle") : QStringLiteral("Sipariş Kilit Aç");
 }
 
-QString SiparisKilit::sifreOzeti(const QString &sifre) { return md5Hex(sifre).toUpper(); }
+QString SiparisKilit::sifreOzeti(const QString &sifre) { return util::md5Hex(sifre).toUpper(); }
 
 bool SiparisKilit::sifreUyar(const QString &kayitli, const QString &girilen)
 {
@@ -206,17 +206,17 @@ SiparisKilit::Sonuc SiparisKilit::tamam()
         q.setParam(QStringLiteral("kullanici"), metin(m_user.KullaniciKodu));
         q.setParam(QStringLiteral("siparis_no"), m_siparisNo);
         q.exec();
-        m_dialogs.uyari(QStringLiteral("Sipariş İşleme Kilitlenmiştir.."), int(UyariTip::Olumlu));
+        m_dialogs.uyari(QStringLiteral("Sipariş İşleme Kilitlenmiştir.."), int(dialogs::UyariTip::Olumlu));
         return Sonuc::Kapat;
     }
     if (!sifreUyar(m_kilitSifre, sifre)) {
-        m_dialogs.uyari(QStringLiteral("Girdiğiniz şifre hatalı"), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Girdiğiniz şifre hatalı"), int(dialogs::UyariTip::Dikkat));
         return Sonuc::AcikKal;
     }
     db::Query q(m_c, QStringLiteral("update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no"));
     q.setParam(QStringLiteral("siparis_no"), m_siparisNo);
     q.exec();
-    m_dialogs.uyari(QStringLiteral("Sipariş Kilidi Açılmıştır.."), int(UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Sipariş Kilidi Açılmıştır.."), int(dialogs::UyariTip::Olumlu));
     return Sonuc::Kapat;
 }
 
@@ -230,7 +230,7 @@ void HataAciklama::tekrarDene()
 
 // ---------------------------------------------------------------------------
 
-SiparisTakip::SiparisTakip(db::Connection &c, const TProgramUser &user, bool onaylanmis)
+SiparisTakip::SiparisTakip(db::Connection &c, const signin::TProgramUser &user, bool onaylanmis)
     : m_c(c), m_user(user), m_onay(onaylanmis)
 {
 }
@@ -243,8 +243,8 @@ void SiparisTakip::yukle()
     q.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
     q.setParam(QStringLiteral("ONAY"), onay);
     q.open();
-    m_siparisler = q.rows() ? q.rows() : std::make_shared<RowSet>();
-    m_kalemler = std::make_shared<RowSet>();
+    m_siparisler = q.rows() ? q.rows() : std::make_shared<db::RowSet>();
+    m_kalemler = std::make_shared<db::RowSet>();
     if (m_siparisler->rowCount() > 0) {
         db::Query d(m_c, QStringLiteral("EXEC ap_SiparisDetay :CARIKOD,:ONAY"));
         d.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
@@ -269,26 +269,26 @@ QList<int> SiparisTakip::kalemSatirlari(const QVariant &siparisNo) const
     return out;
 }
 
-ListDef SiparisTakip::siparisListesi() const
+dialogs::ListDef SiparisTakip::siparisListesi() const
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = m_onay ? QStringLiteral("OnaylanmisSiparisler") : QStringLiteral("OnaylanmamisSiparisler");
-    d.columns << kolon(QStringLiteral("siparis_no"), QStringLiteral("Siparis No"), {}, 70, Align::Right)
+    d.columns << kolon(QStringLiteral("siparis_no"), QStringLiteral("Siparis No"), {}, 70, dialogs::Align::Right)
               << kolon(QStringLiteral("tarih"), QStringLiteral("Tarih"), QStringLiteral("dd.mm.yyyy hh:nn"), 110);
     if (m_onay)
         d.columns << kolon(QStringLiteral("entegre_no"), QStringLiteral("Entegre No"), {}, 120)
                   << kolon(QStringLiteral("onaylayan"), QStringLiteral("Onaylayan"), {}, 70)
                   << kolon(QStringLiteral("AKTARAN"), QStringLiteral("Aktaran"), {}, 70)
                   << kolon(QStringLiteral("onay_tarih"), QStringLiteral("Aktarım Tarihi"), QStringLiteral("dd.mm.yyyy hh:nn"), 110);
-    d.columns << kolon(QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"), kPara, 90, Align::Right)
+    d.columns << kolon(QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"), kPara, 90, dialogs::Align::Right)
               << kolon(QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), {}, 200);
     if (m_onay) d.columns << kolon(QStringLiteral("siparis_yanit"), QStringLiteral("Yanıt"), {}, 200);
     return d;
 }
 
-ListDef SiparisTakip::kalemListesi() const
+dialogs::ListDef SiparisTakip::kalemListesi() const
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = m_onay ? QStringLiteral("OnaylanmisSiparisKalem") : QStringLiteral("OnaylanmamisSiparisKalem");
     d.columns << kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), {}, 110)
               << kolon(QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), {}, 220)
@@ -296,10 +296,10 @@ ListDef SiparisTakip::kalemListesi() const
     if (m_onay)
         d.columns << kolon(QStringLiteral("KAYIT_ID"), QStringLiteral("Kaydeden"), {}, 80)
                   << kolon(QStringLiteral("GONDEREN_ID"), QStringLiteral("Gönderen"), {}, 80);
-    d.columns << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), {}, 60, Align::Right)
-              << kolon(QStringLiteral("net_fiat"), QStringLiteral("Net Fiyat"), kPara, 80, Align::Right)
-              << kolon(QStringLiteral("nettutar"), QStringLiteral("Net Tutar"), kPara, 90, Align::Right)
-              << kolon(QStringLiteral("kdvnettutar"), QStringLiteral("Kdv Dahil Net Tutar "), kPara, 110, Align::Right);
+    d.columns << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), {}, 60, dialogs::Align::Right)
+              << kolon(QStringLiteral("net_fiat"), QStringLiteral("Net Fiyat"), kPara, 80, dialogs::Align::Right)
+              << kolon(QStringLiteral("nettutar"), QStringLiteral("Net Tutar"), kPara, 90, dialogs::Align::Right)
+              << kolon(QStringLiteral("kdvnettutar"), QStringLiteral("Kdv Dahil Net Tutar "), kPara, 110, dialogs::Align::Right);
     return d;
 }
 

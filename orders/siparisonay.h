@@ -3,14 +3,14 @@
 // minute with a sound and a desktop popup, opening an order, locking it with
 // a password, putting a failed transfer back to pending; and the customer's
 // two order lists on the "Sipariş" page.
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QList>
 #include <QString>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 
 namespace bx::orders {
@@ -18,9 +18,9 @@ namespace bx::orders {
 class SiparisKilit;
 class HataAciklama;
 
-class SiparisOnayView {
+class ISiparisOnayView {
 public:
-    virtual ~SiparisOnayView() = default;
+    virtual ~ISiparisOnayView() = default;
     // True while the main window shows the sales-support area on its
     // "Sipariş Onay" tab and the program is the active application.
     virtual bool onayOnde() const = 0;
@@ -36,8 +36,8 @@ public:
 
 class SiparisOnay {
 public:
-    SiparisOnay(db::Connection &c, Dialogs &dialogs, const TProgramUser &user);
-    void setView(SiparisOnayView *v) { m_view = v; }
+    SiparisOnay(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user);
+    void setView(ISiparisOnayView *v) { m_view = v; }
 
     // Check boxes, all checked at start.
     bool ses = true;
@@ -46,7 +46,7 @@ public:
 
     // Timer tick and "Yenile": loads the list; errors are ignored (false).
     bool yenile();
-    RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
     int satirSayisi() const { return m_satirlar ? m_satirlar->rowCount() : 0; }
     QVariant deger(int row, const QString &field) const;
     int odak() const { return m_odak; }
@@ -59,18 +59,18 @@ public:
 
     // "İşlem Durumu" text of ONAYLANMIS.
     static QString islemDurumu(const QString &onaylanmis);
-    static ListDef listDef();
+    static dialogs::ListDef listDef();
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
-    SiparisOnayView *m_view = nullptr;
-    RowSetPtr m_satirlar;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    ISiparisOnayView *m_view = nullptr;
+    db::RowSetPtr m_satirlar;
     int m_odak = 0;
 
     void yuklendiktenSonra();
-    static RowSetPtr durumMetniEkle(const RowSetPtr &rows);
+    static db::RowSetPtr durumMetniEkle(const db::RowSetPtr &rows);
 };
 
 // The lock dialog. The password rests as the same MD5 digest as every other
@@ -81,7 +81,7 @@ public:
     enum class Sonuc { AcikKal, Kapat };
     static constexpr int kSebepUzunluk = 150;
 
-    SiparisKilit(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, qint64 siparisNo, const QString &kilitli,
+    SiparisKilit(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, qint64 siparisNo, const QString &kilitli,
                  const QString &kilitSifre, const QString &kilitAciklama);
 
     qint64 siparisNo() const { return m_siparisNo; }
@@ -99,8 +99,8 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     qint64 m_siparisNo;
     QString m_kilitli;
     QString m_kilitSifre;
@@ -127,27 +127,27 @@ private:
 // "Onaylanmış Siparişler" (onay "E"), with their lines.
 class SiparisTakip {
 public:
-    SiparisTakip(db::Connection &c, const TProgramUser &user, bool onaylanmis);
+    SiparisTakip(db::Connection &c, const signin::TProgramUser &user, bool onaylanmis);
     bool onaylanmis() const { return m_onay; }
     // Showing the tab: orders, and their lines when there are orders.
     void yukle();
-    RowSetPtr siparisler() const { return m_siparisler; }
-    RowSetPtr kalemler() const { return m_kalemler; }
+    db::RowSetPtr siparisler() const { return m_siparisler; }
+    db::RowSetPtr kalemler() const { return m_kalemler; }
     int siparisSayisi() const { return m_siparisler ? m_siparisler->rowCount() : 0; }
     QVariant deger(int row, const QString &field) const;
     // Rows of the line list that belong to an order.
     QList<int> kalemSatirlari(const QVariant &siparisNo) const;
     int odak = 0;
 
-    ListDef siparisListesi() const;
-    ListDef kalemListesi() const;
+    dialogs::ListDef siparisListesi() const;
+    dialogs::ListDef kalemListesi() const;
 
 private:
     db::Connection &m_c;
-    const TProgramUser &m_user;
+    const signin::TProgramUser &m_user;
     bool m_onay;
-    RowSetPtr m_siparisler;
-    RowSetPtr m_kalemler;
+    db::RowSetPtr m_siparisler;
+    db::RowSetPtr m_kalemler;
 };
 
 } // namespace bx::orders

@@ -38,7 +38,7 @@ public:
     void calistir()
     {
         kartlar();
-        RowSetPtr s = c.runSqlite(QStringLiteral(
+        db::RowSetPtr s = c.runSqlite(QStringLiteral(
             "SELECT s.STOK_KODU, s.SATIS1, s.KDV_ORANI FROM TB_STOKSABIT s JOIN TB_STOKBAKIYE b ON b.STOK_KODU = s.STOK_KODU "
             "WHERE s.SATIS1 > 0 AND b.STOK_BAKIYE >= 5 ORDER BY s.STOK_KODU LIMIT 16"), {});
         for (int i = 0; s && i < s->rowCount(); ++i)
@@ -72,7 +72,7 @@ private:
 
     QVariant tek(const QString &sql, const QVariantList &v = {})
     {
-        RowSetPtr r = c.runSqlite(sql, v);
+        db::RowSetPtr r = c.runSqlite(sql, v);
         return r && r->rowCount() ? r->at(0, 0) : QVariant();
     }
 
@@ -161,7 +161,7 @@ private:
     // Decisions on the customer's open balances: one to ship, one to cancel.
     void bakiyeKararlari(const QString &cari, const QString &pls)
     {
-        RowSetPtr r = c.runSqlite(QStringLiteral(
+        db::RowSetPtr r = c.runSqlite(QStringLiteral(
             "SELECT a.FISNO, a.STOK_KODU, a.KALANMIK FROM vw_acik_siparis_satir a JOIN TB_STOKBAKIYE b ON b.STOK_KODU = a.STOK_KODU "
             "WHERE a.STHAR_ACIKLAMA = ? AND a.STHAR_FTIRSIP = '6' AND a.SUBE_KODU = 0 AND a.FISNO <> 'A00000000000001' "
             "ORDER BY b.STOK_BAKIYE DESC, a.INCKEYNO LIMIT 2"), {cari});

@@ -3,17 +3,21 @@
 // sales-support user finds it on the desk, opens it, gives accounting
 // approval, transfers it into the ERP and turns it into a delivery note; the
 // customer then finds it under "Onaylanmış Siparişler" with its ERP number.
-#include "app/appcontext.h"
 #include "basket/sepet.h"
 #include "db/query.h"
 #include "erp/simuleerp.h"
 #include "orders/siparisonay.h"
 #include "signin/programuser.h"
-#include "tests/support/ekransurucu.h"
-#include "ui/baserehberform.h"
-#include "ui/bxgrid.h"
-#include "ui/frmlistemain.h"
-#include "ui/frmsevkbilgi.h"
+#include "tests/support/testdb.h"
+#include "tests/support/ui/ekransurucu.h"
+#include "tests/support/ui/terminal.h"
+#include "tests/support/yalitim.h"
+#include "ui/app/frmlistemain.h"
+#include "ui/basket/frmsevkbilgi.h"
+#include "ui/basket/sepetmodulu.h"
+#include "ui/basket/sepetsayfasi.h"
+#include "ui/common/baserehberform.h"
+#include "ui/common/grid.h"
 #include "ui/orders/frmsiparisbirlestirme.h"
 #include "ui/orders/frmsiparisdetay.h"
 #include "ui/orders/sekmelisayfa.h"
@@ -21,8 +25,6 @@
 #include "ui/orders/siparisonaysayfasi.h"
 #include "ui/orders/siparissayfasi.h"
 #include "ui/orders/siparistakipsekmesi.h"
-#include "ui/sepetmodulu.h"
-#include "ui/sepetsayfasi.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::ui;
 using bx::test::sayi;
 using bx::test::Terminal;
 using Surucu = bx::test::EkranSurucu;
@@ -58,16 +61,9 @@ QString metin(bx::db::Connection &c, const QString &sql)
 
 class TestE2eSiparisYonetim : public QObject {
     Q_OBJECT
-    QTemporaryDir m_ayarlar;
+    bx::test::Yalitim m_ayarlar;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
-
     void siparisinYolu()
     {
         // -- the customer sends an order ---------------------------------------
@@ -77,8 +73,7 @@ private slots:
         {
             Surucu s;
             s.giris(QStringLiteral("120.01.0001"), QStringLiteral("1234"));
-            TfrmListeMain ana(musteri.ctx);
-            musteri.dialogs.setWindow(&ana);
+            TfrmListeMain &ana = musteri.pencereAc();
             QVERIFY(ana.baslat());
             cari = musteri.user.CariKodu;
             bx::db::Connection &c = musteri.data->dbSirket;
@@ -96,7 +91,7 @@ private slots:
                 bx::basket::qrySepetInsert(c, musteri.user, satir);
             }
             ana.sayfaGoster(AnaSayfa::Sepet);
-            TSepetSayfasi *sepet = ana.sepetModulu()->sepetSayfasi();
+            SepetSayfasi *sepet = musteri.pencere().sepetModulu().sepetSayfasi();
             QCOMPARE(sepet->grid->model()->rowCount(), 2);
             s.ekle<TfrmSevkBilgi>([](TfrmSevkBilgi *f) {
                 f->cmbSevkTipi->setCurrentIndex(1);
@@ -123,16 +118,15 @@ private slots:
                 f->choose();
             });
         });
-        TfrmListeMain ana(destek.ctx);
-        destek.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = destek.pencereAc();
         QVERIFY(ana.baslat());
         QCOMPARE(destek.user.KullaniciTipi, 2);
         QVERIFY(ana.logic().tmrSiparisOnay.isActive());
-        TSiparisModulu *mod = ana.siparisModulu();
+        SiparisModulu *mod = &destek.pencere().siparisModulu();
         bx::db::Connection &c = destek.data->dbSirket;
         ana.sayfaGoster(AnaSayfa::SatisDestek);
         QVERIFY(mod->satisDestekSayfasi()->altSayfaGoster(QStringLiteral("Sipariş Onay")));
-        TSiparisOnaySayfasi *masa = mod->onaySayfasi();
+        SiparisOnaySayfasi *masa = mod->onaySayfasi();
         // The timer's work: the order is on the desk.
         ana.logic().hooks.siparisOnay();
         int satir = -1;
@@ -202,13 +196,12 @@ private slots:
         tekrar.props->writeEmbeddedPath(musteri.tdb.path());
         Surucu s2;
         s2.giris(QStringLiteral("120.01.0001"), QStringLiteral("1234"));
-        TfrmListeMain ana2(tekrar.ctx);
-        tekrar.dialogs.setWindow(&ana2);
+        TfrmListeMain &ana2 = tekrar.pencereAc();
         QVERIFY(ana2.baslat());
         ana2.sayfaGoster(AnaSayfa::Siparis);
-        TSiparisSayfasi *sayfa = ana2.siparisModulu()->siparisSayfasi();
+        SiparisSayfasi *sayfa = tekrar.pencere().siparisModulu().siparisSayfasi();
         QVERIFY(sayfa->altSayfaGoster(QStringLiteral("Onaylanmış Siparişler")));
-        bx::BxGrid *g = sayfa->onaylanmis->grdSiparis;
+        Grid *g = sayfa->onaylanmis->grdSiparis;
         int bulunan = -1;
         const int noKolon = g->model()->modelColumn(QStringLiteral("siparis_no"));
         const int entegreKolon = g->model()->modelColumn(QStringLiteral("entegre_no"));

@@ -178,7 +178,7 @@ private slots:
         auto q = t.sirket->Sorgu();
         QVERIFY(q->Ac(QStringLiteral("SELECT ISNULL(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU =0")));
         QCOMPARE(db::asText(q->Alan(QStringLiteral("C_YEDEK16"))), QStringLiteral("H"));
-        QVERIFY_THROWS_EXCEPTION(Error, q->Alan(QStringLiteral("YOK")));
+        QVERIFY_THROWS_EXCEPTION(util::Error, q->Alan(QStringLiteral("YOK")));
         QVERIFY(!q->Ac(QStringLiteral("SELECT C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU = 99")));
         q->Calistir(QStringLiteral("UPDATE TBLSFATUPRM SET C_YEDEK16 = 'E' WHERE SUBE_KODU = 0"));
         QCOMPARE(t.erp.calisanSorgular().size(), 1);

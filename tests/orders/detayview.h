@@ -6,7 +6,7 @@
 
 namespace bx::test {
 
-struct DetayView : orders::SiparisDetayView {
+struct DetayView : orders::ISiparisDetayView {
     int yukleme = 0;
     int kapatma = 0;
     int numaraOdak = 0;

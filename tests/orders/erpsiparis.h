@@ -1,7 +1,7 @@
 #pragma once
 // ERP customer orders written straight into the order tables, with open
 // quantities and stock balances chosen by the test.
-#include "tests/orders/siparisfixture.h"
+#include "siparisfixture.h"
 
 namespace bx::test {
 

@@ -39,7 +39,7 @@ struct SiparisOrtami {
     TestDatabase db;
     std::unique_ptr<db::Connection> c = db.connect();
     ScriptedDialogs dlg;
-    TProgramUser user;
+    signin::TProgramUser user;
     orders::SiparisAyarlari ayar;
     erp::SimuleErp erp{db.path()};
     erp::NetOpenX netopenx{&erp, dlg};
@@ -87,7 +87,7 @@ struct SiparisOrtami {
     // The sales-support user D01.
     void destek()
     {
-        user = TProgramUser();
+        user = signin::TProgramUser();
         user.KullaniciTipi = 2;
         user.KullaniciKodu = QStringLiteral("D01");
         user.Plasiyermi = QStringLiteral("E");

@@ -3,7 +3,7 @@
 // read back with pdftotext.
 #include "orders/kontrolfisi.h"
 #include "orders/siparisbirlestirme.h"
-#include "tests/orders/erpsiparis.h"
+#include "erpsiparis.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -4,8 +4,8 @@
 // web order and the web order is transferred once.
 #include "orders/netsisaktarim.h"
 #include "orders/siparisdetay.h"
-#include "tests/orders/detayview.h"
-#include "tests/orders/siparisfixture.h"
+#include "detayview.h"
+#include "siparisfixture.h"
 
 #include <QFileInfo>
 
@@ -286,7 +286,7 @@ private slots:
         Sonuc ilk = Sonuc::Durdu;
         try {
             ilk = t.aktar(no);
-        } catch (const Error &e) {
+        } catch (const util::Error &e) {
             hata = e.message();
         }
         if (islem == erp::Islem::Kernel && yer == 0) {

@@ -1,7 +1,7 @@
 // Order balance operations: the balance list, decisions, balance to basket,
 // the sales-support desk and re-ordering a transferred order.
 #include "orders/siparisbakiye.h"
-#include "tests/orders/erpsiparis.h"
+#include "erpsiparis.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -14,7 +14,7 @@ class TestSiparisBakiye : public QObject {
         SiparisOrtami o;
         Ortam()
         {
-            o.user = TProgramUser();
+            o.user = signin::TProgramUser();
             o.user.KullaniciTipi = 1;
             o.user.KullaniciKodu = QStringLiteral("P01");
             o.user.PlasiyerKodu = QStringLiteral("P01");
@@ -143,7 +143,7 @@ private slots:
 
     void masa()
     {
-        struct View : BakiyeIslemMasasiView {
+        struct View : IBakiyeIslemMasasiView {
             QStringList acilan;
             void irsaliyeAc(const QString &c) override { acilan << QStringLiteral("irsaliye:") + c; }
             void kapatmaAc(const QString &c) override { acilan << QStringLiteral("kapatma:") + c; }
@@ -196,7 +196,7 @@ private slots:
     void listeler()
     {
         Ortam t;
-        RowSetPtr p = plsSiparisBakiye(*t.o.c, t.o.user);
+        db::RowSetPtr p = plsSiparisBakiye(*t.o.c, t.o.user);
         int bizim = 0;
         const int cari = p->indexOf(QStringLiteral("CARI_ISIM"));
         for (int r = 0; r < p->rowCount(); ++r) {
@@ -208,11 +208,11 @@ private slots:
         t.o.user.CariPlasiyerKodu.clear();
         QVERIFY(plsSiparisBakiye(*t.o.c, t.o.user)->rowCount() > p->rowCount());
 
-        RowSetPtr s = stokMusteriSiparis(*t.o.c, QStringLiteral("TSO-B"));
+        db::RowSetPtr s = stokMusteriSiparis(*t.o.c, QStringLiteral("TSO-B"));
         QCOMPARE(s->rowCount(), 1);
         QCOMPARE(db::asFloat(s->at(0, s->indexOf(QStringLiteral("KALAN_MIKTAR")))), 4.0);
         QCOMPARE(cariBazindaBakiye(*t.o.c, t.o.user)->rowCount(), 2);
-        QCOMPARE(plsSiparisBakiyeListesi().columns.last().footer, FooterKind::Sum);
+        QCOMPARE(plsSiparisBakiyeListesi().columns.last().footer, dialogs::FooterKind::Sum);
     }
 };
 

@@ -2,17 +2,17 @@
 // per line, skipped and refused selections, the open quantity of the order
 // line after the note, the balance-operation variant and a failed save.
 #include "orders/siparisbirlestirme.h"
-#include "tests/orders/erpsiparis.h"
+#include "erpsiparis.h"
 
 using namespace bx;
 using namespace bx::test;
 using orders::SiparisBirlestirme;
-using Alan = orders::SiparisBirlestirmeView::Alan;
+using Alan = orders::ISiparisBirlestirmeView::Alan;
 
 class TestSiparisBirlestirme : public QObject {
     Q_OBJECT
 
-    struct View : orders::SiparisBirlestirmeView {
+    struct View : orders::ISiparisBirlestirmeView {
         QList<Alan> odaklar;
         QStringList kontrolFisleri;
         void odakla(Alan a) override { odaklar << a; }
@@ -202,7 +202,7 @@ private slots:
         QString hata;
         try {
             t.b.irsaliyeOlustur();
-        } catch (const Error &e) {
+        } catch (const util::Error &e) {
             hata = e.message();
         }
         QCOMPARE(hata, QStringLiteral("Netsis Uyari Mesajı: Simüle edilen hata: Kaydet"));

@@ -1,8 +1,8 @@
 // The order detail window's logic on real rows: totals worked out by hand,
 // profit grade bounds, balance, line change and delete, approval, delete.
 #include "orders/siparisdetay.h"
-#include "tests/orders/detayview.h"
-#include "tests/orders/siparisfixture.h"
+#include "detayview.h"
+#include "siparisfixture.h"
 
 using namespace bx;
 using namespace bx::test;

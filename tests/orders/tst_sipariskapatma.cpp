@@ -2,17 +2,17 @@
 // query operation, in row order, quotes doubled; balance operations closed
 // only with their box; the brand window.
 #include "orders/sipariskapatma.h"
-#include "tests/orders/erpsiparis.h"
+#include "erpsiparis.h"
 
 using namespace bx;
 using namespace bx::test;
 using orders::SiparisKapatma;
-using Alan = orders::SiparisKapatmaView::Alan;
+using Alan = orders::ISiparisKapatmaView::Alan;
 
 class TestSiparisKapatma : public QObject {
     Q_OBJECT
 
-    struct View : orders::SiparisKapatmaView {
+    struct View : orders::ISiparisKapatmaView {
         QList<Alan> odaklar;
         void odakla(Alan a) override { odaklar << a; }
         void yenile() override {}
@@ -164,7 +164,7 @@ private slots:
         QString mesaj;
         try {
             t.k->siparisleriKapat();
-        } catch (const Error &e) {
+        } catch (const util::Error &e) {
             mesaj = e.message();
         }
         QCOMPARE(mesaj, QStringLiteral("Netsis Uyari Mesajı: Simüle edilen hata: Sorgu Yaz"));

@@ -2,7 +2,7 @@
 // lock password kept as a digest, the failed-transfer retry, and the
 // customer's two order lists.
 #include "orders/siparisonay.h"
-#include "tests/orders/siparisfixture.h"
+#include "siparisfixture.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -11,7 +11,7 @@ using namespace bx::orders;
 class TestSiparisOnay : public QObject {
     Q_OBJECT
 
-    struct View : SiparisOnayView {
+    struct View : ISiparisOnayView {
         bool onde = false;
         QList<qint64> acilan;
         int yukleme = 0;
@@ -134,8 +134,8 @@ private slots:
             const int r = t.satir(kilitli);
             QVERIFY(r >= 0);
             // The lock icon's hint is the lock reason.
-            const ListDef d = SiparisOnay::listDef();
-            const ListColumn &k = d.columns[d.indexOf(QStringLiteral("kilitli"))];
+            const dialogs::ListDef d = SiparisOnay::listDef();
+            const dialogs::ListColumn &k = d.columns[d.indexOf(QStringLiteral("kilitli"))];
             QCOMPARE(k.hint(*t.onay.satirlar(), r), QStringLiteral("bekle (D02)"));
             QCOMPARE(k.hint(*t.onay.satirlar(), 1 - r), QString());
         }

@@ -1,11 +1,13 @@
 #include "ui/orders/bakiyeislemmasasisekmesi.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TBakiyeIslemMasasiSekmesi::TBakiyeIslemMasasiSekmesi(bx::orders::BakiyeIslemMasasi &logic, QWidget *parent)
+namespace bx::ui {
+
+BakiyeIslemMasasiSekmesi::BakiyeIslemMasasiSekmesi(orders::BakiyeIslemMasasi &logic, QWidget *parent)
     : QWidget(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("Sipariş Bakiye İşlemleri"));
@@ -19,20 +21,20 @@ TBakiyeIslemMasasiSekmesi::TBakiyeIslemMasasiSekmesi(bx::orders::BakiyeIslemMasa
     }
     ust->addStretch();
     kutu->addLayout(ust);
-    m_liste = bx::orders::BakiyeIslemMasasi::listDef();
-    grid = new bx::BxGrid(this);
+    m_liste = orders::BakiyeIslemMasasi::listDef();
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdBakiyeIslemleri"));
     grid->setList(&m_liste);
     kutu->addWidget(grid, 1);
-    connect(btnYenile, &QPushButton::clicked, this, &TBakiyeIslemMasasiSekmesi::btnYenileClick);
-    connect(btnIslemleriKapat, &QPushButton::clicked, this, &TBakiyeIslemMasasiSekmesi::btnIslemleriKapatClick);
-    connect(grid, &bx::BxGrid::rowChosen, this, [this](int row) {
+    connect(btnYenile, &QPushButton::clicked, this, &BakiyeIslemMasasiSekmesi::btnYenileClick);
+    connect(btnIslemleriKapat, &QPushButton::clicked, this, &BakiyeIslemMasasiSekmesi::btnIslemleriKapatClick);
+    connect(grid, &Grid::rowChosen, this, [this](int row) {
         guvenli([this, row] { m_logic.ciftTikla(row); });
         goster();
     });
 }
 
-void TBakiyeIslemMasasiSekmesi::guvenli(const std::function<void()> &is)
+void BakiyeIslemMasasiSekmesi::guvenli(const std::function<void()> &is)
 {
     try {
         is();
@@ -41,20 +43,22 @@ void TBakiyeIslemMasasiSekmesi::guvenli(const std::function<void()> &is)
     }
 }
 
-void TBakiyeIslemMasasiSekmesi::goster()
+void BakiyeIslemMasasiSekmesi::goster()
 {
-    m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<bx::RowSet>();
+    m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<db::RowSet>();
     grid->reload();
 }
 
-void TBakiyeIslemMasasiSekmesi::btnYenileClick()
+void BakiyeIslemMasasiSekmesi::btnYenileClick()
 {
     guvenli([this] { m_logic.yenile(); });
     goster();
 }
 
-void TBakiyeIslemMasasiSekmesi::btnIslemleriKapatClick()
+void BakiyeIslemMasasiSekmesi::btnIslemleriKapatClick()
 {
     guvenli([this] { m_logic.islemleriKapat(); });
     goster();
 }
+
+} // namespace bx::ui

@@ -8,25 +8,30 @@
 #include <functional>
 
 class QPushButton;
-namespace bx { class BxGrid; }
 
-class TBakiyeIslemMasasiSekmesi : public QWidget {
+namespace bx::ui {
+
+class Grid;
+
+class BakiyeIslemMasasiSekmesi : public QWidget {
     Q_OBJECT
 public:
-    explicit TBakiyeIslemMasasiSekmesi(bx::orders::BakiyeIslemMasasi &logic, QWidget *parent = nullptr);
+    explicit BakiyeIslemMasasiSekmesi(orders::BakiyeIslemMasasi &logic, QWidget *parent = nullptr);
     void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
 
     QPushButton *btnYenile = nullptr;
     QPushButton *btnIslemleriKapat = nullptr;
-    bx::BxGrid *grid = nullptr;
+    Grid *grid = nullptr;
 
     void btnYenileClick();
     void btnIslemleriKapatClick();
 
 private:
-    bx::orders::BakiyeIslemMasasi &m_logic;
-    bx::ListDef m_liste;
+    orders::BakiyeIslemMasasi &m_logic;
+    dialogs::ListDef m_liste;
     std::function<void(const std::exception &)> m_hata;
     void goster();
     void guvenli(const std::function<void()> &is);
 };
+
+} // namespace bx::ui

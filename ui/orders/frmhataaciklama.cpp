@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmHataAciklama::TfrmHataAciklama(bx::orders::HataAciklama &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
+namespace bx::ui {
+
+TfrmHataAciklama::TfrmHataAciklama(orders::HataAciklama &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("frmHataAciklama"));
     setWindowTitle(QStringLiteral("Hata Açıklama Ekranı"));
@@ -35,3 +37,5 @@ TfrmHataAciklama::TfrmHataAciklama(bx::orders::HataAciklama &logic, QWidget *par
     });
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+} // namespace bx::ui

@@ -9,10 +9,12 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace bx::ui {
+
 class TfrmHataAciklama : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmHataAciklama(bx::orders::HataAciklama &logic, QWidget *parent = nullptr);
+    explicit TfrmHataAciklama(orders::HataAciklama &logic, QWidget *parent = nullptr);
 
     QPlainTextEdit *memHata = nullptr;
     QPushButton *btnTekrarDene = nullptr;
@@ -22,5 +24,7 @@ public:
 
 private:
     std::function<void(const std::exception &)> m_hata;
-    bx::orders::HataAciklama &m_logic;
+    orders::HataAciklama &m_logic;
 };
+
+} // namespace bx::ui

@@ -12,7 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-using bx::orders::BakiyeIslemKarar;
+namespace bx::ui {
+
+using orders::BakiyeIslemKarar;
 
 namespace {
 enum Kolon { Tarih, SiparisNo, StokKodu, StokAdi, UreticiKodu, Marka, Durumu, Bakiye, KalanMiktar, Islem, NetTutar, Aciklama, KolonSayisi };
@@ -44,18 +46,18 @@ TfrmSiparisBakiyeIslemleri::TfrmSiparisBakiyeIslemleri(BakiyeIslemKarar &logic, 
             tablo->setItem(r, c, i);
             return i;
         };
-        hucre(Tarih, bx::formatDate(s.tarih));
+        hucre(Tarih, util::formatDate(s.tarih));
         hucre(SiparisNo, s.siparisNo);
         hucre(StokKodu, s.stokKodu);
         hucre(StokAdi, s.stokAdi);
         hucre(UreticiKodu, s.ureticiKodu);
         hucre(Marka, s.marka);
         QTableWidgetItem *d = hucre(Durumu, QString());
-        const QString ikon = katalog::stokDurumIkon(s.durum);
+        const QString ikon = catalogue::stokDurumIkon(s.durum);
         if (!ikon.isEmpty()) d->setIcon(QIcon(ikon));
-        hucre(Bakiye, bx::formatFloat(QString(), s.bakiye), Qt::AlignRight | Qt::AlignVCenter);
-        hucre(KalanMiktar, bx::formatFloat(QString(), s.kalanMiktar), Qt::AlignRight | Qt::AlignVCenter);
-        hucre(NetTutar, bx::formatFloat(QStringLiteral(",0.00;-,0.00"), s.netTutar), Qt::AlignRight | Qt::AlignVCenter);
+        hucre(Bakiye, util::formatFloat(QString(), s.bakiye), Qt::AlignRight | Qt::AlignVCenter);
+        hucre(KalanMiktar, util::formatFloat(QString(), s.kalanMiktar), Qt::AlignRight | Qt::AlignVCenter);
+        hucre(NetTutar, util::formatFloat(QStringLiteral(",0.00;-,0.00"), s.netTutar), Qt::AlignRight | Qt::AlignVCenter);
         auto *islem = new QComboBox(tablo);
         islem->setAccessibleName(QStringLiteral("İşlem"));
         islem->addItem(QString(), QString());
@@ -117,3 +119,5 @@ void TfrmSiparisBakiyeIslemleri::btnKaydetClick()
     }
     if (kaydedildi) accept();
 }
+
+} // namespace bx::ui

@@ -10,10 +10,12 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace bx::ui {
+
 class TfrmSiparisBakiyeIslemleri : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSiparisBakiyeIslemleri(bx::orders::BakiyeIslemKarar &logic, QWidget *parent = nullptr);
+    explicit TfrmSiparisBakiyeIslemleri(orders::BakiyeIslemKarar &logic, QWidget *parent = nullptr);
 
     void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
 
@@ -27,6 +29,8 @@ public:
     void btnKaydetClick();
 
 private:
-    bx::orders::BakiyeIslemKarar &m_logic;
+    orders::BakiyeIslemKarar &m_logic;
     std::function<void(const std::exception &)> m_hata;
 };
+
+} // namespace bx::ui

@@ -1,10 +1,12 @@
 #include "ui/orders/frmsiparisbakiyelistesi.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmSiparisBakiyeListesi::TfrmSiparisBakiyeListesi(const QString &baslik, bx::ListDef liste, QWidget *parent)
+namespace bx::ui {
+
+TfrmSiparisBakiyeListesi::TfrmSiparisBakiyeListesi(const QString &baslik, dialogs::ListDef liste, QWidget *parent)
     : QDialog(parent), m_liste(std::move(liste))
 {
     setObjectName(QStringLiteral("frmSiparisBakiyeListesi"));
@@ -12,7 +14,7 @@ TfrmSiparisBakiyeListesi::TfrmSiparisBakiyeListesi(const QString &baslik, bx::Li
     setModal(true);
     resize(900, 480);
     auto *kutu = new QVBoxLayout(this);
-    grid = new bx::BxGrid(this);
+    grid = new Grid(this);
     grid->setObjectName(baslik);
     grid->setList(&m_liste);
     kutu->addWidget(grid, 1);
@@ -22,3 +24,5 @@ TfrmSiparisBakiyeListesi::TfrmSiparisBakiyeListesi(const QString &baslik, bx::Li
     kutu->addWidget(tamam, 0, Qt::AlignRight);
     connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+} // namespace bx::ui

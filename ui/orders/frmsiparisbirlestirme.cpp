@@ -1,6 +1,6 @@
 #include "ui/orders/frmsiparisbirlestirme.h"
 #include "db/dberror.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using bx::orders::SiparisBirlestirme;
+namespace bx::ui {
+
+using orders::SiparisBirlestirme;
 
 TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
 {
@@ -51,7 +53,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(SiparisBirlestirme &logic, QWidge
     kutu->addLayout(ust);
 
     m_liste = SiparisBirlestirme::listDef();
-    grid = new bx::BxGrid(this);
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdSiparisBirlestirme"));
     grid->setList(&m_liste);
     grid->view()->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -174,9 +176,9 @@ void TfrmSiparisBirlestirme::yenile()
     edtTarih->setDate(m_logic.tarih);
     edtSeri->setText(m_logic.seri);
     chkBasim->setChecked(m_logic.basim);
-    const bx::RowSetPtr satirlar = m_logic.satirlar();
+    const db::RowSetPtr satirlar = m_logic.satirlar();
     if (m_liste.rows != satirlar) {
-        m_liste.rows = satirlar ? satirlar : std::make_shared<bx::RowSet>();
+        m_liste.rows = satirlar ? satirlar : std::make_shared<db::RowSet>();
         grid->reload();
     }
     lblSecim->setText(m_logic.secimEtiketi());
@@ -185,7 +187,7 @@ void TfrmSiparisBirlestirme::yenile()
 
 void TfrmSiparisBirlestirme::kontrolFisiYazdir(const QString &irsaliyeNo, const QString &cariKod)
 {
-    if (!m_kontrolFisi) throw bx::Error(QStringLiteral("Kontrol fişi bu kurulumda basılamıyor."));
+    if (!m_kontrolFisi) throw util::Error(QStringLiteral("Kontrol fişi bu kurulumda basılamıyor."));
     m_kontrolFisi(irsaliyeNo, cariKod);
 }
 
@@ -199,3 +201,5 @@ void TfrmSiparisBirlestirme::keyPressEvent(QKeyEvent *e)
     }
     QDialog::keyPressEvent(e);
 }
+
+} // namespace bx::ui

@@ -12,12 +12,15 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace bx { class BxGrid; }
 
-class TfrmSiparisBirlestirme : public QDialog, public bx::orders::SiparisBirlestirmeView {
+namespace bx::ui {
+
+class Grid;
+
+class TfrmSiparisBirlestirme : public QDialog, public orders::ISiparisBirlestirmeView {
     Q_OBJECT
 public:
-    explicit TfrmSiparisBirlestirme(bx::orders::SiparisBirlestirme &logic, QWidget *parent = nullptr);
+    explicit TfrmSiparisBirlestirme(orders::SiparisBirlestirme &logic, QWidget *parent = nullptr);
     ~TfrmSiparisBirlestirme() override;
 
     void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
@@ -29,7 +32,7 @@ public:
     QComboBox *cmbSube = nullptr;
     QCheckBox *chkBakiyeIslem = nullptr;
     QPushButton *btnStoklariGetir = nullptr;
-    bx::BxGrid *grid = nullptr;
+    Grid *grid = nullptr;
     QLineEdit *edtIrsaliyeNo = nullptr, *edtSeri = nullptr;
     QDateEdit *edtTarih = nullptr;
     QCheckBox *chkBasim = nullptr;
@@ -39,7 +42,7 @@ public:
     void btnStoklariGetirClick();
     void btnIrsaliyeOlusturClick();
 
-    // SiparisBirlestirmeView
+    // ISiparisBirlestirmeView
     void odakla(Alan alan) override;
     void yenile() override;
     void kontrolFisiYazdir(const QString &irsaliyeNo, const QString &cariKod) override;
@@ -48,8 +51,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    bx::orders::SiparisBirlestirme &m_logic;
-    bx::ListDef m_liste;
+    orders::SiparisBirlestirme &m_logic;
+    dialogs::ListDef m_liste;
     std::function<void(const std::exception &)> m_hata;
     std::function<void(const QString &, const QString &)> m_kontrolFisi;
     bool m_yeniliyor = false;
@@ -58,3 +61,5 @@ private:
     void secimAl();
     void guvenli(const std::function<void()> &is);
 };
+
+} // namespace bx::ui

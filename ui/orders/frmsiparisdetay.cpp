@@ -1,7 +1,7 @@
 #include "ui/orders/frmsiparisdetay.h"
 #include "db/values.h"
 #include "orders/netsisaktarim.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 #include "ui/orders/frmstokguncelleme.h"
 #include "util/formats.h"
 
@@ -20,8 +20,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using bx::orders::NetsisAktarim;
-using bx::orders::SiparisDetay;
+namespace bx::ui {
+
+using orders::NetsisAktarim;
+using orders::SiparisDetay;
 
 namespace {
 
@@ -34,7 +36,7 @@ QLineEdit *salt(QWidget *parent, const QString &ad)
     return e;
 }
 
-QString tutar(double v) { return bx::formatFloat(QStringLiteral(",0.00;-,0.00"), v); }
+QString tutar(double v) { return util::formatFloat(QStringLiteral(",0.00;-,0.00"), v); }
 
 } // namespace
 
@@ -68,11 +70,11 @@ TfrmSiparisDetay::TfrmSiparisDetay(SiparisDetay &logic, QWidget *parent) : QDial
     kutu->addWidget(bilgi);
 
     m_liste = SiparisDetay::kalemListesi();
-    grid = new bx::BxGrid(this);
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdSiparisDetay"));
     grid->setList(&m_liste);
     grid->setContextMenuHook([this](QMenu &m, int row) { menuKur(m, row); });
-    connect(grid, &bx::BxGrid::rowChosen, this, [this](int row) { guvenli([this, row] { m_logic.satirDegistir(row); }); });
+    connect(grid, &Grid::rowChosen, this, [this](int row) { guvenli([this, row] { m_logic.satirDegistir(row); }); });
     kutu->addWidget(grid, 1);
 
     auto *alt = new QHBoxLayout;
@@ -193,11 +195,11 @@ bool TfrmSiparisDetay::siparisAc(qint64 siparisNo)
 void TfrmSiparisDetay::yuklendi()
 {
     auto b = [this](const char *f) { return m_logic.baslikMetin(QString::fromLatin1(f)); };
-    auto para = [this](const char *f) { return tutar(bx::db::asFloat(m_logic.baslik(QString::fromLatin1(f)))); };
+    auto para = [this](const char *f) { return tutar(db::asFloat(m_logic.baslik(QString::fromLatin1(f)))); };
     edtSiparisNo->setText(b("siparis_no"));
     edtCariKodu->setText(b("cari_kodu"));
     edtCariIsim->setText(b("cari_isim"));
-    edtTarih->setText(bx::formatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), bx::db::asDateTime(m_logic.baslik(QStringLiteral("tarih")))));
+    edtTarih->setText(util::formatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), db::asDateTime(m_logic.baslik(QStringLiteral("tarih")))));
     edtPlasiyer->setText(b("plasiyermi"));
     edtPlasiyerKodu->setText(b("plasiyer_kodu"));
     edtNot->setText(b("siparis_not"));
@@ -220,7 +222,7 @@ void TfrmSiparisDetay::yuklendi()
     edtAlacak->setText(tutar(m_logic.alacak()));
     edtBakiye->setText(tutar(m_logic.bakiye()));
     edtPuan->setText(m_logic.puan());
-    m_liste.rows = m_logic.kalemler() ? m_logic.kalemler() : std::make_shared<bx::RowSet>();
+    m_liste.rows = m_logic.kalemler() ? m_logic.kalemler() : std::make_shared<db::RowSet>();
     grid->reload();
 
     edtNetsisNo->setText(m_logic.netsisNo);
@@ -228,10 +230,10 @@ void TfrmSiparisDetay::yuklendi()
     edtSeri->setText(m_logic.seri);
     chkBasim->setChecked(m_logic.basim);
     if (m_logic.plasiyerGorunur() && cmbPlasiyer->count() == 0 && m_logic.plasiyerler()) {
-        const bx::RowSet &p = *m_logic.plasiyerler();
+        const db::RowSet &p = *m_logic.plasiyerler();
         for (int r = 0; r < p.rowCount(); ++r) {
-            const QString kod = bx::db::asText(p.at(r, p.indexOf(QStringLiteral("PLASIYER_KODU"))));
-            cmbPlasiyer->addItem(kod + QStringLiteral(" - ") + bx::db::asText(p.at(r, p.indexOf(QStringLiteral("ACIKLAMA")))), kod);
+            const QString kod = db::asText(p.at(r, p.indexOf(QStringLiteral("PLASIYER_KODU"))));
+            cmbPlasiyer->addItem(kod + QStringLiteral(" - ") + db::asText(p.at(r, p.indexOf(QStringLiteral("ACIKLAMA")))), kod);
         }
     }
     cmbPlasiyer->setCurrentIndex(cmbPlasiyer->findData(m_logic.plasiyerKodu));
@@ -292,7 +294,7 @@ void TfrmSiparisDetay::yaslandirmaGoster(const QString &cariKod)
     if (m_yaslandirma) m_yaslandirma(cariKod);
 }
 
-void TfrmSiparisDetay::stokGuncellemeAc(bx::orders::StokGuncelleme &g)
+void TfrmSiparisDetay::stokGuncellemeAc(orders::StokGuncelleme &g)
 {
     TfrmStokGuncelleme frm(g, this);
     frm.exec();
@@ -308,3 +310,5 @@ void TfrmSiparisDetay::irsaliyeAc(const QString &cariKod)
 {
     if (m_irsaliye) m_irsaliye(cariKod);
 }
+
+} // namespace bx::ui

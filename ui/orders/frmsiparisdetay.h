@@ -16,12 +16,15 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-namespace bx { class BxGrid; }
 
-class TfrmSiparisDetay : public QDialog, public bx::orders::SiparisDetayView {
+namespace bx::ui {
+
+class Grid;
+
+class TfrmSiparisDetay : public QDialog, public orders::ISiparisDetayView {
     Q_OBJECT
 public:
-    explicit TfrmSiparisDetay(bx::orders::SiparisDetay &logic, QWidget *parent = nullptr);
+    explicit TfrmSiparisDetay(orders::SiparisDetay &logic, QWidget *parent = nullptr);
     ~TfrmSiparisDetay() override;
 
     // The aging report of a customer; unset: its button is disabled.
@@ -37,7 +40,7 @@ public:
     QLineEdit *edtSiparisNo = nullptr, *edtCariKodu = nullptr, *edtCariIsim = nullptr, *edtTarih = nullptr;
     QLineEdit *edtPlasiyer = nullptr, *edtPlasiyerKodu = nullptr, *edtNot = nullptr, *edtSevk = nullptr, *edtSubeDepo = nullptr;
     QComboBox *cmbSevkiyatTipi = nullptr;
-    bx::BxGrid *grid = nullptr;
+    Grid *grid = nullptr;
     QLineEdit *edtBrutTutar = nullptr, *edtIskonto = nullptr, *edtAraToplam = nullptr, *edtKDV = nullptr, *edtGenelToplam = nullptr;
     QLineEdit *edtBorc = nullptr, *edtAlacak = nullptr, *edtBakiye = nullptr, *edtPuan = nullptr;
     QToolButton *btnYaslandirma = nullptr;
@@ -54,20 +57,20 @@ public:
     void btnMuhasebeOnayClick();
     void btnSiparisiSilClick();
     void satirSil();
-    bx::ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
 
-    // SiparisDetayView
+    // ISiparisDetayView
     void yuklendi() override;
     void kapat() override;
     void yaslandirmaGoster(const QString &cariKod) override;
-    void stokGuncellemeAc(bx::orders::StokGuncelleme &g) override;
+    void stokGuncellemeAc(orders::StokGuncelleme &g) override;
     void numaraOdakla() override;
     void irsaliyeAc(const QString &cariKod) override;
 
 private:
-    bx::orders::SiparisDetay &m_logic;
-    bx::ListDef m_liste;
-    bx::ListDef m_plsListe;
+    orders::SiparisDetay &m_logic;
+    dialogs::ListDef m_liste;
+    dialogs::ListDef m_plsListe;
     std::function<void(const QString &)> m_yaslandirma;
     std::function<void(const QString &)> m_irsaliye;
     std::function<void(const std::exception &)> m_hata;
@@ -77,3 +80,5 @@ private:
     void guvenli(const std::function<void()> &is);
     void menuKur(QMenu &menu, int row);
 };
+
+} // namespace bx::ui

@@ -1,5 +1,5 @@
 #include "ui/orders/frmsipariskapatma.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using bx::orders::SiparisKapatma;
+namespace bx::ui {
+
+using orders::SiparisKapatma;
 
 QLineEdit *TfrmSiparisKapatma::alan(const QString &ad, QWidget *parent)
 {
@@ -67,7 +69,7 @@ TfrmSiparisKapatma::TfrmSiparisKapatma(SiparisKapatma &logic, QWidget *parent) :
     kutu->addLayout(ust);
 
     m_liste = SiparisKapatma::listDef();
-    grid = new bx::BxGrid(this);
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdSiparisKapatma"));
     grid->setList(&m_liste);
     grid->view()->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -141,7 +143,7 @@ void TfrmSiparisKapatma::yenile()
     }
     cmbSube->setCurrentIndex(m_logic.seciliSube());
     if (m_liste.rows != m_logic.satirlar()) {
-        m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<bx::RowSet>();
+        m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<db::RowSet>();
         grid->reload();
     }
     m_yeniliyor = false;
@@ -156,3 +158,5 @@ void TfrmSiparisKapatma::keyPressEvent(QKeyEvent *e)
     }
     QDialog::keyPressEvent(e);
 }
+
+} // namespace bx::ui

@@ -10,12 +10,15 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-namespace bx { class BxGrid; }
 
-class TfrmSiparisKapatma : public QDialog, public bx::orders::SiparisKapatmaView {
+namespace bx::ui {
+
+class Grid;
+
+class TfrmSiparisKapatma : public QDialog, public orders::ISiparisKapatmaView {
     Q_OBJECT
 public:
-    explicit TfrmSiparisKapatma(bx::orders::SiparisKapatma &logic, QWidget *parent = nullptr);
+    explicit TfrmSiparisKapatma(orders::SiparisKapatma &logic, QWidget *parent = nullptr);
     ~TfrmSiparisKapatma() override;
 
     void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
@@ -24,12 +27,12 @@ public:
     QComboBox *cmbSube = nullptr;
     QCheckBox *chkBakiyeIslem = nullptr;
     QPushButton *btnStoklariGetir = nullptr, *btnSiparisleriKapat = nullptr;
-    bx::BxGrid *grid = nullptr;
+    Grid *grid = nullptr;
 
     void btnStoklariGetirClick();
     void btnSiparisleriKapatClick();
 
-    // SiparisKapatmaView
+    // ISiparisKapatmaView
     void odakla(Alan alan) override;
     void yenile() override;
 
@@ -37,8 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    bx::orders::SiparisKapatma &m_logic;
-    bx::ListDef m_liste;
+    orders::SiparisKapatma &m_logic;
+    dialogs::ListDef m_liste;
     std::function<void(const std::exception &)> m_hata;
     bool m_yeniliyor = false;
 
@@ -46,3 +49,5 @@ private:
     void secimAl();
     void guvenli(const std::function<void()> &is);
 };
+
+} // namespace bx::ui

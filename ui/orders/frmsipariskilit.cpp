@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using bx::orders::SiparisKilit;
+namespace bx::ui {
+
+using orders::SiparisKilit;
 
 TfrmSiparisKilit::TfrmSiparisKilit(SiparisKilit &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
 {
@@ -62,3 +64,5 @@ void TfrmSiparisKilit::btnTamamClick()
     edtSifre->setFocus();
     edtSifre->selectAll();
 }
+
+} // namespace bx::ui

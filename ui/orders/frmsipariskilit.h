@@ -8,10 +8,12 @@
 class QLineEdit;
 class QPushButton;
 
+namespace bx::ui {
+
 class TfrmSiparisKilit : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSiparisKilit(bx::orders::SiparisKilit &logic, QWidget *parent = nullptr);
+    explicit TfrmSiparisKilit(orders::SiparisKilit &logic, QWidget *parent = nullptr);
 
     QLineEdit *edtSiparisNo = nullptr;
     QLineEdit *edtSifre = nullptr;
@@ -25,5 +27,7 @@ public:
 
 private:
     std::function<void(const std::exception &)> m_hata;
-    bx::orders::SiparisKilit &m_logic;
+    orders::SiparisKilit &m_logic;
 };
+
+} // namespace bx::ui

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace bx::ui {
+
 namespace {
 
 QLineEdit *salt(QWidget *parent, const QString &ad, const QString &metin)
@@ -30,7 +32,7 @@ QDoubleSpinBox *sayi(QWidget *parent, const QString &ad, double deger, double us
 
 } // namespace
 
-TfrmStokGuncelleme::TfrmStokGuncelleme(bx::orders::StokGuncelleme &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
+TfrmStokGuncelleme::TfrmStokGuncelleme(orders::StokGuncelleme &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("frmStokGuncelleme"));
     setWindowTitle(QStringLiteral("Stok Güncelleme"));
@@ -38,9 +40,9 @@ TfrmStokGuncelleme::TfrmStokGuncelleme(bx::orders::StokGuncelleme &logic, QWidge
     auto *form = new QFormLayout;
     edtStokKodu = salt(this, QStringLiteral("Stok Kodu"), logic.stokKodu);
     edtUrunAdi = salt(this, QStringLiteral("Ürün Adı"), logic.urunAdi);
-    edtBrutFiyat = salt(this, QStringLiteral("Brüt Fiyatı"), bx::formatFloat(QStringLiteral(",0.00;-,0.00"), logic.brutFiyat));
-    edtStokBakiye = salt(this, QStringLiteral("Stok Bakiye"), bx::formatFloat(QString(), logic.stokBakiye));
-    edtKoliAdedi = salt(this, QStringLiteral("Koli Adedi"), bx::formatFloat(QString(), logic.koliAdedi));
+    edtBrutFiyat = salt(this, QStringLiteral("Brüt Fiyatı"), util::formatFloat(QStringLiteral(",0.00;-,0.00"), logic.brutFiyat));
+    edtStokBakiye = salt(this, QStringLiteral("Stok Bakiye"), util::formatFloat(QString(), logic.stokBakiye));
+    edtKoliAdedi = salt(this, QStringLiteral("Koli Adedi"), util::formatFloat(QString(), logic.koliAdedi));
     edtMiktar = sayi(this, QStringLiteral("Miktar"), logic.miktar, 1e9, 2);
     form->addRow(QStringLiteral("Stok Kodu"), edtStokKodu);
     form->addRow(QStringLiteral("Ürün Adı"), edtUrunAdi);
@@ -78,3 +80,5 @@ void TfrmStokGuncelleme::btnGuncelleClick()
     for (int i = 0; i < 6; ++i) m_logic.isk[size_t(i)] = edtIsk[size_t(i)]->value();
     if (m_logic.guncelle()) accept();
 }
+
+} // namespace bx::ui

@@ -9,10 +9,12 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 
+namespace bx::ui {
+
 class TfrmStokGuncelleme : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmStokGuncelleme(bx::orders::StokGuncelleme &logic, QWidget *parent = nullptr);
+    explicit TfrmStokGuncelleme(orders::StokGuncelleme &logic, QWidget *parent = nullptr);
 
     QLineEdit *edtStokKodu = nullptr;
     QLineEdit *edtUrunAdi = nullptr;
@@ -26,5 +28,7 @@ public:
     void btnGuncelleClick();
 
 private:
-    bx::orders::StokGuncelleme &m_logic;
+    orders::StokGuncelleme &m_logic;
 };
+
+} // namespace bx::ui

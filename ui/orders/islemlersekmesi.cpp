@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TIslemlerSekmesi::TIslemlerSekmesi(TBakiyeIslemMasasiSekmesi *m, QWidget *parent) : QWidget(parent), masa(m)
+namespace bx::ui {
+
+IslemlerSekmesi::IslemlerSekmesi(BakiyeIslemMasasiSekmesi *m, QWidget *parent) : QWidget(parent), masa(m)
 {
     setObjectName(QStringLiteral("İşlemler"));
     auto *kutu = new QVBoxLayout(this);
@@ -25,7 +27,9 @@ TIslemlerSekmesi::TIslemlerSekmesi(TBakiyeIslemMasasiSekmesi *m, QWidget *parent
     masa->setParent(grup);
     gk->addWidget(masa);
     kutu->addWidget(grup, 1);
-    connect(btnSiparisBirlestirme, &QPushButton::clicked, this, &TIslemlerSekmesi::irsaliyeIstendi);
-    connect(btnSiparisKapatma, &QPushButton::clicked, this, &TIslemlerSekmesi::kapatmaIstendi);
-    connect(btnMarkaKapatma, &QPushButton::clicked, this, &TIslemlerSekmesi::markaKapatmaIstendi);
+    connect(btnSiparisBirlestirme, &QPushButton::clicked, this, &IslemlerSekmesi::irsaliyeIstendi);
+    connect(btnSiparisKapatma, &QPushButton::clicked, this, &IslemlerSekmesi::kapatmaIstendi);
+    connect(btnMarkaKapatma, &QPushButton::clicked, this, &IslemlerSekmesi::markaKapatmaIstendi);
 }
+
+} // namespace bx::ui

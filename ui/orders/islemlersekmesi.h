@@ -4,20 +4,25 @@
 #include <QWidget>
 
 class QPushButton;
-class TBakiyeIslemMasasiSekmesi;
 
-class TIslemlerSekmesi : public QWidget {
+namespace bx::ui {
+
+class BakiyeIslemMasasiSekmesi;
+
+class IslemlerSekmesi : public QWidget {
     Q_OBJECT
 public:
-    explicit TIslemlerSekmesi(TBakiyeIslemMasasiSekmesi *masa, QWidget *parent = nullptr);
+    explicit IslemlerSekmesi(BakiyeIslemMasasiSekmesi *masa, QWidget *parent = nullptr);
 
     QPushButton *btnSiparisBirlestirme = nullptr;
     QPushButton *btnSiparisKapatma = nullptr;
     QPushButton *btnMarkaKapatma = nullptr;
-    TBakiyeIslemMasasiSekmesi *masa = nullptr;
+    BakiyeIslemMasasiSekmesi *masa = nullptr;
 
 signals:
     void irsaliyeIstendi();
     void kapatmaIstendi();
     void markaKapatmaIstendi();
 };
+
+} // namespace bx::ui

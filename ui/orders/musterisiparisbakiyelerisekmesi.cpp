@@ -1,12 +1,14 @@
 #include "ui/orders/musterisiparisbakiyelerisekmesi.h"
 #include "orders/siparisbakiye.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TMusteriSiparisBakiyeleriSekmesi::TMusteriSiparisBakiyeleriSekmesi(std::function<bx::RowSetPtr()> yukle, QWidget *parent)
+namespace bx::ui {
+
+MusteriSiparisBakiyeleriSekmesi::MusteriSiparisBakiyeleriSekmesi(std::function<db::RowSetPtr()> yukle, QWidget *parent)
     : QWidget(parent), m_yukle(std::move(yukle))
 {
     setObjectName(QStringLiteral("Müşteri Sipariş Bakiyeleri"));
@@ -17,15 +19,15 @@ TMusteriSiparisBakiyeleriSekmesi::TMusteriSiparisBakiyeleriSekmesi(std::function
     ust->addWidget(btnYenile);
     ust->addStretch();
     kutu->addLayout(ust);
-    m_liste = bx::orders::plsSiparisBakiyeListesi();
-    grid = new bx::BxGrid(this);
+    m_liste = orders::plsSiparisBakiyeListesi();
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdMusteriSiparisBakiyeleri"));
     grid->setList(&m_liste);
     kutu->addWidget(grid, 1);
-    connect(btnYenile, &QPushButton::clicked, this, &TMusteriSiparisBakiyeleriSekmesi::btnYenileClick);
+    connect(btnYenile, &QPushButton::clicked, this, &MusteriSiparisBakiyeleriSekmesi::btnYenileClick);
 }
 
-void TMusteriSiparisBakiyeleriSekmesi::btnYenileClick()
+void MusteriSiparisBakiyeleriSekmesi::btnYenileClick()
 {
     try {
         m_liste.rows = m_yukle();
@@ -35,3 +37,5 @@ void TMusteriSiparisBakiyeleriSekmesi::btnYenileClick()
     }
     grid->reload();
 }
+
+} // namespace bx::ui

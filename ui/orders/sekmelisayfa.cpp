@@ -4,7 +4,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TSekmeliSayfa::TSekmeliSayfa(const QString &baslik, QWidget *parent) : QWidget(parent)
+namespace bx::ui {
+
+SekmeliSayfa::SekmeliSayfa(const QString &baslik, QWidget *parent) : QWidget(parent)
 {
     setObjectName(baslik);
     setAccessibleName(baslik);
@@ -16,9 +18,9 @@ TSekmeliSayfa::TSekmeliSayfa(const QString &baslik, QWidget *parent) : QWidget(p
     });
 }
 
-void TSekmeliSayfa::sekmeEkle(QWidget *sekme, const QString &baslik) { sekmeler->addTab(sekme, baslik); }
+void SekmeliSayfa::sekmeEkle(QWidget *sekme, const QString &baslik) { sekmeler->addTab(sekme, baslik); }
 
-bool TSekmeliSayfa::altSayfaGoster(const QString &baslik)
+bool SekmeliSayfa::altSayfaGoster(const QString &baslik)
 {
     for (int i = 0; i < sekmeler->count(); ++i) {
         if (sekmeler->tabText(i) == baslik) {
@@ -29,11 +31,13 @@ bool TSekmeliSayfa::altSayfaGoster(const QString &baslik)
     return false;
 }
 
-QString TSekmeliSayfa::aktifAltSayfa() const { return sekmeler->tabText(sekmeler->currentIndex()); }
-QWidget *TSekmeliSayfa::aktifSekme() const { return sekmeler->currentWidget(); }
+QString SekmeliSayfa::aktifAltSayfa() const { return sekmeler->tabText(sekmeler->currentIndex()); }
+QWidget *SekmeliSayfa::aktifSekme() const { return sekmeler->currentWidget(); }
 
-void TSekmeliSayfa::showEvent(QShowEvent *e)
+void SekmeliSayfa::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous()) emit sekmeAcildi(sekmeler->currentWidget());
 }
+
+} // namespace bx::ui

@@ -5,10 +5,12 @@
 
 class QTabWidget;
 
-class TSekmeliSayfa : public QWidget {
+namespace bx::ui {
+
+class SekmeliSayfa : public QWidget {
     Q_OBJECT
 public:
-    explicit TSekmeliSayfa(const QString &baslik, QWidget *parent = nullptr);
+    explicit SekmeliSayfa(const QString &baslik, QWidget *parent = nullptr);
 
     void sekmeEkle(QWidget *sekme, const QString &baslik);
     Q_INVOKABLE bool altSayfaGoster(const QString &baslik);
@@ -23,3 +25,5 @@ signals:
 protected:
     void showEvent(QShowEvent *e) override;
 };
+
+} // namespace bx::ui

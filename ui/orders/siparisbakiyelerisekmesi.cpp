@@ -1,6 +1,6 @@
 #include "ui/orders/siparisbakiyelerisekmesi.h"
 #include "db/values.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSiparisBakiyeleriSekmesi::TSiparisBakiyeleriSekmesi(bx::orders::SiparisBakiyeleri &logic, QWidget *parent)
+namespace bx::ui {
+
+SiparisBakiyeleriSekmesi::SiparisBakiyeleriSekmesi(orders::SiparisBakiyeleri &logic, QWidget *parent)
     : QWidget(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("Sipariş Bakiyeleri"));
@@ -32,28 +34,28 @@ TSiparisBakiyeleriSekmesi::TSiparisBakiyeleriSekmesi(bx::orders::SiparisBakiyele
     }
     ust->addStretch();
     kutu->addLayout(ust);
-    m_liste = bx::orders::SiparisBakiyeleri::listDef();
-    grid = new bx::BxGrid(this);
+    m_liste = orders::SiparisBakiyeleri::listDef();
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdSiparisBakiyeleri"));
     grid->setList(&m_liste);
     grid->setContextMenuHook([this](QMenu &m, int row) { menuKur(m, row); });
     kutu->addWidget(grid, 1);
-    connect(btnGetir, &QPushButton::clicked, this, &TSiparisBakiyeleriSekmesi::btnGetirClick);
-    connect(btnSiparisIslemleri, &QPushButton::clicked, this, &TSiparisBakiyeleriSekmesi::btnSiparisIslemleriClick);
+    connect(btnGetir, &QPushButton::clicked, this, &SiparisBakiyeleriSekmesi::btnGetirClick);
+    connect(btnSiparisIslemleri, &QPushButton::clicked, this, &SiparisBakiyeleriSekmesi::btnSiparisIslemleriClick);
 }
 
-void TSiparisBakiyeleriSekmesi::setExcel(std::function<void(const bx::ListDef &)> f)
+void SiparisBakiyeleriSekmesi::setExcel(std::function<void(const dialogs::ListDef &)> f)
 {
     grid->setExportHandler(std::move(f));
 }
 
-void TSiparisBakiyeleriSekmesi::setDurumKolonu(const std::function<void(bx::ListColumn &)> &kur)
+void SiparisBakiyeleriSekmesi::setDurumKolonu(const std::function<void(dialogs::ListColumn &)> &kur)
 {
-    if (bx::ListColumn *c = m_liste.column(QStringLiteral("STOK_DURUM"))) kur(*c);
+    if (dialogs::ListColumn *c = m_liste.column(QStringLiteral("STOK_DURUM"))) kur(*c);
     grid->reload();
 }
 
-void TSiparisBakiyeleriSekmesi::guvenli(const std::function<void()> &is)
+void SiparisBakiyeleriSekmesi::guvenli(const std::function<void()> &is)
 {
     try {
         is();
@@ -62,35 +64,37 @@ void TSiparisBakiyeleriSekmesi::guvenli(const std::function<void()> &is)
     }
 }
 
-void TSiparisBakiyeleriSekmesi::btnGetirClick()
+void SiparisBakiyeleriSekmesi::btnGetirClick()
 {
     btnSiparisIslemleri->setVisible(m_logic.islemlerGorunur());
     m_logic.baslangic = edtBaslangic->date();
     m_logic.bitis = edtBitis->date();
     guvenli([this] { m_logic.getir(); });
-    m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<bx::RowSet>();
+    m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<db::RowSet>();
     grid->reload();
 }
 
-void TSiparisBakiyeleriSekmesi::btnSiparisIslemleriClick()
+void SiparisBakiyeleriSekmesi::btnSiparisIslemleriClick()
 {
     if (!m_logic.islemlerGorunur() || m_logic.satirSayisi() == 0 || !m_islemler) return;
     m_islemler(*m_logic.satirlar());
 }
 
-void TSiparisBakiyeleriSekmesi::sepeteEkle()
+void SiparisBakiyeleriSekmesi::sepeteEkle()
 {
     if (grid->currentRow() >= 0) m_logic.odak = grid->currentRow();
     guvenli([this] { m_logic.sepeteEkle(); });
 }
 
-void TSiparisBakiyeleriSekmesi::menuKur(QMenu &m, int row)
+void SiparisBakiyeleriSekmesi::menuKur(QMenu &m, int row)
 {
     QAction *takip = m.addAction(QStringLiteral("Takip Listesine Ekle"), this, [this, row] {
-        const QString stok = bx::db::asText(m_logic.deger(row, QStringLiteral("stok_kodu")));
+        const QString stok = db::asText(m_logic.deger(row, QStringLiteral("stok_kodu")));
         if (!stok.isEmpty()) guvenli([&] { m_takip(stok); });
     });
     takip->setEnabled(row >= 0 && bool(m_takip));
-    QAction *sepet = m.addAction(QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)"), this, &TSiparisBakiyeleriSekmesi::sepeteEkle);
+    QAction *sepet = m.addAction(QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)"), this, &SiparisBakiyeleriSekmesi::sepeteEkle);
     sepet->setEnabled(row >= 0);
 }
+
+} // namespace bx::ui

@@ -1,5 +1,6 @@
 #include "ui/orders/siparismodulu.h"
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
+#include "db/values.h"
 #include "db/connection.h"
 #include "erp/simuleerp.h"
 #include "orders/kontrolfisi.h"
@@ -10,9 +11,8 @@
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
-#include "ui/bxpopups.h"
-#include "ui/frmlistemain.h"
-#include "ui/katalogarama.h"
+#include "ui/common/popups.h"
+#include "ui/common/anapencere.h"
 #include "ui/orders/bakiyeislemmasasisekmesi.h"
 #include "ui/orders/frmsiparisbakiyeislemleri.h"
 #include "ui/orders/frmsiparisbakiyelistesi.h"
@@ -26,10 +26,9 @@
 #include "ui/orders/siparisonaysayfasi.h"
 #include "ui/orders/siparissayfasi.h"
 #include "ui/orders/siparistakipsekmesi.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 #include "accounts/export.h"
 #include "catalogue/katalogayar.h"
-#include "catalogue/arama.h"
 #include "catalogue/sonucgrid.h"
 
 #include <QDateEdit>
@@ -37,20 +36,23 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-using namespace bx::orders;
+namespace bx::ui {
 
-struct TSiparisModulu::MasaView : BakiyeIslemMasasiView {
-    TSiparisModulu &m;
-    explicit MasaView(TSiparisModulu &mod) : m(mod) {}
+using namespace orders;
+
+
+struct SiparisModulu::MasaView : IBakiyeIslemMasasiView {
+    SiparisModulu &m;
+    explicit MasaView(SiparisModulu &mod) : m(mod) {}
     void irsaliyeAc(const QString &cariKod) override { m.irsaliyeAc(cariKod, true); }
     void kapatmaAc(const QString &cariKod) override { m.kapatmaAc(cariKod); }
 };
 
-TSiparisModulu::TSiparisModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&ana), m_ana(ana), m_ctx(ctx)
+SiparisModulu::SiparisModulu(AnaPencere &ana, signin::AppContext &ctx) : QObject(&ana), m_ana(ana), m_ctx(ctx)
 {
-    bx::db::Connection &c = ctx.data->dbSirket;
-    bx::Dialogs &dlg = *ctx.dialogs;
-    TProgramUser &u = *ctx.user;
+    db::Connection &c = ctx.data->dbSirket;
+    dialogs::Dialogs &dlg = *ctx.dialogs;
+    signin::TProgramUser &u = *ctx.user;
     auto hataYakala = [this](const std::exception &e) { hata(e); };
 
     m_onay = std::make_unique<SiparisOnay>(c, dlg, u);
@@ -62,57 +64,57 @@ TSiparisModulu::TSiparisModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&a
     m_masa->setView(m_masaView.get());
 
     // "Sipariş": the customer's orders and the order balances.
-    auto *onaysiz = new TSiparisTakipSekmesi(*m_onaysiz);
-    auto *onayli = new TSiparisTakipSekmesi(*m_onayli);
-    auto *bakiye = new TSiparisBakiyeleriSekmesi(*m_bakiyeler);
-    for (TSiparisTakipSekmesi *s : {onaysiz, onayli}) s->setHataYakala(hataYakala);
+    auto *onaysiz = new SiparisTakipSekmesi(*m_onaysiz);
+    auto *onayli = new SiparisTakipSekmesi(*m_onayli);
+    auto *bakiye = new SiparisBakiyeleriSekmesi(*m_bakiyeler);
+    for (SiparisTakipSekmesi *s : {onaysiz, onayli}) s->setHataYakala(hataYakala);
     onayli->setSepeteEkle([this](const QVariant &no, bool dolu) {
         siparisToSepet(m_ctx.data->dbSirket, *m_ctx.dialogs, *m_ctx.user, no, dolu);
     });
     bakiye->setHataYakala(hataYakala);
-    bakiye->setIslemler([this](const bx::RowSet &r) { kararlarAc(r); });
-    bakiye->setExcel([this](const bx::ListDef &l) {
+    bakiye->setIslemler([this](const db::RowSet &r) { kararlarAc(r); });
+    bakiye->setExcel([this](const dialogs::ListDef &l) {
         try {
-            SaveToExcel(l, *m_ctx.dialogs);
+            accounts::SaveToExcel(l, *m_ctx.dialogs);
         } catch (const std::exception &e) {
             hata(e);
         }
     });
-    m_siparisSayfa = new TSiparisSayfasi(onaysiz, onayli, bakiye);
+    m_siparisSayfa = new SiparisSayfasi(onaysiz, onayli, bakiye);
     ana.sayfaKoy(AnaSayfa::Siparis, m_siparisSayfa);
 
     // "Satış Destek": the desk and the order operations.
-    m_onaySayfa = new TSiparisOnaySayfasi(*m_onay);
+    m_onaySayfa = new SiparisOnaySayfasi(*m_onay);
     m_onaySayfa->setHataYakala(hataYakala);
     m_onaySayfa->setOnayOnde([this] { return onayOnde(); });
     m_onaySayfa->setDetayAc([this](qint64 no) { siparisDetayAc(no); });
-    auto *masa = new TBakiyeIslemMasasiSekmesi(*m_masa);
+    auto *masa = new BakiyeIslemMasasiSekmesi(*m_masa);
     masa->setHataYakala(hataYakala);
-    m_islemler = new TIslemlerSekmesi(masa);
-    connect(m_islemler, &TIslemlerSekmesi::irsaliyeIstendi, this, [this] { irsaliyeAc(); });
-    connect(m_islemler, &TIslemlerSekmesi::kapatmaIstendi, this, [this] { kapatmaAc(); });
-    connect(m_islemler, &TIslemlerSekmesi::markaKapatmaIstendi, this, &TSiparisModulu::markaKapatmaAc);
-    m_satisDestek = new TSekmeliSayfa(QStringLiteral("Satış Destek"));
+    m_islemler = new IslemlerSekmesi(masa);
+    connect(m_islemler, &IslemlerSekmesi::irsaliyeIstendi, this, [this] { irsaliyeAc(); });
+    connect(m_islemler, &IslemlerSekmesi::kapatmaIstendi, this, [this] { kapatmaAc(); });
+    connect(m_islemler, &IslemlerSekmesi::markaKapatmaIstendi, this, &SiparisModulu::markaKapatmaAc);
+    m_satisDestek = new SekmeliSayfa(QStringLiteral("Satış Destek"));
     m_satisDestek->sekmeEkle(m_onaySayfa, QStringLiteral("Sipariş Onay"));
     m_satisDestek->sekmeEkle(m_islemler, QStringLiteral("İşlemler"));
     ana.sayfaKoy(AnaSayfa::SatisDestek, m_satisDestek);
-    connect(m_satisDestek, &TSekmeliSayfa::sekmeAcildi, this, [this, masa](QWidget *w) {
+    connect(m_satisDestek, &SekmeliSayfa::sekmeAcildi, this, [this, masa](QWidget *w) {
         if (!m_ana.logic().girisYapildi()) return;
         if (w == m_onaySayfa) m_onay->yenile();
         if (w == m_islemler) masa->btnYenileClick();
     });
 
     // "Sipariş İşlemleri" of the representatives.
-    m_plsBakiye = new TMusteriSiparisBakiyeleriSekmesi([this] { return plsSiparisBakiye(m_ctx.data->dbSirket, *m_ctx.user); });
+    m_plsBakiye = new MusteriSiparisBakiyeleriSekmesi([this] { return plsSiparisBakiye(m_ctx.data->dbSirket, *m_ctx.user); });
     m_plsBakiye->setHataYakala(hataYakala);
-    m_siparisIslemleri = new TSekmeliSayfa(QStringLiteral("Sipariş İşlemleri"));
+    m_siparisIslemleri = new SekmeliSayfa(QStringLiteral("Sipariş İşlemleri"));
     m_siparisIslemleri->sekmeEkle(m_plsBakiye, QStringLiteral("Müşteri Sipariş Bakiyeleri"));
     ana.sayfaKoy(AnaSayfa::SiparisIslemleri, m_siparisIslemleri);
-    connect(m_siparisIslemleri, &TSekmeliSayfa::sekmeAcildi, this, [this](QWidget *w) {
+    connect(m_siparisIslemleri, &SekmeliSayfa::sekmeAcildi, this, [this](QWidget *w) {
         if (w == m_plsBakiye && m_ana.logic().girisYapildi()) m_plsBakiye->btnYenileClick();
     });
 
-    connect(&ana, &TfrmListeMain::sayfaDegisti, this, [this](AnaSayfa s) {
+    connect(&ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
         if (s == AnaSayfa::Siparis && m_ana.logic().girisYapildi()) {
             m_bakiyeler->varsayilanTarihler(QDate::currentDate());
             m_siparisSayfa->bakiyeler->edtBaslangic->setDate(m_bakiyeler->baslangic);
@@ -121,29 +123,24 @@ TSiparisModulu::TSiparisModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&a
         }
     });
 
-    ListeMainHooks &h = ana.logic().hooks;
+    app::ListeMainHooks &h = ana.logic().hooks;
     h.siparisOnay = [this] { m_onay->yenile(); };
     h.siparisBakiyeleri = [this] {
         m_bakiyeler->getir();
         return m_bakiyeler->satirSayisi() > 0;
     };
 
-    // The search list's balance windows.
-    if (auto *arama = qobject_cast<TKatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama))) {
-        connect(arama, &TKatalogAramaSayfasi::stokBazindaSiparisBakiyesi, this, &TSiparisModulu::stokBazindaBakiye);
-        connect(arama, &TKatalogAramaSayfasi::cariBazindaSiparisBakiyesi, this, &TSiparisModulu::cariBazindaBakiye);
-    }
     // Status icons and the open-order hint of the balance list.
-    bakiye->setDurumKolonu([this](bx::ListColumn &c) {
+    bakiye->setDurumKolonu([this](dialogs::ListColumn &c) {
         for (const char *k : {"1VAR", "2KRT", "3YOL", "3ARA", "3MAL", "4SU", "5YOK"})
-            c.iconMap.insert(QString::fromLatin1(k), katalog::stokDurumIkon(QString::fromLatin1(k)));
-        c.hint = [this](const bx::RowSet &rows, int row) {
+            c.iconMap.insert(QString::fromLatin1(k), catalogue::stokDurumIkon(QString::fromLatin1(k)));
+        c.hint = [this](const db::RowSet &rows, int row) {
             const int d = rows.indexOf(QStringLiteral("STOK_DURUM"));
             const int s = rows.indexOf(QStringLiteral("stok_kodu"));
             if (d < 0 || s < 0) return QString();
             try {
-                return katalog::stokDurumIpucu(m_ctx.data->dbSirket, *m_ctx.user, katalogAyar(*m_ctx.properties, false),
-                                               bx::db::asText(rows.at(row, d)), bx::db::asText(rows.at(row, s)));
+                return catalogue::stokDurumIpucu(m_ctx.data->dbSirket, *m_ctx.user, catalogue::katalogAyar(*m_ctx.properties, false),
+                                               db::asText(rows.at(row, d)), db::asText(rows.at(row, s)));
             } catch (const std::exception &) {
                 return QString();
             }
@@ -151,50 +148,50 @@ TSiparisModulu::TSiparisModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&a
     });
 }
 
-TSiparisModulu::~TSiparisModulu()
+SiparisModulu::~SiparisModulu()
 {
     m_masa->setView(nullptr);
 }
 
-void TSiparisModulu::hata(const std::exception &e) { m_ctx.hata(e); }
+void SiparisModulu::hata(const std::exception &e) { m_ctx.hata(e); }
 
-void TSiparisModulu::ayarlariYenile()
+void SiparisModulu::ayarlariYenile()
 {
-    static const TAyar bos;
+    static const settings::TAyar bos;
     m_ayar = siparisAyarlari(*m_ctx.properties, m_ctx.ayar ? *m_ctx.ayar : bos);
 }
 
-bx::erp::SimuleErp *TSiparisModulu::simuleErp()
+erp::SimuleErp *SiparisModulu::simuleErp()
 {
-    bx::db::Connection &c = m_ctx.data->dbSirket;
+    db::Connection &c = m_ctx.data->dbSirket;
     // The simulated ERP works on the embedded company tables; an installation
     // on SQL Server needs the ERP's own library, which this build does not have.
-    if (!m_erp && c.isOpen() && c.dialect() == bx::db::Dialect::Embedded && !c.embeddedPath().isEmpty())
-        m_erp = std::make_unique<bx::erp::SimuleErp>(c.embeddedPath());
+    if (!m_erp && c.isOpen() && c.dialect() == db::Dialect::Embedded && !c.embeddedPath().isEmpty())
+        m_erp = std::make_unique<erp::SimuleErp>(c.embeddedPath());
     return m_erp.get();
 }
 
-bx::erp::NetOpenX &TSiparisModulu::erp()
+erp::NetOpenX &SiparisModulu::erp()
 {
-    if (!m_netopenx) m_netopenx = std::make_unique<bx::erp::NetOpenX>(simuleErp(), *m_ctx.dialogs);
+    if (!m_netopenx) m_netopenx = std::make_unique<erp::NetOpenX>(simuleErp(), *m_ctx.dialogs);
     m_netopenx->setSirketBilgileri(m_ctx.properties->AktarimSirketi, m_ctx.user->TicarisetUser, m_ctx.user->TicarisetPassword);
     return *m_netopenx;
 }
 
-bool TSiparisModulu::onayOnde() const
+bool SiparisModulu::onayOnde() const
 {
     return m_ana.aktifSayfa() == AnaSayfa::SatisDestek && m_satisDestek->aktifSekme() == m_onaySayfa
            && m_ana.logic().programAktif();
 }
 
-bx::db::Connection *TSiparisModulu::netsisBaglantisi()
+db::Connection *SiparisModulu::netsisBaglantisi()
 {
-    TDataListeModul &d = *m_ctx.data;
+    signin::TDataListeModul &d = *m_ctx.data;
     if (d.dbNetsis.isOpen() || d.NetsisBaglan()) return &d.dbNetsis;
     return nullptr;
 }
 
-void TSiparisModulu::siparisDetayAc(qint64 siparisNo)
+void SiparisModulu::siparisDetayAc(qint64 siparisNo)
 {
     ayarlariYenile();
     SiparisDetay logic(m_ctx.data->dbSirket, *m_ctx.dialogs, *m_ctx.user, m_ayar, erp());
@@ -203,13 +200,13 @@ void TSiparisModulu::siparisDetayAc(qint64 siparisNo)
     frm.setIrsaliye([this](const QString &cari) { irsaliyeAc(cari); });
     if (!frm.siparisAc(siparisNo)) return;
     // Opened from the desk: without the background cover.
-    bx::BxDimmer *k = m_ana.karartma();
+    Dimmer *k = m_ana.findChild<Dimmer *>();
     if (k) k->suspend();
     frm.exec();
     if (k) k->resume();
 }
 
-void TSiparisModulu::irsaliyeAc(const QString &cariKod, bool bakiyeIslemleri)
+void SiparisModulu::irsaliyeAc(const QString &cariKod, bool bakiyeIslemleri)
 {
     ayarlariYenile();
     try {
@@ -228,7 +225,7 @@ void TSiparisModulu::irsaliyeAc(const QString &cariKod, bool bakiyeIslemleri)
     }
 }
 
-void TSiparisModulu::kapatmaAc(const QString &cariKod)
+void SiparisModulu::kapatmaAc(const QString &cariKod)
 {
     ayarlariYenile();
     try {
@@ -245,7 +242,7 @@ void TSiparisModulu::kapatmaAc(const QString &cariKod)
     }
 }
 
-void TSiparisModulu::markaKapatmaAc()
+void SiparisModulu::markaKapatmaAc()
 {
     ayarlariYenile();
     try {
@@ -259,22 +256,20 @@ void TSiparisModulu::markaKapatmaAc()
     }
 }
 
-void TSiparisModulu::kararlarAc(const bx::RowSet &bakiyeler)
+void SiparisModulu::kararlarAc(const db::RowSet &bakiyeler)
 {
     BakiyeIslemKarar logic(m_ctx.data->dbSirket, *m_ctx.dialogs, *m_ctx.user);
     logic.yukle(bakiyeler);
-    // "Bakiye" shows when the search list shows its balance column.
-    if (auto *arama = qobject_cast<TKatalogAramaSayfasi *>(m_ana.sayfa(AnaSayfa::Arama)))
-        if (const bx::ListColumn *b = arama->arama().liste().column(QStringLiteral("stok_bakiye"))) logic.bakiyeGorunur = b->visible;
+    logic.bakiyeGorunur = m_aramaBakiye && m_aramaBakiye();
     TfrmSiparisBakiyeIslemleri frm(logic, &m_ana);
     frm.setHataYakala([this](const std::exception &e) { hata(e); });
     frm.exec();
 }
 
-void TSiparisModulu::stokBazindaBakiye(const QString &stokKodu)
+void SiparisModulu::stokBazindaBakiye(const QString &stokKodu)
 {
     try {
-        bx::ListDef l = stokMusteriSiparisListesi();
+        dialogs::ListDef l = stokMusteriSiparisListesi();
         l.rows = stokMusteriSiparis(m_ctx.data->dbSirket, stokKodu);
         TfrmSiparisBakiyeListesi frm(QStringLiteral("Müşteri Sipariş Bakiyeleri"), l, &m_ana);
         frm.exec();
@@ -283,11 +278,11 @@ void TSiparisModulu::stokBazindaBakiye(const QString &stokKodu)
     }
 }
 
-void TSiparisModulu::cariBazindaBakiye()
+void SiparisModulu::cariBazindaBakiye()
 {
     try {
-        bx::ListDef l = cariBazindaBakiyeListesi();
-        l.rows = bx::orders::cariBazindaBakiye(m_ctx.data->dbSirket, *m_ctx.user);
+        dialogs::ListDef l = cariBazindaBakiyeListesi();
+        l.rows = orders::cariBazindaBakiye(m_ctx.data->dbSirket, *m_ctx.user);
         TfrmSiparisBakiyeListesi frm(QStringLiteral("Müşteri bazında sipariş bakiyeleri"), l, &m_ana);
         frm.exec();
     } catch (const std::exception &e) {
@@ -295,13 +290,13 @@ void TSiparisModulu::cariBazindaBakiye()
     }
 }
 
-void TSiparisModulu::kontrolFisiYazdir(const QString &irsaliyeNo, const QString &cariKod)
+void SiparisModulu::kontrolFisiYazdir(const QString &irsaliyeNo, const QString &cariKod)
 {
-    bx::db::Connection *netsis = netsisBaglantisi();
+    db::Connection *netsis = netsisBaglantisi();
     if (!netsis) return;
     KontrolFisi fis(*netsis, *m_ctx.dialogs, m_ctx.user->KullaniciKodu);
     if (!fis.yukle(irsaliyeNo, cariKod)) return;
-    const bx::report::Report r = fis.rapor();
+    const report::Report r = fis.rapor();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(r.pageLayout);
     printer.setDocName(r.title);
@@ -310,3 +305,5 @@ void TSiparisModulu::kontrolFisiYazdir(const QString &irsaliyeNo, const QString 
     QObject::connect(&onizleme, &QPrintPreviewDialog::paintRequested, &onizleme, [&r](QPrinter *p) { r.print(*p); });
     onizleme.exec();
 }
+
+} // namespace bx::ui

@@ -12,63 +12,78 @@
 #include <QObject>
 #include <memory>
 
-struct AppContext;
-class TfrmListeMain;
-class TSiparisOnaySayfasi;
-class TSiparisSayfasi;
-class TSekmeliSayfa;
-class TIslemlerSekmesi;
-class TMusteriSiparisBakiyeleriSekmesi;
-namespace bx::erp { class SimuleErp; }
+#include <functional>
 
-class TSiparisModulu : public QObject {
+namespace bx::erp {
+class SimuleErp;
+} // namespace bx::erp
+
+namespace bx::signin {
+struct AppContext;
+} // namespace bx::signin
+
+namespace bx::ui {
+
+class AnaPencere;
+class IslemlerSekmesi;
+class MusteriSiparisBakiyeleriSekmesi;
+class SekmeliSayfa;
+class SiparisOnaySayfasi;
+class SiparisSayfasi;
+
+class SiparisModulu : public QObject {
     Q_OBJECT
 public:
-    TSiparisModulu(TfrmListeMain &ana, AppContext &ctx);
-    ~TSiparisModulu() override;
+    SiparisModulu(AnaPencere &ana, signin::AppContext &ctx);
+    ~SiparisModulu() override;
 
-    TSiparisOnaySayfasi *onaySayfasi() const { return m_onaySayfa; }
-    TSiparisSayfasi *siparisSayfasi() const { return m_siparisSayfa; }
-    TSekmeliSayfa *satisDestekSayfasi() const { return m_satisDestek; }
-    TIslemlerSekmesi *islemlerSekmesi() const { return m_islemler; }
-    bx::orders::SiparisOnay &onay() { return *m_onay; }
+    SiparisOnaySayfasi *onaySayfasi() const { return m_onaySayfa; }
+    SiparisSayfasi *siparisSayfasi() const { return m_siparisSayfa; }
+    SekmeliSayfa *satisDestekSayfasi() const { return m_satisDestek; }
+    IslemlerSekmesi *islemlerSekmesi() const { return m_islemler; }
+    orders::SiparisOnay &onay() { return *m_onay; }
+    // Whether the search list shows its balance column (the balance decisions follow it).
+    void setAramaBakiyeGorunur(std::function<bool()> f) { m_aramaBakiye = std::move(f); }
     // The ERP behind the transfers; null on an installation without one.
-    bx::erp::SimuleErp *simuleErp();
+    erp::SimuleErp *simuleErp();
 
     // Windows.
     void siparisDetayAc(qint64 siparisNo);
     void irsaliyeAc(const QString &cariKod = QString(), bool bakiyeIslemleri = false);
     void kapatmaAc(const QString &cariKod = QString());
     void markaKapatmaAc();
-    void kararlarAc(const bx::RowSet &bakiyeler);
+    void kararlarAc(const db::RowSet &bakiyeler);
     void stokBazindaBakiye(const QString &stokKodu);
     void cariBazindaBakiye();
     void kontrolFisiYazdir(const QString &irsaliyeNo, const QString &cariKod);
 
 private:
-    TfrmListeMain &m_ana;
-    AppContext &m_ctx;
-    bx::orders::SiparisAyarlari m_ayar;
-    std::unique_ptr<bx::erp::SimuleErp> m_erp;
-    std::unique_ptr<bx::erp::NetOpenX> m_netopenx;
-    std::unique_ptr<bx::orders::SiparisOnay> m_onay;
-    std::unique_ptr<bx::orders::SiparisTakip> m_onaysiz;
-    std::unique_ptr<bx::orders::SiparisTakip> m_onayli;
-    std::unique_ptr<bx::orders::SiparisBakiyeleri> m_bakiyeler;
-    std::unique_ptr<bx::orders::BakiyeIslemMasasi> m_masa;
-    TSiparisOnaySayfasi *m_onaySayfa = nullptr;
-    TSiparisSayfasi *m_siparisSayfa = nullptr;
-    TSekmeliSayfa *m_satisDestek = nullptr;
-    TSekmeliSayfa *m_siparisIslemleri = nullptr;
-    TIslemlerSekmesi *m_islemler = nullptr;
-    TMusteriSiparisBakiyeleriSekmesi *m_plsBakiye = nullptr;
+    AnaPencere &m_ana;
+    signin::AppContext &m_ctx;
+    std::function<bool()> m_aramaBakiye;
+    orders::SiparisAyarlari m_ayar;
+    std::unique_ptr<erp::SimuleErp> m_erp;
+    std::unique_ptr<erp::NetOpenX> m_netopenx;
+    std::unique_ptr<orders::SiparisOnay> m_onay;
+    std::unique_ptr<orders::SiparisTakip> m_onaysiz;
+    std::unique_ptr<orders::SiparisTakip> m_onayli;
+    std::unique_ptr<orders::SiparisBakiyeleri> m_bakiyeler;
+    std::unique_ptr<orders::BakiyeIslemMasasi> m_masa;
+    SiparisOnaySayfasi *m_onaySayfa = nullptr;
+    SiparisSayfasi *m_siparisSayfa = nullptr;
+    SekmeliSayfa *m_satisDestek = nullptr;
+    SekmeliSayfa *m_siparisIslemleri = nullptr;
+    IslemlerSekmesi *m_islemler = nullptr;
+    MusteriSiparisBakiyeleriSekmesi *m_plsBakiye = nullptr;
 
-    bx::erp::NetOpenX &erp();
+    erp::NetOpenX &erp();
     void ayarlariYenile();
     bool onayOnde() const;
-    bx::db::Connection *netsisBaglantisi();
+    db::Connection *netsisBaglantisi();
     void hata(const std::exception &e);
 
     struct MasaView;
-    std::unique_ptr<bx::orders::BakiyeIslemMasasiView> m_masaView;
+    std::unique_ptr<orders::IBakiyeIslemMasasiView> m_masaView;
 };
+
+} // namespace bx::ui

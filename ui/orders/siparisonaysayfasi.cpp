@@ -1,5 +1,5 @@
 #include "ui/orders/siparisonaysayfasi.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 #include "ui/orders/frmhataaciklama.h"
 #include "ui/orders/frmsipariskilit.h"
 
@@ -9,12 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using bx::orders::SiparisOnay;
+namespace bx::ui {
 
-TSiparisOnaySayfasi::TSiparisOnaySayfasi(SiparisOnay &logic, QWidget *parent) : QWidget(parent), m_logic(logic)
+using orders::SiparisOnay;
+
+SiparisOnaySayfasi::SiparisOnaySayfasi(SiparisOnay &logic, QWidget *parent) : QWidget(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("Sipariş Onay"));
-    Q_INIT_RESOURCE(siparis);
     auto *kutu = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
     btnSiparisAc = new QPushButton(QStringLiteral("Sipariş Aç"), this);
@@ -36,19 +37,19 @@ TSiparisOnaySayfasi::TSiparisOnaySayfasi(SiparisOnay &logic, QWidget *parent) : 
     ust->addStretch();
     kutu->addLayout(ust);
     m_liste = SiparisOnay::listDef();
-    grid = new bx::BxGrid(this);
+    grid = new Grid(this);
     grid->setObjectName(QStringLiteral("grdSiparisOnay"));
     grid->setList(&m_liste);
     grid->setContextMenuHook([this](QMenu &m, int row) {
-        QAction *a = m.addAction(QStringLiteral("Hata  Göster"), this, &TSiparisOnaySayfasi::hataGoster);
+        QAction *a = m.addAction(QStringLiteral("Hata  Göster"), this, &SiparisOnaySayfasi::hataGoster);
         a->setEnabled(row >= 0);
     });
     kutu->addWidget(grid, 1);
 
-    connect(btnSiparisAc, &QPushButton::clicked, this, &TSiparisOnaySayfasi::btnSiparisAcClick);
-    connect(btnYenile, &QPushButton::clicked, this, &TSiparisOnaySayfasi::btnYenileClick);
-    connect(btnKilit, &QPushButton::clicked, this, &TSiparisOnaySayfasi::btnKilitClick);
-    connect(grid, &bx::BxGrid::rowChosen, this, [this](int) { btnSiparisAcClick(); });
+    connect(btnSiparisAc, &QPushButton::clicked, this, &SiparisOnaySayfasi::btnSiparisAcClick);
+    connect(btnYenile, &QPushButton::clicked, this, &SiparisOnaySayfasi::btnYenileClick);
+    connect(btnKilit, &QPushButton::clicked, this, &SiparisOnaySayfasi::btnKilitClick);
+    connect(grid, &Grid::rowChosen, this, [this](int) { btnSiparisAcClick(); });
     connect(chkSes, &QCheckBox::toggled, this, [this](bool on) { m_logic.ses = on; });
     connect(chkMesaj, &QCheckBox::toggled, this, [this](bool on) { m_logic.mesaj = on; });
     connect(chkKilitliler, &QCheckBox::toggled, this, [this](bool on) { m_logic.kilitlilerGelmesin = on; });
@@ -56,12 +57,12 @@ TSiparisOnaySayfasi::TSiparisOnaySayfasi(SiparisOnay &logic, QWidget *parent) : 
     m_logic.setView(this);
 }
 
-TSiparisOnaySayfasi::~TSiparisOnaySayfasi()
+SiparisOnaySayfasi::~SiparisOnaySayfasi()
 {
     m_logic.setView(nullptr);
 }
 
-void TSiparisOnaySayfasi::guvenli(const std::function<void()> &is)
+void SiparisOnaySayfasi::guvenli(const std::function<void()> &is)
 {
     try {
         is();
@@ -70,56 +71,58 @@ void TSiparisOnaySayfasi::guvenli(const std::function<void()> &is)
     }
 }
 
-void TSiparisOnaySayfasi::odakAl()
+void SiparisOnaySayfasi::odakAl()
 {
     const int r = grid->currentRow();
     if (r >= 0) m_logic.setOdak(r);
 }
 
-void TSiparisOnaySayfasi::btnSiparisAcClick()
+void SiparisOnaySayfasi::btnSiparisAcClick()
 {
     odakAl();
     guvenli([this] { m_logic.siparisAc(); });
 }
 
-void TSiparisOnaySayfasi::btnYenileClick() { m_logic.yenile(); }
+void SiparisOnaySayfasi::btnYenileClick() { m_logic.yenile(); }
 
-void TSiparisOnaySayfasi::btnKilitClick()
+void SiparisOnaySayfasi::btnKilitClick()
 {
     odakAl();
     guvenli([this] { m_logic.kilitleAc(); });
 }
 
-void TSiparisOnaySayfasi::hataGoster()
+void SiparisOnaySayfasi::hataGoster()
 {
     odakAl();
     guvenli([this] { m_logic.hataGoster(); });
 }
 
-bool TSiparisOnaySayfasi::onayOnde() const { return m_onde ? m_onde() : isVisible(); }
+bool SiparisOnaySayfasi::onayOnde() const { return m_onde ? m_onde() : isVisible(); }
 
-void TSiparisOnaySayfasi::detayAc(qint64 siparisNo)
+void SiparisOnaySayfasi::detayAc(qint64 siparisNo)
 {
     if (m_detay) m_detay(siparisNo);
 }
 
-void TSiparisOnaySayfasi::kilitAc(bx::orders::SiparisKilit &kilit)
+void SiparisOnaySayfasi::kilitAc(orders::SiparisKilit &kilit)
 {
     TfrmSiparisKilit frm(kilit, window());
     frm.setHataYakala(m_hata);
     frm.exec();
 }
 
-void TSiparisOnaySayfasi::hataAciklamaAc(bx::orders::HataAciklama &hata)
+void SiparisOnaySayfasi::hataAciklamaAc(orders::HataAciklama &hata)
 {
     TfrmHataAciklama frm(hata, window());
     frm.setHataYakala(m_hata);
     frm.exec();
 }
 
-void TSiparisOnaySayfasi::yuklendi()
+void SiparisOnaySayfasi::yuklendi()
 {
-    m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<bx::RowSet>();
+    m_liste.rows = m_logic.satirlar() ? m_logic.satirlar() : std::make_shared<db::RowSet>();
     grid->reload();
     if (m_logic.satirSayisi() > 0) grid->setCurrentRow(m_logic.odak());
 }
+
+} // namespace bx::ui

@@ -9,39 +9,42 @@
 class QCheckBox;
 class QMenu;
 class QPushButton;
-namespace bx { class BxGrid; }
 
-class TSiparisOnaySayfasi : public QWidget, public bx::orders::SiparisOnayView {
+namespace bx::ui {
+
+class Grid;
+
+class SiparisOnaySayfasi : public QWidget, public orders::ISiparisOnayView {
     Q_OBJECT
 public:
-    explicit TSiparisOnaySayfasi(bx::orders::SiparisOnay &logic, QWidget *parent = nullptr);
-    ~TSiparisOnaySayfasi() override;
+    explicit SiparisOnaySayfasi(orders::SiparisOnay &logic, QWidget *parent = nullptr);
+    ~SiparisOnaySayfasi() override;
 
     // Whether the desk is in front; the order detail window.
     void setOnayOnde(std::function<bool()> f) { m_onde = std::move(f); }
     void setDetayAc(std::function<void(qint64)> f) { m_detay = std::move(f); }
     void setHataYakala(std::function<void(const std::exception &)> f) { m_hata = std::move(f); }
 
-    bx::BxGrid *grid = nullptr;
+    Grid *grid = nullptr;
     QPushButton *btnSiparisAc = nullptr, *btnYenile = nullptr, *btnKilit = nullptr;
     QCheckBox *chkSes = nullptr, *chkMesaj = nullptr, *chkKilitliler = nullptr;
-    bx::orders::SiparisOnay &logic() { return m_logic; }
+    orders::SiparisOnay &logic() { return m_logic; }
 
     void btnSiparisAcClick();
     void btnYenileClick();
     void btnKilitClick();
     void hataGoster();
 
-    // SiparisOnayView
+    // ISiparisOnayView
     bool onayOnde() const override;
     void detayAc(qint64 siparisNo) override;
-    void kilitAc(bx::orders::SiparisKilit &kilit) override;
-    void hataAciklamaAc(bx::orders::HataAciklama &hata) override;
+    void kilitAc(orders::SiparisKilit &kilit) override;
+    void hataAciklamaAc(orders::HataAciklama &hata) override;
     void yuklendi() override;
 
 private:
-    bx::orders::SiparisOnay &m_logic;
-    bx::ListDef m_liste;
+    orders::SiparisOnay &m_logic;
+    dialogs::ListDef m_liste;
     std::function<bool()> m_onde;
     std::function<void(qint64)> m_detay;
     std::function<void(const std::exception &)> m_hata;
@@ -49,3 +52,5 @@ private:
     void odakAl();
     void guvenli(const std::function<void()> &is);
 };
+
+} // namespace bx::ui

@@ -5,7 +5,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TSiparisSayfasi::TSiparisSayfasi(TSiparisTakipSekmesi *a, TSiparisTakipSekmesi *b, TSiparisBakiyeleriSekmesi *c, QWidget *parent)
+namespace bx::ui {
+
+SiparisSayfasi::SiparisSayfasi(SiparisTakipSekmesi *a, SiparisTakipSekmesi *b, SiparisBakiyeleriSekmesi *c, QWidget *parent)
     : QWidget(parent), onaylanmamis(a), onaylanmis(b), bakiyeler(c)
 {
     setObjectName(QStringLiteral("Sipariş"));
@@ -16,10 +18,10 @@ TSiparisSayfasi::TSiparisSayfasi(TSiparisTakipSekmesi *a, TSiparisTakipSekmesi *
     sekmeler->addTab(b, QStringLiteral("Onaylanmış Siparişler"));
     sekmeler->addTab(c, QStringLiteral("Sipariş Bakiyeleri"));
     kutu->addWidget(sekmeler);
-    connect(sekmeler, &QTabWidget::currentChanged, this, &TSiparisSayfasi::sekmeAcildi);
+    connect(sekmeler, &QTabWidget::currentChanged, this, &SiparisSayfasi::sekmeAcildi);
 }
 
-bool TSiparisSayfasi::altSayfaGoster(const QString &baslik)
+bool SiparisSayfasi::altSayfaGoster(const QString &baslik)
 {
     for (int i = 0; i < sekmeler->count(); ++i) {
         if (sekmeler->tabText(i) == baslik) {
@@ -31,14 +33,16 @@ bool TSiparisSayfasi::altSayfaGoster(const QString &baslik)
     return false;
 }
 
-QString TSiparisSayfasi::aktifAltSayfa() const { return sekmeler->tabText(sekmeler->currentIndex()); }
+QString SiparisSayfasi::aktifAltSayfa() const { return sekmeler->tabText(sekmeler->currentIndex()); }
 
-void TSiparisSayfasi::sayfaAcildi() { sekmeAcildi(sekmeler->currentIndex()); }
+void SiparisSayfasi::sayfaAcildi() { sekmeAcildi(sekmeler->currentIndex()); }
 
-void TSiparisSayfasi::sekmeAcildi(int i)
+void SiparisSayfasi::sekmeAcildi(int i)
 {
     QWidget *w = sekmeler->widget(i);
     if (w == onaylanmamis) onaylanmamis->yukle();
     else if (w == onaylanmis) onaylanmis->yukle();
     else if (w == bakiyeler) bakiyeler->btnGetirClick();
 }
+
+} // namespace bx::ui

@@ -3,13 +3,16 @@
 #include <QWidget>
 
 class QTabWidget;
-class TSiparisTakipSekmesi;
-class TSiparisBakiyeleriSekmesi;
 
-class TSiparisSayfasi : public QWidget {
+namespace bx::ui {
+
+class SiparisTakipSekmesi;
+class SiparisBakiyeleriSekmesi;
+
+class SiparisSayfasi : public QWidget {
     Q_OBJECT
 public:
-    TSiparisSayfasi(TSiparisTakipSekmesi *onaylanmamis, TSiparisTakipSekmesi *onaylanmis, TSiparisBakiyeleriSekmesi *bakiyeler,
+    SiparisSayfasi(SiparisTakipSekmesi *onaylanmamis, SiparisTakipSekmesi *onaylanmis, SiparisBakiyeleriSekmesi *bakiyeler,
                     QWidget *parent = nullptr);
 
     // Shows the tab with this caption; false when there is none.
@@ -19,10 +22,12 @@ public:
     void sayfaAcildi();
 
     QTabWidget *sekmeler = nullptr;
-    TSiparisTakipSekmesi *onaylanmamis = nullptr;
-    TSiparisTakipSekmesi *onaylanmis = nullptr;
-    TSiparisBakiyeleriSekmesi *bakiyeler = nullptr;
+    SiparisTakipSekmesi *onaylanmamis = nullptr;
+    SiparisTakipSekmesi *onaylanmis = nullptr;
+    SiparisBakiyeleriSekmesi *bakiyeler = nullptr;
 
 private:
     void sekmeAcildi(int i);
 };
+
+} // namespace bx::ui

@@ -7,12 +7,15 @@
 #include <functional>
 
 class QMenu;
-namespace bx { class BxGrid; }
 
-class TSiparisTakipSekmesi : public QWidget {
+namespace bx::ui {
+
+class Grid;
+
+class SiparisTakipSekmesi : public QWidget {
     Q_OBJECT
 public:
-    explicit TSiparisTakipSekmesi(bx::orders::SiparisTakip &logic, QWidget *parent = nullptr);
+    explicit SiparisTakipSekmesi(orders::SiparisTakip &logic, QWidget *parent = nullptr);
 
     // "Sipariş içeriğini sepete ekle" of the transferred orders (order number).
     void setSepeteEkle(std::function<void(const QVariant &, bool)> f) { m_sepeteEkle = std::move(f); }
@@ -20,15 +23,17 @@ public:
 
     // The tab was shown: load.
     void yukle();
-    bx::BxGrid *grdSiparis = nullptr;
-    bx::BxGrid *grdKalem = nullptr;
+    Grid *grdSiparis = nullptr;
+    Grid *grdKalem = nullptr;
 
 private:
-    bx::orders::SiparisTakip &m_logic;
-    bx::ListDef m_siparisListe;
-    bx::ListDef m_kalemListe;
+    orders::SiparisTakip &m_logic;
+    dialogs::ListDef m_siparisListe;
+    dialogs::ListDef m_kalemListe;
     std::function<void(const QVariant &, bool)> m_sepeteEkle;
     std::function<void(const std::exception &)> m_hata;
 
     void kalemleriGoster(int row);
 };
+
+} // namespace bx::ui
