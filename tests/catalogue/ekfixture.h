@@ -2,10 +2,16 @@
 // What the tests of the catalogue's windows share: the basket written through
 // its own insert statement, counting helpers and a few known rows.
 #include "basket/sepet.h"
+#include "catalogue/arama.h"
 #include "catalogue/sepetesatirekle.h"
 #include "db/query.h"
 #include "db/values.h"
+#include "katalogfixture.h"
 #include "signin/programuser.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdb.h"
+
+#include <memory>
 
 namespace fixture {
 
@@ -63,5 +69,35 @@ inline void muadilVerisi(bx::db::Connection &c)
     c.runSqlite("INSERT INTO TB_STOKBAKIYE(STOK_KODU, STOK_BAKIYE, STOK_BAKIYE1, STOK_DURUM, STOK_DURUM1) VALUES"
                 "('BXM1', 12, 3, '1VAR', '2KRT'), ('BXM2', 0, 0, '5YOK', '5YOK'), ('BXM3', 4, 0, '2KRT', '5YOK')", {});
 }
+
+// A search page with no screen behind it.
+class SessizAramaView : public IAramaView {
+public:
+    void kriterleriGoster() override {}
+    bool aramaSayfasiAcik() const override { return true; }
+    void aramaSayfasinaGec() override {}
+    void stokListesiSekmesineGec() override {}
+    void hizliAramayaOdaklan() override {}
+    void sonucListesineOdaklan() override {}
+    void bulEtkin(bool) override {}
+    void sonucDegisti() override {}
+    void gorunumDegisti(bool) override {}
+    QTime aktifSure() const override { return QTime(0, 1); }
+    bool urunBilgiPaneliAcik() const override { return false; }
+    void urunBilgiMetniGoster(const QString &) override {}
+};
+
+// A fresh database with the known rows, the customer BXC1 and recorded dialogs.
+struct EkOrtam {
+    bx::test::TestDatabase tdb;
+    std::unique_ptr<bx::db::Connection> db = tdb.connect();
+    TProgramUser user = musteri();
+    bx::test::ScriptedDialogs dialogs;
+    EkOrtam()
+    {
+        katalogVerisi(*db);
+        muadilVerisi(*db);
+    }
+};
 
 } // namespace fixture

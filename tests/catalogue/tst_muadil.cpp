@@ -29,38 +29,13 @@ public:
     void kapat() override { ++kapandi; }
 };
 
-class AramaView : public IAramaView {
-public:
-    void kriterleriGoster() override {}
-    bool aramaSayfasiAcik() const override { return true; }
-    void aramaSayfasinaGec() override {}
-    void stokListesiSekmesineGec() override {}
-    void hizliAramayaOdaklan() override {}
-    void sonucListesineOdaklan() override {}
-    void bulEtkin(bool) override {}
-    void sonucDegisti() override {}
-    void gorunumDegisti(bool) override {}
-    QTime aktifSure() const override { return QTime(0, 1); }
-    bool urunBilgiPaneliAcik() const override { return false; }
-    void urunBilgiMetniGoster(const QString &) override {}
-};
-
 class Kapatan : public ITamamlayiciView {
 public:
     int kapandi = 0;
     void kapat() override { ++kapandi; }
 };
 
-struct Ortam {
-    test::TestDatabase tdb;
-    std::unique_ptr<db::Connection> db = tdb.connect();
-    TProgramUser user = fixture::musteri();
-    test::ScriptedDialogs dialogs;
-    Ortam()
-    {
-        fixture::katalogVerisi(*db);
-        fixture::muadilVerisi(*db);
-    }
+struct Ortam : fixture::EkOrtam {
     int sepet(const QString &kod) const
     {
         return sayi(*db, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = ? AND stok_kodu = ?", {user.CariKodu, kod});
@@ -194,7 +169,7 @@ void TstMuadil::sepeteEkle()
 void TstMuadil::uygulamaKapali()
 {
     Ortam o;
-    AramaView v;
+    fixture::SessizAramaView v;
     TKatalogAyar ayar;
     ayar.MuadilUygulama = false;
     TAramaSayfasi arama(*o.db, o.user, ayar, o.dialogs, v);
@@ -233,7 +208,7 @@ void TstMuadil::uyeListesi()
 void TstMuadil::tamamlayiciAramasi()
 {
     Ortam o;
-    AramaView v;
+    fixture::SessizAramaView v;
     TKatalogAyar ayar;
     TAramaSayfasi arama(*o.db, o.user, ayar, o.dialogs, v);
     arama.kriter().Hizli = "ZQYBALATA";   // left over from an earlier search: cleared first

@@ -23,32 +23,12 @@ public:
     void listeYenilendi() override { ++liste; }
 };
 
-class AramaView : public IAramaView {
-public:
-    void kriterleriGoster() override {}
-    bool aramaSayfasiAcik() const override { return true; }
-    void aramaSayfasinaGec() override {}
-    void stokListesiSekmesineGec() override {}
-    void hizliAramayaOdaklan() override {}
-    void sonucListesineOdaklan() override {}
-    void bulEtkin(bool) override {}
-    void sonucDegisti() override {}
-    void gorunumDegisti(bool) override {}
-    QTime aktifSure() const override { return QTime(0, 1); }
-    bool urunBilgiPaneliAcik() const override { return false; }
-    void urunBilgiMetniGoster(const QString &) override {}
-};
-
-struct Ortam {
-    test::TestDatabase tdb;
-    std::unique_ptr<db::Connection> db = tdb.connect();
-    test::ScriptedDialogs dialogs;
+struct Ortam : fixture::EkOrtam {
     RobotView view;
     TRobotKelime robot{*db, dialogs, view};
     int durumDegisti = 0;
     Ortam()
     {
-        fixture::katalogVerisi(*db);
         robot.stateChanged = [this] { ++durumDegisti; };
         robot.goster();
     }
@@ -226,7 +206,7 @@ void TstRobotKelime::aramaKullanir()
     o.db->runSqlite("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, MARKA, SATIS1) VALUES('BXR1', 'ZQRAMORTISOR ON', 'BXMARKA', 10)", {});
     TProgramUser u = fixture::musteri();
     TKatalogAyar ayar;
-    AramaView v;
+    fixture::SessizAramaView v;
     TAramaSayfasi arama(*o.db, u, ayar, o.dialogs, v);
     arama.kriter().Hizli = "ZQRAMORTIZOR";
     arama.actBul();

@@ -49,22 +49,6 @@ public:
     }
 };
 
-class AramaView : public IAramaView {
-public:
-    void kriterleriGoster() override {}
-    bool aramaSayfasiAcik() const override { return true; }
-    void aramaSayfasinaGec() override {}
-    void stokListesiSekmesineGec() override {}
-    void hizliAramayaOdaklan() override {}
-    void sonucListesineOdaklan() override {}
-    void bulEtkin(bool) override {}
-    void sonucDegisti() override {}
-    void gorunumDegisti(bool) override {}
-    QTime aktifSure() const override { return QTime(0, 1); }
-    bool urunBilgiPaneliAcik() const override { return false; }
-    void urunBilgiMetniGoster(const QString &) override {}
-};
-
 TProgramUser kullanici(int tip, bool yedek = false)
 {
     TProgramUser u = tip == 0 ? fixture::musteri() : fixture::plasiyer();
@@ -189,7 +173,7 @@ void TstSurumProfili::salvik()
     TKatalogAyar ayar;
     ayar.CompanyBr = "Salvik";
     test::ScriptedDialogs dialogs;
-    AramaView v;
+    fixture::SessizAramaView v;
     TAramaSayfasi arama(*c, u, ayar, dialogs, v);
     arama.kriter().AnaKategoriler = {{" ", ""}, {"30", "FİLTRELER"}};
     arama.kriter().AnaKategori = 1;

@@ -34,16 +34,9 @@ public:
     }
 };
 
-struct Ortam {
-    test::TestDatabase tdb;
-    std::unique_ptr<db::Connection> db = tdb.connect();
-    TProgramUser user = fixture::musteri();
-    test::ScriptedDialogs dialogs;
-
+struct Ortam : fixture::EkOrtam {
     Ortam()
     {
-        fixture::katalogVerisi(*db);
-        fixture::muadilVerisi(*db);
         db->runSqlite("INSERT INTO TB_CARISABIT(CARI_KOD, CARI_ISIM, KOSUL_KODU, PLASIYER_KODU) VALUES"
                       "('BXC2', 'İkinci Cari', 'BXK', 'P01'), ('BXC3', 'Üçüncü Cari', 'BXK', 'P02')", {});
         db->runSqlite("UPDATE TB_CARISABIT SET PLASIYER_KODU = 'P02' WHERE CARI_KOD = 'BXC1'", {});

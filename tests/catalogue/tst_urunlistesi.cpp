@@ -33,17 +33,12 @@ public:
 
 QString gun(int fark) { return QDate::currentDate().addDays(fark).toString("yyyy-MM-dd"); }
 
-struct Ortam {
-    test::TestDatabase tdb;
-    std::unique_ptr<db::Connection> db = tdb.connect();
-    TProgramUser user = fixture::musteri();
-    test::ScriptedDialogs dialogs;
+struct Ortam : fixture::EkOrtam {
     ListeView view;
     bool giris = true;
 
     Ortam()
     {
-        fixture::katalogVerisi(*db);
         // Goods in on 5 and 12 March (BXT001, twice on the 5th) and today (BXT003).
         const char *g = "INSERT INTO TBLSTHAR(STOK_KODU, FISNO, STHAR_GCMIK, STHAR_GCKOD, STHAR_TARIH) VALUES(?, ?, ?, 'G', ?)";
         db->runSqlite(g, {"BXT001", "BXG1", 10.0, "2026-03-05"});
