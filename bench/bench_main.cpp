@@ -14,6 +14,7 @@ int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
 int search(const Options &o);
 int basket(const Options &o);
+int catalogueExtras(const Options &o);
 }
 
 int main(int argc, char **argv)
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|startup|basket|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|search|startup|basket|catalogue-extras|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -45,6 +46,8 @@ int main(int argc, char **argv)
             return bench::startup(o);
         if (what == QLatin1String("basket"))
             return bench::basket(o);
+        if (what == QLatin1String("catalogue-extras"))
+            return bench::catalogueExtras(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);
