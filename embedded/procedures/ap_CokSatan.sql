@@ -9,7 +9,8 @@ BEGIN
            l.LISTE_FIAT, c.SATILAN
     FROM (
         SELECT h.STOK_KODU, SUM(h.STHAR_GCMIK) AS SATILAN
-        FROM TBLSTHAR h
+        -- The date range is small beside the whole history: read it by the kind-and-date index.
+        FROM TBLSTHAR h INDEXED BY ix_bx_sthar_gckod_tarih
         WHERE h.STHAR_GCKOD = 'C' AND h.STHAR_HTUR = 'H' AND h.STHAR_TARIH >= @BAS
         GROUP BY h.STOK_KODU
         ORDER BY SATILAN DESC, h.STOK_KODU
