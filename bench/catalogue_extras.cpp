@@ -2,13 +2,14 @@
 // equivalents window, the equivalents upkeep search and the five product
 // lists, each through the logic and the database layer, against the same
 // statements replayed through the raw sqlite3 API (captured while they ran).
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
 #include "catalogue/muadilpenceresi.h"
 #include "catalogue/muadiltanimlama.h"
 #include "catalogue/takipgelenler.h"
 #include "catalogue/urunlistesi.h"
 #include "db/connection.h"
 #include "db/query.h"
+#include "embedded/engine.h"
 #include "embedded/sqlfunctions.h"
 #include "signin/programuser.h"
 
@@ -23,6 +24,7 @@ namespace bench {
 namespace {
 
 using namespace bx::catalogue;
+using bx::signin::TProgramUser;
 
 struct Yakalanan {
     QStringList komutlar;
@@ -83,7 +85,7 @@ int catalogueExtras(const Options &o)
 {
     const QString path = demoDatabase(o);
     bx::db::Connection c(QStringLiteral("bench"));
-    c.openEmbedded(path);
+    c.openEmbedded(path, bx::embedded::engine());
     auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
     if (!h) throw std::runtime_error("the catalogue bench needs the SQLite driver");
 
@@ -98,16 +100,16 @@ int catalogueExtras(const Options &o)
     bx::db::Query grup(c, QStringLiteral("SELECT MUADILID, COUNT(*) AS N FROM TB_STOKSABIT WHERE MUADILID <> 0 "
                                          "GROUP BY MUADILID ORDER BY N DESC, MUADILID LIMIT 1"));
     grup.open();
-    TMuadilAyar ayar;
+    MuadilAyar ayar;
     ayar.muadilId = grup.str(QStringLiteral("MUADILID"));
 
     struct Figur {
         QString ad;
-        std::function<int()> calistir;   // rows shown
+        std::function<int()> calistir; // rows shown
     };
     auto urunListesi = [&](UrunListesiTuru tur) {
         return [&, tur] {
-            TUrunListesi l(tur, c, user, dialogs, liste, true, {});
+            UrunListesi l(tur, c, user, dialogs, liste, true, {});
             l.getir();
             return l.satirSayisi();
         };
@@ -115,19 +117,19 @@ int catalogueExtras(const Options &o)
     const QList<Figur> figurler{
         {QStringLiteral("takip_denetimi"),
          [&] {
-             TTakipGelenler g(c, user, dialogs, muadil);
+             TakipGelenler g(c, user, dialogs, muadil);
              g.ac();
              return g.satirSayisi();
          }},
         {QStringLiteral("muadil_penceresi"),
          [&] {
-             TMuadilPenceresi p(c, user, dialogs, muadil, muadil, ayar);
+             MuadilPenceresi p(c, user, dialogs, muadil, muadil, ayar);
              p.goster();
              return p.satirSayisi();
          }},
         {QStringLiteral("muadil_tanimlama"),
          [&] {
-             TMuadilTanimlama t(c, dialogs);
+             MuadilTanimlama t(c, dialogs);
              t.hizliArama = QStringLiteral("BALATA");
              t.bul();
              return t.satirSayisi();

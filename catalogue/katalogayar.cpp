@@ -2,9 +2,11 @@
 #include "catalogue/surumprofili.h"
 #include "settings/properties.h"
 
-TKatalogAyar katalogAyar(const TProperties &p, bool webOem, const QString &oemFiyatAdresi)
+namespace bx::catalogue {
+
+KatalogAyar katalogAyar(const settings::TProperties &p, bool webOem, const QString &oemFiyatAdresi)
 {
-    TKatalogAyar a;
+    KatalogAyar a;
     a.CompanyBr = p.CompanyBr();
     a.PuanUygulamasi = p.PuanUygulamasi;
     a.PuanDeger = p.PuanDeger;
@@ -17,12 +19,13 @@ TKatalogAyar katalogAyar(const TProperties &p, bool webOem, const QString &oemFi
     a.StokDurumCaption1 = p.StokDurumCaption1;
     a.StokDurumCaption2 = p.StokDurumCaption2;
     // Editions that rename the "ask us" status or drop the list-price hint.
-    using namespace bx::catalogue;
     if (const QVariant arayiniz = profilDegeri(a.CompanyBr, DegisiklikTuru::ArayinizBasligi); arayiniz.isValid())
         a.ArayinizCaption = arayiniz.toString();
     a.ListeFiyatIpucu = !profilGizler(a.CompanyBr, ProfilOgesi::ListeFiyatIpucu);
     a.OemFiyatAdresi = oemFiyatAdresi.isEmpty() ? p.oemFiyatAdresi() : oemFiyatAdresi;
-    a.GridKmpColor = TKatalogAyar::fromDelphi(quint32(p.FP_GridKmpColor));
-    a.GridCostColumn = TKatalogAyar::fromDelphi(quint32(p.FP_GridCostCoulmn));
+    a.GridKmpColor = KatalogAyar::fromDelphi(quint32(p.FP_GridKmpColor));
+    a.GridCostColumn = KatalogAyar::fromDelphi(quint32(p.FP_GridCostCoulmn));
     return a;
 }
+
+} // namespace bx::catalogue

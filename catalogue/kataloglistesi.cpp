@@ -5,16 +5,16 @@
 
 namespace bx::catalogue {
 
-TKatalogListesi::TKatalogListesi(db::Connection &db, Dialogs &dialogs, IKatalogSayfasiView &view)
+KatalogListesi::KatalogListesi(db::Connection &db, dialogs::Dialogs &dialogs, IKatalogSayfasiView &view)
     : m_db(db), m_dialogs(dialogs), m_view(view)
 {
     m_liste.name = QStringLiteral("Kataloglar");
-    ListColumn adres = kolon(QStringLiteral("katalogadres"), QString(), 200);
+    dialogs::ListColumn adres = kolon(QStringLiteral("katalogadres"), QString(), 200);
     adres.visible = false;
     m_liste.columns << kolon(QStringLiteral("katalogisim"), QStringLiteral("Katalog Adresleri"), 260) << adres;
 }
 
-void TKatalogListesi::yukle()
+void KatalogListesi::yukle()
 {
     if (yuklendi()) return;
     db::Query q(m_db, QStringLiteral("EXEC ap_KatalogListesi"));
@@ -22,13 +22,13 @@ void TKatalogListesi::yukle()
     m_liste.rows = q.rows();
 }
 
-void TKatalogListesi::ciftTiklama(int satir)
+void KatalogListesi::ciftTiklama(int satir)
 {
     if (satir < 0 || satir >= satirSayisi()) return;
-    const RowSet &r = *m_liste.rows;
+    const db::RowSet &r = *m_liste.rows;
     const QString adres = db::asText(r.at(satir, r.indexOf(QStringLiteral("katalogadres")))).trimmed();
-    if (!isWebAddress(adres)) {
-        m_dialogs.uyari(QStringLiteral("Katalog adresi geçerli bir web adresi değil: ") + adres, int(UyariTip::Dikkat));
+    if (!dialogs::isWebAddress(adres)) {
+        m_dialogs.uyari(QStringLiteral("Katalog adresi geçerli bir web adresi değil: ") + adres, int(dialogs::UyariTip::Dikkat));
         return;
     }
     m_view.adresAc(adres);

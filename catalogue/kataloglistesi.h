@@ -1,12 +1,16 @@
 #pragma once
 // The catalogues page: the distributor's online catalogues, opened in the
 // browser embedded in the page.
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
@@ -17,14 +21,14 @@ public:
     virtual void adresAc(const QString &adres) = 0;
 };
 
-class TKatalogListesi {
+class KatalogListesi {
 public:
-    TKatalogListesi(db::Connection &db, Dialogs &dialogs, IKatalogSayfasiView &view);
+    KatalogListesi(db::Connection &db, dialogs::Dialogs &dialogs, IKatalogSayfasiView &view);
 
     // "Kataloglar": the list is read the first time only.
     void yukle();
     bool yuklendi() const { return bool(m_liste.rows); }
-    ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
 
     // A double click on a catalogue: only http and https addresses are opened.
@@ -32,9 +36,9 @@ public:
 
 private:
     db::Connection &m_db;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     IKatalogSayfasiView &m_view;
-    ListDef m_liste;
+    dialogs::ListDef m_liste;
 };
 
 } // namespace bx::catalogue

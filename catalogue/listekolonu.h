@@ -1,7 +1,7 @@
 #pragma once
 // Column helpers shared by the catalogue's smaller lists.
 #include "catalogue/sonucgrid.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 
@@ -10,10 +10,10 @@ namespace bx::catalogue {
 inline const QString kAdetBicimi = QStringLiteral(",0.;-,0.");
 inline const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
 
-inline ListColumn kolon(const QString &alan, const QString &baslik, int genislik = 90, const QString &bicim = {},
-                        Align hiza = Align::Left)
+inline dialogs::ListColumn kolon(const QString &alan, const QString &baslik, int genislik = 90, const QString &bicim = {},
+                                 dialogs::Align hiza = dialogs::Align::Left)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = alan;
     c.caption = baslik;
     c.width = genislik;
@@ -23,18 +23,18 @@ inline ListColumn kolon(const QString &alan, const QString &baslik, int genislik
 }
 
 // A stock-status column: the icon of each code and, for a customer, its hint.
-inline ListColumn durumKolonu(const QString &alan, const QString &baslik)
+inline dialogs::ListColumn durumKolonu(const QString &alan, const QString &baslik)
 {
-    ListColumn c = kolon(alan, baslik, 60, {}, Align::Center);
+    dialogs::ListColumn c = kolon(alan, baslik, 60, {}, dialogs::Align::Center);
     for (const char *k : {"1VAR", "2KRT", "3YOL", "3ARA", "3MAL", "4SU", "5YOK"})
-        c.iconMap.insert(QLatin1String(k), katalog::stokDurumIkon(QLatin1String(k)));
+        c.iconMap.insert(QLatin1String(k), stokDurumIkon(QLatin1String(k)));
     return c;
 }
 
 // The picture mark of a product list.
-inline ListColumn resimKolonu(const QString &baslik = QStringLiteral("Resim"))
+inline dialogs::ListColumn resimKolonu(const QString &baslik = QStringLiteral("Resim"))
 {
-    ListColumn c = kolon(QStringLiteral("IMG"), baslik, 42, {}, Align::Center);
+    dialogs::ListColumn c = kolon(QStringLiteral("IMG"), baslik, 42, {}, dialogs::Align::Center);
     c.iconMap.insert(QStringLiteral("1"), QStringLiteral(":/icons/katalog/resim"));
     return c;
 }

@@ -3,25 +3,31 @@
 // prices and states for the working customer, each with a quantity and an add
 // button that writes a basket line.
 #include "catalogue/sepetesatirekle.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
 // What the opener passes: the group, and how its own list shows the columns
 // the window repeats.
-struct TMuadilAyar {
+struct MuadilAyar {
     QString muadilId;
-    bool durum[3] = {true, false, false};     // "Stok Durum", "Durum 1", "Durum 2"
-    bool bakiye[3] = {false, false, false};   // "Bakiye", "Bakiye 1", "Bakiye 2"
+    bool durum[3] = {true, false, false};   // "Stok Durum", "Durum 1", "Durum 2"
+    bool bakiye[3] = {false, false, false}; // "Bakiye", "Bakiye 1", "Bakiye 2"
     QString bakiyeBaslik[3] = {QStringLiteral("Bakiye"), QStringLiteral("Bakiye 1"), QStringLiteral("Bakiye 2")};
-    bool koliAdet = false;                    // the search list's "KOLİ ADET"
-    bool stokHareket = false;                 // the search list's own "Stok Hareket" entry
+    bool koliAdet = false;    // the search list's "KOLİ ADET"
+    bool stokHareket = false; // the search list's own "Stok Hareket" entry
 };
 
 class IMuadilView {
@@ -31,18 +37,18 @@ public:
     virtual void kapat() = 0;
 };
 
-class TMuadilPenceresi {
+class MuadilPenceresi {
 public:
     static inline const QString kMiktar = QStringLiteral("MIKTAR");
 
-    TMuadilPenceresi(db::Connection &db, const TProgramUser &user, Dialogs &dialogs, ISepeteSatirEkle &sepet,
-                     IMuadilView &view, TMuadilAyar ayar);
+    MuadilPenceresi(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, ISepeteSatirEkle &sepet,
+                    IMuadilView &view, MuadilAyar ayar);
 
     // On showing: the group's rows, every quantity at 0.
     void goster();
 
-    ListDef &liste() { return m_liste; }
-    const TMuadilAyar &ayar() const { return m_ayar; }
+    dialogs::ListDef &liste() { return m_liste; }
+    const MuadilAyar &ayar() const { return m_ayar; }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
     QString deger(int satir, const QString &alan) const;
     double miktar(int satir) const;
@@ -55,12 +61,12 @@ public:
 
 private:
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
     ISepeteSatirEkle &m_sepet;
     IMuadilView &m_view;
-    TMuadilAyar m_ayar;
-    ListDef m_liste;
+    MuadilAyar m_ayar;
+    dialogs::ListDef m_liste;
 
     void kur();
 };

@@ -24,24 +24,24 @@ int yeniMuadilGrubu(db::Connection &db, const QStringList &stokKodlari)
     return id;
 }
 
-TMuadilTanimlama::TMuadilTanimlama(db::Connection &db, Dialogs &dialogs) : m_db(db), m_dialogs(dialogs)
+MuadilTanimlama::MuadilTanimlama(db::Connection &db, dialogs::Dialogs &dialogs) : m_db(db), m_dialogs(dialogs)
 {
     m_liste.name = QStringLiteral("Muadil Stok Tanımlama");
-    QList<ListColumn> &c = m_liste.columns;
+    QList<dialogs::ListColumn> &c = m_liste.columns;
     c << resimKolonu();
     c << kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 110);
     c << kolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 240);
     c << kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 110);
-    c << kolon(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Stok Bakiye"), 70, kAdetBicimi, Align::Right);
-    c << kolon(QStringLiteral("SATIS1"), QStringLiteral("Satış Fiyat1"), 80, kTutarBicimi, Align::Right);
-    c << kolon(QStringLiteral("MUADIL_KOD"), QStringLiteral("Muadil ID"), 60, {}, Align::Right);
+    c << kolon(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Stok Bakiye"), 70, kAdetBicimi, dialogs::Align::Right);
+    c << kolon(QStringLiteral("SATIS1"), QStringLiteral("Satış Fiyat1"), 80, kTutarBicimi, dialogs::Align::Right);
+    c << kolon(QStringLiteral("MUADIL_KOD"), QStringLiteral("Muadil ID"), 60, {}, dialogs::Align::Right);
     c << kolon(QStringLiteral("MARKA"), QStringLiteral("Marka"), 100);
     c << kolon(QStringLiteral("GRUP_KODU"), QStringLiteral("Grup Kodu"), 70);
     for (int i = 1; i <= 5; ++i) c << kolon(QStringLiteral("KOD_%1").arg(i), QStringLiteral("Kod %1").arg(i), 70);
     for (int i = 1; i <= 8; ++i) c << kolon(QStringLiteral("KULL%1S").arg(i), QStringLiteral("Kull%1s").arg(i), 70);
 }
 
-void TMuadilTanimlama::goster()
+void MuadilTanimlama::goster()
 {
     db::Query q(m_db, QStringLiteral("EXEC ap_Marka"));
     q.open();
@@ -50,7 +50,7 @@ void TMuadilTanimlama::goster()
     bul();
 }
 
-void TMuadilTanimlama::bul()
+void MuadilTanimlama::bul()
 {
     db::Query q(m_db, QStringLiteral("EXEC ap_HizliStok :METIN,:MARKA,:MUADILID"));
     q.setParam(QStringLiteral("METIN"), hizliArama);
@@ -60,13 +60,13 @@ void TMuadilTanimlama::bul()
     m_liste.rows = q.rows();
 }
 
-QString TMuadilTanimlama::stokKodu(int satir) const
+QString MuadilTanimlama::stokKodu(int satir) const
 {
     if (satir < 0 || satir >= satirSayisi()) return {};
     return db::asText(m_liste.rows->at(satir, m_liste.rows->indexOf(QStringLiteral("STOK_KODU"))));
 }
 
-QStringList TMuadilTanimlama::kodlar(const QList<int> &satirlar) const
+QStringList MuadilTanimlama::kodlar(const QList<int> &satirlar) const
 {
     QStringList out;
     for (int s : satirlar) {
@@ -76,17 +76,17 @@ QStringList TMuadilTanimlama::kodlar(const QList<int> &satirlar) const
     return out;
 }
 
-void TMuadilTanimlama::muadilYap(const QList<int> &satirlar)
+void MuadilTanimlama::muadilYap(const QList<int> &satirlar)
 {
     const QStringList k = kodlar(satirlar);
     if (k.isEmpty()) return;
     if (!m_dialogs.sorgu(QStringLiteral("Seçili stoklar muadil yapılacak eminmisiniz"))) return;
     yeniMuadilGrubu(m_db, k);
-    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadil yapıldı.."), int(UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadil yapıldı.."), int(dialogs::UyariTip::Olumlu));
     bul();
 }
 
-void TMuadilTanimlama::muadildenCikar(const QList<int> &satirlar)
+void MuadilTanimlama::muadildenCikar(const QList<int> &satirlar)
 {
     const QStringList k = kodlar(satirlar);
     if (k.isEmpty()) return;
@@ -96,7 +96,7 @@ void TMuadilTanimlama::muadildenCikar(const QList<int> &satirlar)
         u.setParam(QStringLiteral("KOD"), kod);
         u.exec();
     }
-    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadillikten çıkarıldı.."), int(UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadillikten çıkarıldı.."), int(dialogs::UyariTip::Olumlu));
     bul();
 }
 

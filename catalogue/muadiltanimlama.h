@@ -1,14 +1,18 @@
 #pragma once
 // "Muadil Stok Tanımlama": the equivalence groups kept by sales support. The
 // selected stocks are made one new group, or taken out of their groups.
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
@@ -17,21 +21,21 @@ namespace bx::catalogue {
 // receive the same id.
 int yeniMuadilGrubu(db::Connection &db, const QStringList &stokKodlari);
 
-class TMuadilTanimlama {
+class MuadilTanimlama {
 public:
-    TMuadilTanimlama(db::Connection &db, Dialogs &dialogs);
+    MuadilTanimlama(db::Connection &db, dialogs::Dialogs &dialogs);
 
     // On showing: the brand list, then one search.
     void goster();
-    QStringList markalar;      // an empty entry, then ap_Marka's MARKA
+    QStringList markalar; // an empty entry, then ap_Marka's MARKA
 
     // Criteria of "Bul".
-    QString hizliArama;        // "Hızlı Arama", upper case as typed
-    QString marka;             // empty: none chosen
-    QString muadilId;          // "Muadil id"
+    QString hizliArama; // "Hızlı Arama", upper case as typed
+    QString marka;      // empty: none chosen
+    QString muadilId;   // "Muadil id"
     void bul();
 
-    ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
     QString stokKodu(int satir) const;
 
@@ -41,8 +45,8 @@ public:
 
 private:
     db::Connection &m_db;
-    Dialogs &m_dialogs;
-    ListDef m_liste;
+    dialogs::Dialogs &m_dialogs;
+    dialogs::ListDef m_liste;
 
     QStringList kodlar(const QList<int> &satirlar) const;
 };

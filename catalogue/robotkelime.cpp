@@ -14,22 +14,22 @@ QString robotKatla(const QString &kelime)
     return s;
 }
 
-TRobotKelime::TRobotKelime(db::Connection &db, Dialogs &dialogs, IRobotKelimeView &view)
+RobotKelime::RobotKelime(db::Connection &db, dialogs::Dialogs &dialogs, IRobotKelimeView &view)
     : m_db(db), m_dialogs(dialogs), m_view(view)
 {
     m_liste.name = QStringLiteral("Robot Kelime Kayıtları");
-    m_liste.columns << kolon(QStringLiteral("inckeyno"), QStringLiteral("Sıra No"), 60, {}, Align::Right)
+    m_liste.columns << kolon(QStringLiteral("inckeyno"), QStringLiteral("Sıra No"), 60, {}, dialogs::Align::Right)
                     << kolon(QStringLiteral("d_kelime"), QStringLiteral("Doğru Kelime"), 160)
                     << kolon(QStringLiteral("y_kelime"), QStringLiteral("Yanlış Kelimeler"), 320);
 }
 
-void TRobotKelime::degisti()
+void RobotKelime::degisti()
 {
     m_view.alanlariGoster();
     notify();
 }
 
-void TRobotKelime::listeAc()
+void RobotKelime::listeAc()
 {
     db::Query q(m_db, QStringLiteral("select * from tb_robot order by d_kelime"));
     q.open();
@@ -37,16 +37,16 @@ void TRobotKelime::listeAc()
     m_view.listeYenilendi();
 }
 
-void TRobotKelime::goster()
+void RobotKelime::goster()
 {
     listeAc();
     yeniKayit();
     degisti();
 }
 
-void TRobotKelime::yeniKayit()
+void RobotKelime::yeniKayit()
 {
-    m_durum = RecordState::Insert;
+    m_durum = dialogs::RecordState::Insert;
     m_var = false;
     m_no = 0;
     m_kayitDogru.clear();
@@ -54,12 +54,12 @@ void TRobotKelime::yeniKayit()
     m_yanlis.clear();
 }
 
-void TRobotKelime::kayitAc(const QString &sql, const QString &param, const QVariant &deger)
+void RobotKelime::kayitAc(const QString &sql, const QString &param, const QVariant &deger)
 {
     db::Query q(m_db, sql);
     q.setParam(param, deger);
     q.open();
-    m_durum = RecordState::Browse;
+    m_durum = dialogs::RecordState::Browse;
     m_var = !q.isEmpty();
     m_no = m_var ? int(q.toInt(QStringLiteral("inckeyno"))) : 0;
     m_kayitDogru = m_var ? q.str(QStringLiteral("d_kelime")) : QString();
@@ -67,7 +67,7 @@ void TRobotKelime::kayitAc(const QString &sql, const QString &param, const QVari
     m_yanlis = m_kayitYanlis;
 }
 
-void TRobotKelime::dogruKelimeBirakildi()
+void RobotKelime::dogruKelimeBirakildi()
 {
     if (m_dogru.isEmpty()) return;
     db::Query q(m_db, QStringLiteral("select * from tb_robot where d_kelime=:d_kelime"));
@@ -75,31 +75,31 @@ void TRobotKelime::dogruKelimeBirakildi()
     q.open();
     if (!q.isEmpty()) {
         kayitAc(QStringLiteral("select * from tb_robot where d_kelime=:d_kelime"), QStringLiteral("d_kelime"), m_dogru);
-    } else if (m_durum != RecordState::Insert) {
+    } else if (m_durum != dialogs::RecordState::Insert) {
         yeniKayit();
     }
     degisti();
 }
 
-void TRobotKelime::setYanlisKelimeler(const QString &metin)
+void RobotKelime::setYanlisKelimeler(const QString &metin)
 {
     if (metin == m_yanlis) return;
     m_yanlis = metin;
-    if (m_durum == RecordState::Browse) m_durum = m_var ? RecordState::Edit : RecordState::Insert;
+    if (m_durum == dialogs::RecordState::Browse) m_durum = m_var ? dialogs::RecordState::Edit : dialogs::RecordState::Insert;
     notify();
 }
 
-void TRobotKelime::ciftTiklama(int satir)
+void RobotKelime::ciftTiklama(int satir)
 {
     if (satir < 0 || satir >= satirSayisi()) return;
-    const RowSet &r = *m_liste.rows;
+    const db::RowSet &r = *m_liste.rows;
     kayitAc(QStringLiteral("select * from tb_robot where inckeyno=:inckeyno"), QStringLiteral("inckeyno"),
             r.at(satir, r.indexOf(QStringLiteral("inckeyno"))));
     m_dogru = m_kayitDogru;
     degisti();
 }
 
-void TRobotKelime::append()
+void RobotKelime::append()
 {
     yeniKayit();
     m_dogru.clear();
@@ -107,7 +107,7 @@ void TRobotKelime::append()
     m_view.dogruKelimeyeOdaklan();
 }
 
-void TRobotKelime::kaydedildi()
+void RobotKelime::kaydedildi()
 {
     m_dogru.clear();
     listeAc();
@@ -117,12 +117,12 @@ void TRobotKelime::kaydedildi()
     m_view.dogruKelimeyeOdaklan();
 }
 
-void TRobotKelime::post()
+void RobotKelime::post()
 {
-    if (m_durum != RecordState::Edit && m_durum != RecordState::Insert) return;
+    if (m_durum != dialogs::RecordState::Edit && m_durum != dialogs::RecordState::Insert) return;
     if (m_dogru.isEmpty() || m_yanlis.isEmpty()) return;
     db::Query q(m_db);
-    if (m_durum == RecordState::Insert) {
+    if (m_durum == dialogs::RecordState::Insert) {
         q.setSql(QStringLiteral("INSERT INTO tb_robot(d_kelime,y_kelime) VALUES(:d_kelime,:y_kelime)"));
     } else {
         q.setSql(QStringLiteral("UPDATE tb_robot SET d_kelime=:d_kelime,y_kelime=:y_kelime WHERE inckeyno=:inckeyno"));
@@ -134,9 +134,9 @@ void TRobotKelime::post()
     kaydedildi();
 }
 
-void TRobotKelime::remove()
+void RobotKelime::remove()
 {
-    if (m_durum != RecordState::Browse || !m_var) return;
+    if (m_durum != dialogs::RecordState::Browse || !m_var) return;
     if (!m_dialogs.sorgu(QStringLiteral("Kayıt Silinecek eminmisiniz"))) return;
     db::Query q(m_db, QStringLiteral("DELETE FROM tb_robot WHERE inckeyno=:inckeyno"));
     q.setParam(QStringLiteral("inckeyno"), m_no);
@@ -144,13 +144,13 @@ void TRobotKelime::remove()
     kaydedildi();
 }
 
-void TRobotKelime::cancel()
+void RobotKelime::cancel()
 {
-    if (m_durum == RecordState::Edit) {
-        m_durum = RecordState::Browse;
+    if (m_durum == dialogs::RecordState::Edit) {
+        m_durum = dialogs::RecordState::Browse;
         m_yanlis = m_kayitYanlis;
-    } else if (m_durum == RecordState::Insert) {
-        m_durum = RecordState::Browse;
+    } else if (m_durum == dialogs::RecordState::Insert) {
+        m_durum = dialogs::RecordState::Browse;
         m_var = false;
         m_no = 0;
         m_kayitDogru.clear();

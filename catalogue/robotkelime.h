@@ -3,12 +3,16 @@
 // each correct word with the wrong spellings to be read as it. Both words are
 // stored folded, so a word matches however it was typed.
 #include "dialogs/recordsource.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
@@ -25,14 +29,14 @@ public:
     virtual void listeYenilendi() = 0;
 };
 
-class TRobotKelime : public RecordSource {
+class RobotKelime : public dialogs::RecordSource {
 public:
-    TRobotKelime(db::Connection &db, Dialogs &dialogs, IRobotKelimeView &view);
+    RobotKelime(db::Connection &db, dialogs::Dialogs &dialogs, IRobotKelimeView &view);
 
     // On showing: the list, and a new entry.
     void goster();
 
-    ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
 
     // "Doğru Kelime": free text beside the entry; leaving it looks the word up.
@@ -47,8 +51,8 @@ public:
     // A double click on the list: that entry becomes the edited one.
     void ciftTiklama(int satir);
 
-    // RecordSource: "Kayıt Ekle", "Kaydet", "Kayıt Sil", "Vazgeç".
-    RecordState state() const override { return m_durum; }
+    // dialogs::RecordSource: "Kayıt Ekle", "Kaydet", "Kayıt Sil", "Vazgeç".
+    dialogs::RecordState state() const override { return m_durum; }
     bool hasRecord() const override { return m_var; }
     void append() override;
     void post() override;
@@ -57,14 +61,14 @@ public:
 
 private:
     db::Connection &m_db;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     IRobotKelimeView &m_view;
-    ListDef m_liste;
-    RecordState m_durum = RecordState::Inactive;
-    bool m_var = false;      // the edited entry exists in the table
+    dialogs::ListDef m_liste;
+    dialogs::RecordState m_durum = dialogs::RecordState::Inactive;
+    bool m_var = false; // the edited entry exists in the table
     int m_no = 0;
-    QString m_kayitDogru;    // the entry's stored d_kelime
-    QString m_kayitYanlis;   // ... and y_kelime
+    QString m_kayitDogru;  // the entry's stored d_kelime
+    QString m_kayitYanlis; // ... and y_kelime
     QString m_dogru;
     QString m_yanlis;
 

@@ -276,7 +276,7 @@ const SurumProfili *surumProfili(const QString &anahtar)
     return nullptr;
 }
 
-bool kosulSaglanir(ProfilKosulu kosul, const TProgramUser &user)
+bool kosulSaglanir(ProfilKosulu kosul, const signin::TProgramUser &user)
 {
     switch (kosul) {
     case K::Herkes: return true;
@@ -289,7 +289,7 @@ bool kosulSaglanir(ProfilKosulu kosul, const TProgramUser &user)
     return false;
 }
 
-QVariant profilDegeri(const QString &anahtar, DegisiklikTuru tur, const TProgramUser *user)
+QVariant profilDegeri(const QString &anahtar, DegisiklikTuru tur, const signin::TProgramUser *user)
 {
     const SurumProfili *p = surumProfili(anahtar);
     if (!p) return {};
@@ -311,9 +311,9 @@ bool profilGizler(const QString &anahtar, ProfilOgesi o)
 namespace {
 
 // Moves a column so that `onunde` visible columns stand before it.
-void kolonuTasi(ListDef &l, int i, int onunde)
+void kolonuTasi(dialogs::ListDef &l, int i, int onunde)
 {
-    ListColumn c = l.columns.takeAt(i);
+    dialogs::ListColumn c = l.columns.takeAt(i);
     int yer = 0;
     for (int gorunen = 0; yer < l.columns.size() && gorunen < onunde; ++yer)
         if (l.columns[yer].visible) ++gorunen;
@@ -322,11 +322,11 @@ void kolonuTasi(ListDef &l, int i, int onunde)
 
 } // namespace
 
-void kolonDegisikligiUygula(const ProfilDegisikligi &d, ListDef &l)
+void kolonDegisikligiUygula(const ProfilDegisikligi &d, dialogs::ListDef &l)
 {
     const int i = l.indexOf(d.alan);
     if (i < 0) return;
-    ListColumn &c = l.columns[i];
+    dialogs::ListColumn &c = l.columns[i];
     switch (d.tur) {
     case T::Goster: c.visible = true; break;
     case T::Gizle: c.visible = false; break;
@@ -334,11 +334,11 @@ void kolonDegisikligiUygula(const ProfilDegisikligi &d, ListDef &l)
     case T::Alan: c.field = d.deger.toString(); break;
     case T::Bicim: c.format = d.deger.toString(); break;
     case T::Genislik: c.width = d.deger.toInt(); break;
-    case T::Ortala: c.align = Align::Center; break;
+    case T::Ortala: c.align = dialogs::Align::Center; break;
     case T::Kalin: {
         const auto onceki = c.style;
-        c.style = [onceki](const RowSet &r, int satir) {
-            CellStyle s = onceki ? onceki(r, satir) : CellStyle{};
+        c.style = [onceki](const db::RowSet &r, int satir) {
+            dialogs::CellStyle s = onceki ? onceki(r, satir) : dialogs::CellStyle{};
             s.bold = true;
             return s;
         };
@@ -353,7 +353,7 @@ void kolonDegisikligiUygula(const ProfilDegisikligi &d, ListDef &l)
         if (d.deger.typeId() == QMetaType::QString) {
             const int hedef = l.indexOf(d.deger.toString());
             if (hedef < 0 || hedef == i) break;
-            ListColumn tasinan = l.columns.takeAt(i);
+            dialogs::ListColumn tasinan = l.columns.takeAt(i);
             l.columns.insert(l.indexOf(d.deger.toString()), tasinan);
         } else {
             kolonuTasi(l, i, d.deger.toInt());
@@ -363,7 +363,7 @@ void kolonDegisikligiUygula(const ProfilDegisikligi &d, ListDef &l)
     }
 }
 
-void surumProfiliKolonlari(const QString &anahtar, const TProgramUser &user, ProfilListesi hangisi, ListDef &liste)
+void surumProfiliKolonlari(const QString &anahtar, const signin::TProgramUser &user, ProfilListesi hangisi, dialogs::ListDef &liste)
 {
     const SurumProfili *p = surumProfili(anahtar);
     if (!p) return;
@@ -371,7 +371,7 @@ void surumProfiliKolonlari(const QString &anahtar, const TProgramUser &user, Pro
         if (d.liste == hangisi && kosulSaglanir(d.kosul, user)) kolonDegisikligiUygula(d, liste);
 }
 
-void surumProfiliUygula(const QString &anahtar, const TProgramUser &user, ISurumProfiliHedefi &hedef)
+void surumProfiliUygula(const QString &anahtar, const signin::TProgramUser &user, ISurumProfiliHedefi &hedef)
 {
     const SurumProfili *p = surumProfili(anahtar);
     if (!p) return;
@@ -379,7 +379,7 @@ void surumProfiliUygula(const QString &anahtar, const TProgramUser &user, ISurum
     for (const D &d : p->degisiklikler) {
         if (!kosulSaglanir(d.kosul, user)) continue;
         if (d.kolonDegisikligi()) {
-            if (ListDef *l = hedef.profilListesi(d.liste)) {
+            if (dialogs::ListDef *l = hedef.profilListesi(d.liste)) {
                 kolonDegisikligiUygula(d, *l);
                 listeler = true;
             }

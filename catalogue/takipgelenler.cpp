@@ -6,24 +6,24 @@
 
 namespace bx::catalogue {
 
-TTakipGelenler::TTakipGelenler(db::Connection &db, const TProgramUser &user, Dialogs &dialogs, ISepeteSatirEkle &sepet)
+TakipGelenler::TakipGelenler(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, ISepeteSatirEkle &sepet)
     : m_db(db), m_user(user), m_dialogs(dialogs), m_sepet(sepet)
 {
     m_liste.name = QStringLiteral("Takip Listesi Gelenler");
-    QList<ListColumn> &c = m_liste.columns;
+    QList<dialogs::ListColumn> &c = m_liste.columns;
     c << kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 110);
     c << kolon(QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), 250);
     c << kolon(QStringLiteral("MARKA"), QStringLiteral("Marka"), 100);
     c << kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 110);
-    c << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), 70, kTutarBicimi, Align::Right);
+    c << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), 70, kTutarBicimi, dialogs::Align::Right);
     c << durumKolonu(QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"));
-    ListColumn onay = kolon(QStringLiteral("onay"), QStringLiteral("Onay"), 45, {}, Align::Center);
+    dialogs::ListColumn onay = kolon(QStringLiteral("onay"), QStringLiteral("Onay"), 45, {}, dialogs::Align::Center);
     onay.checkBox = true;
     onay.editable = true;
     c << onay;
 }
 
-bool TTakipGelenler::ac()
+bool TakipGelenler::ac()
 {
     m_bekleyen = -1;
     db::Query q(m_db);
@@ -36,25 +36,25 @@ bool TTakipGelenler::ac()
     return satirSayisi() > 0;
 }
 
-void TTakipGelenler::kapat()
+void TakipGelenler::kapat()
 {
     m_bekleyen = -1;
     m_liste.rows.reset();
 }
 
-QString TTakipGelenler::deger(int satir, const QString &alan) const
+QString TakipGelenler::deger(int satir, const QString &alan) const
 {
     if (satir < 0 || satir >= satirSayisi()) return {};
     const int k = m_liste.rows->indexOf(alan);
     return k < 0 ? QString() : db::asText(m_liste.rows->at(satir, k));
 }
 
-bool TTakipGelenler::onay(int satir) const
+bool TakipGelenler::onay(int satir) const
 {
     return db::asInt(deger(satir, QStringLiteral("onay"))) == 1;
 }
 
-void TTakipGelenler::onayDegistir(int satir, bool deger)
+void TakipGelenler::onayDegistir(int satir, bool deger)
 {
     if (satir < 0 || satir >= satirSayisi()) return;
     // Moving to another row posts the one left behind first.
@@ -63,7 +63,7 @@ void TTakipGelenler::onayDegistir(int satir, bool deger)
     m_bekleyen = satir;
 }
 
-void TTakipGelenler::onayPost()
+void TakipGelenler::onayPost()
 {
     if (m_bekleyen < 0) return;
     const int satir = m_bekleyen;
@@ -74,14 +74,14 @@ void TTakipGelenler::onayPost()
     m_bekleyen = -1;
 }
 
-bool TTakipGelenler::sepeteEkle()
+bool TakipGelenler::sepeteEkle()
 {
     onayPost();
     QList<int> isaretli;
     for (int i = 0; i < satirSayisi(); ++i)
         if (onay(i)) isaretli << i;
     if (isaretli.isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("Sepete ekleme istediğiniz satırları Onaylamalısınız..."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sepete ekleme istediğiniz satırları Onaylamalısınız..."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     db::Query sil(m_db, QStringLiteral("DELETE FROM tb_stoktakiplistesi where INCKEYNO=:KEY"));
@@ -94,7 +94,7 @@ bool TTakipGelenler::sepeteEkle()
         sil.exec();
         tx.commit();
     }
-    m_dialogs.uyari(QStringLiteral("Takip listesindeki ürünler sepete eklendi..."), int(UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Takip listesindeki ürünler sepete eklendi..."), int(dialogs::UyariTip::Olumlu));
     return true;
 }
 

@@ -2,24 +2,30 @@
 // The window "Takip Listesi Gelenler": the working customer's followed stocks
 // that are in stock again. Ticked ones go into the basket and leave the list.
 #include "catalogue/sepetesatirekle.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
-class TTakipGelenler {
+class TakipGelenler {
 public:
-    TTakipGelenler(db::Connection &db, const TProgramUser &user, Dialogs &dialogs, ISepeteSatirEkle &sepet);
+    TakipGelenler(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, ISepeteSatirEkle &sepet);
 
     // Opens the arrivals; true when there is at least one.
     bool ac();
     // Closing the window closes the arrivals; a tick not yet saved is dropped.
     void kapat();
 
-    ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
     QString deger(int satir, const QString &alan) const;
     bool onay(int satir) const;
@@ -34,10 +40,10 @@ public:
 
 private:
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
     ISepeteSatirEkle &m_sepet;
-    ListDef m_liste;
+    dialogs::ListDef m_liste;
     int m_bekleyen = -1;
 };
 

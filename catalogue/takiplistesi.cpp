@@ -6,20 +6,20 @@
 
 namespace bx::catalogue {
 
-TTakipListesi::TTakipListesi(db::Connection &db, const TProgramUser &user, Dialogs &dialogs)
+TakipListesi::TakipListesi(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs)
     : m_db(db), m_user(user), m_dialogs(dialogs)
 {
     m_liste.name = QStringLiteral("Takip Edilecek Stok Listesi");
-    QList<ListColumn> &c = m_liste.columns;
+    QList<dialogs::ListColumn> &c = m_liste.columns;
     c << kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 110);
     c << kolon(QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), 250);
     c << kolon(QStringLiteral("MARKA"), QStringLiteral("Marka"), 100);
     c << kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 110);
-    c << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), 70, kAdetBicimi, Align::Right);
+    c << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), 70, kAdetBicimi, dialogs::Align::Right);
     c << durumKolonu(QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"));
 }
 
-void TTakipListesi::ac()
+void TakipListesi::ac()
 {
     db::Query q(m_db, QStringLiteral("EXEC ap_TakipListesi :CARIKOD"));
     q.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
@@ -27,7 +27,7 @@ void TTakipListesi::ac()
     m_liste.rows = q.rows();
 }
 
-void TTakipListesi::satirSil(int satir)
+void TakipListesi::satirSil(int satir)
 {
     if (satir < 0 || satir >= satirSayisi()) return;
     if (!m_dialogs.sorgu(QStringLiteral("Satır silinecek eminmisiniz..."))) return;

@@ -10,17 +10,17 @@ namespace {
 Q_LOGGING_CATEGORY(lcTakip, "bx.catalogue.takip")
 }
 
-TTakipListesiDenetimi::TTakipListesiDenetimi(db::Connection &db, const TProgramUser &user, Dialogs &dialogs,
-                                             ISepeteSatirEkle &sepet, QTimer &zamanlayici, ITakipGelenlerView &view)
+TakipListesiDenetimi::TakipListesiDenetimi(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs,
+                                           ISepeteSatirEkle &sepet, QTimer &zamanlayici, ITakipGelenlerView &view)
     : m_db(db), m_user(user), m_dialogs(dialogs), m_sepet(sepet), m_zamanlayici(zamanlayici), m_view(view)
 {
 }
 
-bool TTakipListesiDenetimi::denetle()
+bool TakipListesiDenetimi::denetle()
 {
     m_zamanlayici.stop();
     try {
-        TTakipGelenler gelenler(m_db, m_user, m_dialogs, m_sepet);
+        TakipGelenler gelenler(m_db, m_user, m_dialogs, m_sepet);
         if (gelenler.ac()) m_view.gelenleriGoster(gelenler);
         gelenler.kapat();
     } catch (const std::exception &e) {

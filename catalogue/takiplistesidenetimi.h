@@ -5,33 +5,39 @@
 #include "catalogue/sepetesatirekle.h"
 
 class QTimer;
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
-class TTakipGelenler;
+class TakipGelenler;
 
 class ITakipGelenlerView {
 public:
     virtual ~ITakipGelenlerView() = default;
     // Shows "Takip Listesi Gelenler" modally; returns when it has closed.
-    virtual void gelenleriGoster(TTakipGelenler &gelenler) = 0;
+    virtual void gelenleriGoster(TakipGelenler &gelenler) = 0;
 };
 
-class TTakipListesiDenetimi {
+class TakipListesiDenetimi {
 public:
-    TTakipListesiDenetimi(db::Connection &db, const TProgramUser &user, Dialogs &dialogs, ISepeteSatirEkle &sepet,
-                          QTimer &zamanlayici, ITakipGelenlerView &view);
+    TakipListesiDenetimi(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, ISepeteSatirEkle &sepet,
+                         QTimer &zamanlayici, ITakipGelenlerView &view);
 
     // True when the check ran to its end.
     bool denetle();
 
 private:
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
     ISepeteSatirEkle &m_sepet;
     QTimer &m_zamanlayici;
     ITakipGelenlerView &m_view;

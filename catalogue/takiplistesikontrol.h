@@ -1,25 +1,29 @@
 #pragma once
 // "Takip Listesi Kontrol": every customer's follow entries, or those of the
 // signed-in representative's customers.
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
+namespace bx::signin {
 class TProgramUser;
-namespace bx::db { class Connection; }
+} // namespace bx::signin
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
-class TTakipListesiKontrol {
+class TakipListesiKontrol {
 public:
-    TTakipListesiKontrol(db::Connection &db, const TProgramUser &user);
+    TakipListesiKontrol(db::Connection &db, const signin::TProgramUser &user);
 
     // "Yenile".
     void yenile();
-    ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
 
 private:
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    ListDef m_liste;
+    const signin::TProgramUser &m_user;
+    dialogs::ListDef m_liste;
 };
 
 } // namespace bx::catalogue

@@ -5,20 +5,20 @@
 
 namespace bx::catalogue {
 
-TTakipListesineEkle::TTakipListesineEkle(db::Connection &db, const TProgramUser &user, Dialogs &dialogs, QString stokKodu,
-                                         QString stokAdi)
+TakipListesineEkle::TakipListesineEkle(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, QString stokKodu,
+                                       QString stokAdi)
     : m_db(db), m_user(user), m_dialogs(dialogs), m_stokKodu(std::move(stokKodu)), m_stokAdi(std::move(stokAdi))
 {
 }
 
-bool TTakipListesineEkle::takibeEkle()
+bool TakipListesineEkle::takibeEkle()
 {
     db::Query q(m_db, QStringLiteral("SELECT STOK_KODU FROM TB_STOKTAKIPLISTESI WHERE CARI_KODU=:CARIKODU AND STOK_KODU=:STOKKODU"));
     q.setParam(QStringLiteral("CARIKODU"), m_user.CariKodu);
     q.setParam(QStringLiteral("STOKKODU"), m_stokKodu);
     q.open();
     if (!q.isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("Daha önce Takip listesine eklemişsiniz."), int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Daha önce Takip listesine eklemişsiniz."), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     if (!(miktar > 0)) return false;

@@ -3,28 +3,34 @@
 // followed for the working customer until it comes in.
 #include <QString>
 
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
-class TTakipListesineEkle {
+class TakipListesineEkle {
 public:
-    TTakipListesineEkle(db::Connection &db, const TProgramUser &user, Dialogs &dialogs, QString stokKodu,
-                        QString stokAdi);
+    TakipListesineEkle(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, QString stokKodu,
+                       QString stokAdi);
 
     const QString &stokKodu() const { return m_stokKodu; }
     const QString &stokAdi() const { return m_stokAdi; }
-    double miktar = 0;   // "Miktar"
+    double miktar = 0; // "Miktar"
 
     // "Takibe Ekle": true when an entry was written. The window closes either way.
     bool takibeEkle();
 
 private:
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
     QString m_stokKodu;
     QString m_stokAdi;
 };

@@ -10,18 +10,18 @@ namespace bx::catalogue {
 QString tamamlayiciUyeListesi(const QStringList &stokKodlari)
 {
     QStringList uyeler;
-    for (const QString &k : stokKodlari) uyeler << db::quoted(foldLookAlike(k));
+    for (const QString &k : stokKodlari) uyeler << db::quoted(util::foldLookAlike(k));
     return QStringLiteral(" (") + uyeler.join(u',') + u')';
 }
 
-TTamamlayiciPenceresi::TTamamlayiciPenceresi(db::Connection &db, TAramaSayfasi &arama, ITamamlayiciView &view)
+TamamlayiciPenceresi::TamamlayiciPenceresi(db::Connection &db, TAramaSayfasi &arama, ITamamlayiciView &view)
     : m_db(db), m_arama(arama), m_view(view)
 {
     m_liste.name = QStringLiteral("Tamamlayıcı Ürün");
     m_liste.columns << kolon(QStringLiteral("aciklama"), QStringLiteral("Tamamlayıcı Ürün"), 300);
 }
 
-void TTamamlayiciPenceresi::goster(const QString &stokKodu)
+void TamamlayiciPenceresi::goster(const QString &stokKodu)
 {
     db::Query q(m_db, QStringLiteral("select * from vw_tamamlayici_grupstok where stok_kodu=:stok_kodu"));
     q.setParam(QStringLiteral("stok_kodu"), stokKodu);
@@ -29,10 +29,10 @@ void TTamamlayiciPenceresi::goster(const QString &stokKodu)
     m_liste.rows = q.rows();
 }
 
-void TTamamlayiciPenceresi::ciftTiklama(int satir)
+void TamamlayiciPenceresi::ciftTiklama(int satir)
 {
     if (satir < 0 || satir >= satirSayisi()) return;
-    const RowSet &r = *m_liste.rows;
+    const db::RowSet &r = *m_liste.rows;
     db::Query q(m_db, QStringLiteral("select stok_kodu from tb_tamamlayici_urundetay where tamamlayici_id=:id"));
     q.setParam(QStringLiteral("id"), r.at(satir, r.indexOf(QStringLiteral("tamamlayici_id"))));
     q.open();

@@ -1,15 +1,18 @@
 #pragma once
 // The complementary products window ("Tamamlayıcı Ürün"): the groups a stock
 // belongs to; a double click searches for a group's members.
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 #include <QStringList>
 
-class TAramaSayfasi;
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
+
+class TAramaSayfasi;
 
 // " ('A','B')": each code folded to the ERP's look-alike letters, quoted as
 // statement text and joined; the complementary criterion of the list procedure.
@@ -21,13 +24,13 @@ public:
     virtual void kapat() = 0;
 };
 
-class TTamamlayiciPenceresi {
+class TamamlayiciPenceresi {
 public:
-    TTamamlayiciPenceresi(db::Connection &db, TAramaSayfasi &arama, ITamamlayiciView &view);
+    TamamlayiciPenceresi(db::Connection &db, TAramaSayfasi &arama, ITamamlayiciView &view);
 
     // On showing: the groups containing the stock.
     void goster(const QString &stokKodu);
-    ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
 
     // A double click on a group: search for its members and close.
@@ -37,7 +40,7 @@ private:
     db::Connection &m_db;
     TAramaSayfasi &m_arama;
     ITamamlayiciView &m_view;
-    ListDef m_liste;
+    dialogs::ListDef m_liste;
 };
 
 } // namespace bx::catalogue

@@ -6,41 +6,41 @@
 
 namespace bx::catalogue {
 
-TTamamlayiciTanimlama::TTamamlayiciTanimlama(db::Connection &db, Dialogs &dialogs) : m_db(db), m_dialogs(dialogs)
+TamamlayiciTanimlama::TamamlayiciTanimlama(db::Connection &db, dialogs::Dialogs &dialogs) : m_db(db), m_dialogs(dialogs)
 {
     m_gruplar.name = QStringLiteral("Tamamlayıcı Ürün Grubu");
-    ListColumn ad = kolon(QStringLiteral("aciklama"), QStringLiteral("Tamamlayıcı Ürün Grubu"), 300);
+    dialogs::ListColumn ad = kolon(QStringLiteral("aciklama"), QStringLiteral("Tamamlayıcı Ürün Grubu"), 300);
     ad.editable = true;
     m_gruplar.columns << ad;
     m_uyeler.name = QStringLiteral("Tamamlayıcı Ürün Stokları");
-    ListColumn kod = kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 130);
+    dialogs::ListColumn kod = kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 130);
     kod.editable = true;
     m_uyeler.columns << kod << kolon(QStringLiteral("Stok_adi"), QStringLiteral("Stok Adi"), 300);
 }
 
-void TTamamlayiciTanimlama::goster()
+void TamamlayiciTanimlama::goster()
 {
     gruplariAc(-1);
 }
 
-QString TTamamlayiciTanimlama::grupDegeri(int satir, const QString &alan) const
+QString TamamlayiciTanimlama::grupDegeri(int satir, const QString &alan) const
 {
     if (satir < 0 || satir >= grupSayisi()) return {};
     return db::asText(m_gruplar.rows->at(satir, m_gruplar.rows->indexOf(alan)));
 }
 
-QString TTamamlayiciTanimlama::uyeDegeri(int satir, const QString &alan) const
+QString TamamlayiciTanimlama::uyeDegeri(int satir, const QString &alan) const
 {
     if (satir < 0 || satir >= uyeSayisi()) return {};
     return db::asText(m_uyeler.rows->at(satir, m_uyeler.rows->indexOf(alan)));
 }
 
-int TTamamlayiciTanimlama::odakGrupId() const
+int TamamlayiciTanimlama::odakGrupId() const
 {
     return int(db::asInt(grupDegeri(m_odak, QStringLiteral("tamamlayici_id"))));
 }
 
-void TTamamlayiciTanimlama::gruplariAc(int odakId)
+void TamamlayiciTanimlama::gruplariAc(int odakId)
 {
     db::Query q(m_db, QStringLiteral("SELECT * FROM tb_tamamlayici_urun ORDER BY aciklama"));
     q.open();
@@ -51,7 +51,7 @@ void TTamamlayiciTanimlama::gruplariAc(int odakId)
     uyeleriAc();
 }
 
-void TTamamlayiciTanimlama::uyeleriAc()
+void TamamlayiciTanimlama::uyeleriAc()
 {
     const int id = odakGrupId();
     db::Query q(m_db, QStringLiteral("SELECT *  FROM tb_tamamlayici_urundetay where tamamlayici_id=:tamamlayici_id"));
@@ -67,10 +67,10 @@ void TTamamlayiciTanimlama::uyeleriAc()
     for (adlar.first(); !adlar.eof(); adlar.next())
         ad.insert(adlar.str(QStringLiteral("stok_kodu")), adlar.str(QStringLiteral("Stok_adi")));
 
-    const RowSetPtr kaynak = q.rows();
+    const db::RowSetPtr kaynak = q.rows();
     QStringList kolonlar = kaynak ? kaynak->columns() : QStringList{QStringLiteral("stok_kodu")};
     kolonlar << QStringLiteral("Stok_adi");
-    auto satirlar = std::make_shared<RowSet>(kolonlar);
+    auto satirlar = std::make_shared<db::RowSet>(kolonlar);
     const int kod = kaynak ? kaynak->indexOf(QStringLiteral("stok_kodu")) : -1;
     for (int i = 0; kaynak && i < kaynak->rowCount(); ++i) {
         QVector<QVariant> s = kaynak->row(i);
@@ -80,14 +80,14 @@ void TTamamlayiciTanimlama::uyeleriAc()
     m_uyeler.rows = satirlar;
 }
 
-void TTamamlayiciTanimlama::grupSec(int satir)
+void TamamlayiciTanimlama::grupSec(int satir)
 {
     if (satir < 0 || satir >= grupSayisi() || satir == m_odak) return;
     m_odak = satir;
     uyeleriAc();
 }
 
-bool TTamamlayiciTanimlama::grupKaydet(int satir, const QString &aciklama)
+bool TamamlayiciTanimlama::grupKaydet(int satir, const QString &aciklama)
 {
     const QString ad = aciklama.trimmed();
     if (ad.isEmpty()) return false;
@@ -113,7 +113,7 @@ bool TTamamlayiciTanimlama::grupKaydet(int satir, const QString &aciklama)
     return true;
 }
 
-void TTamamlayiciTanimlama::grupSil(int satir)
+void TamamlayiciTanimlama::grupSil(int satir)
 {
     if (satir < 0 || satir >= grupSayisi()) return;
     if (!m_dialogs.sorgu(QStringLiteral("Kayıt silinecek eminmisiniz...."))) return;
@@ -130,9 +130,9 @@ void TTamamlayiciTanimlama::grupSil(int satir)
     gruplariAc(odakGrupId() == id ? -1 : odakGrupId());
 }
 
-void TTamamlayiciTanimlama::grupAra()
+void TamamlayiciTanimlama::grupAra()
 {
-    const QString secilen = TRehber(m_db, m_dialogs).RehberCreate(rbTamamlayici);
+    const QString secilen = dialogs::TRehber(m_db, m_dialogs).RehberCreate(dialogs::rbTamamlayici);
     if (secilen.isEmpty()) return;
     // The lookup's key names one group; a prefix match is only the fallback.
     int bulunan = -1;
@@ -143,14 +143,14 @@ void TTamamlayiciTanimlama::grupAra()
     if (bulunan >= 0) grupSec(bulunan);
 }
 
-bool TTamamlayiciTanimlama::uyeEklenebilir()
+bool TamamlayiciTanimlama::uyeEklenebilir()
 {
     if (odakGrupId() > 0) return true;
-    m_dialogs.uyari(QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."), int(UyariTip::Dikkat));
+    m_dialogs.uyari(QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."), int(dialogs::UyariTip::Dikkat));
     return false;
 }
 
-bool TTamamlayiciTanimlama::uyeKaydet(int satir, const QString &stokKodu)
+bool TamamlayiciTanimlama::uyeKaydet(int satir, const QString &stokKodu)
 {
     const int id = odakGrupId();
     const QString kod = stokKodu.trimmed();
@@ -177,7 +177,7 @@ bool TTamamlayiciTanimlama::uyeKaydet(int satir, const QString &stokKodu)
     return true;
 }
 
-void TTamamlayiciTanimlama::uyeSil(int satir)
+void TamamlayiciTanimlama::uyeSil(int satir)
 {
     if (satir < 0 || satir >= uyeSayisi()) return;
     if (!m_dialogs.sorgu(QStringLiteral("Kayıt silinecek eminmisiniz...."))) return;
@@ -188,9 +188,9 @@ void TTamamlayiciTanimlama::uyeSil(int satir)
     uyeleriAc();
 }
 
-QString TTamamlayiciTanimlama::uyeStokAra()
+QString TamamlayiciTanimlama::uyeStokAra()
 {
-    return TRehber(m_db, m_dialogs).RehberCreate(rbStok);
+    return dialogs::TRehber(m_db, m_dialogs).RehberCreate(dialogs::rbStok);
 }
 
 } // namespace bx::catalogue

@@ -1,24 +1,28 @@
 #pragma once
 // "Tamamlayıcı Grup Stok Tanımlama": complementary groups and their members,
 // two lists linked as master and detail.
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
-class TTamamlayiciTanimlama {
+class TamamlayiciTanimlama {
 public:
-    TTamamlayiciTanimlama(db::Connection &db, Dialogs &dialogs);
+    TamamlayiciTanimlama(db::Connection &db, dialogs::Dialogs &dialogs);
 
     // On showing: the groups, and the members of the first one.
     void goster();
 
-    ListDef &gruplar() { return m_gruplar; }
-    ListDef &uyeler() { return m_uyeler; }
+    dialogs::ListDef &gruplar() { return m_gruplar; }
+    dialogs::ListDef &uyeler() { return m_uyeler; }
     int grupSayisi() const { return m_gruplar.rows ? m_gruplar.rows->rowCount() : 0; }
     int uyeSayisi() const { return m_uyeler.rows ? m_uyeler.rows->rowCount() : 0; }
 
@@ -46,9 +50,9 @@ public:
 
 private:
     db::Connection &m_db;
-    Dialogs &m_dialogs;
-    ListDef m_gruplar;
-    ListDef m_uyeler;
+    dialogs::Dialogs &m_dialogs;
+    dialogs::ListDef m_gruplar;
+    dialogs::ListDef m_uyeler;
     int m_odak = -1;
 
     QString grupDegeri(int satir, const QString &alan) const;

@@ -6,30 +6,31 @@
 
 namespace bx::catalogue {
 
-TUrunListesi::TUrunListesi(UrunListesiTuru tur, db::Connection &db, const TProgramUser &user, Dialogs &dialogs,
-                           IUrunListesiView &view, bool aracMarka, std::function<bool()> girisYapildi)
+UrunListesi::UrunListesi(UrunListesiTuru tur, db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs,
+                         IUrunListesiView &view, bool aracMarka, std::function<bool()> girisYapildi)
     : ilk(QDate::currentDate()), son(QDate::currentDate()), m_tur(tur), m_db(db), m_user(user), m_dialogs(dialogs),
       m_view(view), m_girisYapildi(std::move(girisYapildi))
 {
-    gun = tur == UrunListesiTuru::FiyatiDegisen ? 10 : tur == UrunListesiTuru::HareketsizStok ? 30 : 0;
+    gun = tur == UrunListesiTuru::FiyatiDegisen ? 10 : tur == UrunListesiTuru::HareketsizStok ? 30
+                                                                                              : 0;
     kur(aracMarka);
 }
 
-void TUrunListesi::kur(bool aracMarka)
+void UrunListesi::kur(bool aracMarka)
 {
-    QList<ListColumn> &c = m_liste.columns;
-    const ListColumn stokKodu = kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 110);
-    const ListColumn urunAdi = kolon(QStringLiteral("stok_adi"), QStringLiteral("Ürün Adı"), 250);
-    const ListColumn uretici = kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 110);
-    const ListColumn durum = durumKolonu(QStringLiteral("stok_durum"), QStringLiteral("Stok Durum"));
-    const ListColumn marka = kolon(QStringLiteral("marka"), QStringLiteral("Marka"), 100);
-    ListColumn arac = kolon(QStringLiteral("arac_marka"), QStringLiteral("Araç"), 90);
+    QList<dialogs::ListColumn> &c = m_liste.columns;
+    const dialogs::ListColumn stokKodu = kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 110);
+    const dialogs::ListColumn urunAdi = kolon(QStringLiteral("stok_adi"), QStringLiteral("Ürün Adı"), 250);
+    const dialogs::ListColumn uretici = kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 110);
+    const dialogs::ListColumn durum = durumKolonu(QStringLiteral("stok_durum"), QStringLiteral("Stok Durum"));
+    const dialogs::ListColumn marka = kolon(QStringLiteral("marka"), QStringLiteral("Marka"), 100);
+    dialogs::ListColumn arac = kolon(QStringLiteral("arac_marka"), QStringLiteral("Araç"), 90);
     arac.visible = aracMarka;
-    const ListColumn fiyat = kolon(QStringLiteral("LISTE_FIAT"), QStringLiteral("Liste Fiyatı "), 80, kTutarBicimi, Align::Right);
+    const dialogs::ListColumn fiyat = kolon(QStringLiteral("LISTE_FIAT"), QStringLiteral("Liste Fiyatı "), 80, kTutarBicimi, dialogs::Align::Right);
     switch (m_tur) {
     case UrunListesiTuru::BugunGiren: {
         m_liste.name = QStringLiteral("Bugün Giren Ürünler");
-        ListColumn bakiye = kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Bakiye"), 60, kAdetBicimi, Align::Right);
+        dialogs::ListColumn bakiye = kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Bakiye"), 60, kAdetBicimi, dialogs::Align::Right);
         bakiye.visible = false;
         c << resimKolonu() << stokKodu << urunAdi << kolon(QStringLiteral("uretici_kodu"), QStringLiteral("Üretici Kodu"), 110)
           << bakiye << durum << marka << arac << fiyat;
@@ -42,21 +43,21 @@ void TUrunListesi::kur(bool aracMarka)
     case UrunListesiTuru::FiyatiDegisen:
         m_liste.name = QStringLiteral("Fiyatı Değişen Ürünler");
         c << resimKolonu() << stokKodu << urunAdi << uretici << durum << marka << arac
-          << kolon(QStringLiteral("FIAT1"), QStringLiteral("Önceki Fiyat"), 80, kTutarBicimi, Align::Right) << fiyat;
+          << kolon(QStringLiteral("FIAT1"), QStringLiteral("Önceki Fiyat"), 80, kTutarBicimi, dialogs::Align::Right) << fiyat;
         break;
     case UrunListesiTuru::HareketsizStok:
         m_liste.name = QStringLiteral("Hareketsiz Stok");
         c << resimKolonu() << stokKodu << urunAdi << uretici
-          << kolon(QStringLiteral("stok_bakiye"), QStringLiteral("Stok Bakiye"), 70, kAdetBicimi, Align::Right) << marka
+          << kolon(QStringLiteral("stok_bakiye"), QStringLiteral("Stok Bakiye"), 70, kAdetBicimi, dialogs::Align::Right) << marka
           << arac << fiyat;
         break;
     case UrunListesiTuru::KritikStok: {
         m_liste.name = QStringLiteral("Kritik Stok Raporu");
         auto adet = [](const char *alan, const char *baslik) {
-            return kolon(QLatin1String(alan), QString::fromUtf8(baslik), 70, kAdetBicimi, Align::Right);
+            return kolon(QLatin1String(alan), QString::fromUtf8(baslik), 70, kAdetBicimi, dialogs::Align::Right);
         };
         auto para = [](const char *alan, const char *baslik) {
-            return kolon(QLatin1String(alan), QString::fromUtf8(baslik), 80, kTutarBicimi, Align::Right);
+            return kolon(QLatin1String(alan), QString::fromUtf8(baslik), 80, kTutarBicimi, dialogs::Align::Right);
         };
         c << stokKodu << kolon(QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), 250) << uretici << marka
           << kolon(QStringLiteral("KOD_2"), QStringLiteral("Kod 2"), 70) << kolon(QStringLiteral("KOD_3"), QStringLiteral("Kod 3"), 70)
@@ -70,13 +71,13 @@ void TUrunListesi::kur(bool aracMarka)
     }
 }
 
-void TUrunListesi::getir()
+void UrunListesi::getir()
 {
     db::Query q(m_db);
     switch (m_tur) {
     case UrunListesiTuru::BugunGiren:
         if (ilk.daysTo(son) > 10) {
-            m_dialogs.uyari(QStringLiteral("En Fazla 10 Gün aralık sorgulayabilirsiniz..."), int(UyariTip::Dikkat));
+            m_dialogs.uyari(QStringLiteral("En Fazla 10 Gün aralık sorgulayabilirsiniz..."), int(dialogs::UyariTip::Dikkat));
             return;
         }
         q.setSql(QStringLiteral("EXEC ap_BUGUNGIREN :CARIKOD,:ILK,:SON"));
@@ -109,14 +110,14 @@ void TUrunListesi::getir()
     m_liste.rows = q.rows();
 }
 
-QString TUrunListesi::deger(int satir, const QString &alan) const
+QString UrunListesi::deger(int satir, const QString &alan) const
 {
     if (!satirVar(satir)) return {};
     const int k = m_liste.rows->indexOf(alan);
     return k < 0 ? QString() : db::asText(m_liste.rows->at(satir, k));
 }
 
-bool TUrunListesi::enterTusu(int satir)
+bool UrunListesi::enterTusu(int satir)
 {
     if (m_tur == UrunListesiTuru::KritikStok) return false;
     // Enter is the list's key even on an empty list: nothing else should take it.
@@ -124,7 +125,7 @@ bool TUrunListesi::enterTusu(int satir)
     return true;
 }
 
-void TUrunListesi::ciftTiklama(int satir, const QString &alan)
+void UrunListesi::ciftTiklama(int satir, const QString &alan)
 {
     if (m_tur == UrunListesiTuru::KritikStok || !satirVar(satir)) return;
     if (alan.compare(QLatin1String("IMG"), Qt::CaseInsensitive) == 0) {
@@ -136,10 +137,10 @@ void TUrunListesi::ciftTiklama(int satir, const QString &alan)
     m_view.sepeteEkle(deger(satir, QStringLiteral("stok_kodu")));
 }
 
-bool TUrunListesi::excelVar() const
+bool UrunListesi::excelVar() const
 {
     return m_tur == UrunListesiTuru::BugunGiren || m_tur == UrunListesiTuru::CokSatan
-        || m_tur == UrunListesiTuru::HareketsizStok;
+           || m_tur == UrunListesiTuru::HareketsizStok;
 }
 
 } // namespace bx::catalogue

@@ -2,19 +2,31 @@
 // The ready-made product lists: today's arrivals, best sellers, price
 // changed, idle stock and critical stock. Each is one procedure with at most
 // a date range or a day count; rows go into the basket as from the search.
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::catalogue {
 
-enum class UrunListesiTuru { BugunGiren, CokSatan, FiyatiDegisen, HareketsizStok, KritikStok };
+enum class UrunListesiTuru {
+    BugunGiren,
+    CokSatan,
+    FiyatiDegisen,
+    HareketsizStok,
+    KritikStok
+};
 
 // What a product list asks of its page.
 class IUrunListesiView {
@@ -26,12 +38,12 @@ public:
     virtual void resimGoster(const QString &stokKodu, const QString &stokAdi, bool listeBagli) = 0;
 };
 
-class TUrunListesi {
+class UrunListesi {
 public:
     // `aracMarka`: the company setting that shows the "Araç" column.
     // `girisYapildi`: best sellers and idle stock run only for a signed-in user.
-    TUrunListesi(UrunListesiTuru tur, db::Connection &db, const TProgramUser &user, Dialogs &dialogs,
-                 IUrunListesiView &view, bool aracMarka, std::function<bool()> girisYapildi);
+    UrunListesi(UrunListesiTuru tur, db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs,
+                IUrunListesiView &view, bool aracMarka, std::function<bool()> girisYapildi);
 
     UrunListesiTuru tur() const { return m_tur; }
     // Today's arrivals: "from" and "to", today at start.
@@ -42,7 +54,7 @@ public:
     // "Getir" / "Yenile": the list's statement with the parameters shown now.
     void getir();
 
-    ListDef &liste() { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
     bool acik() const { return bool(m_liste.rows); }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
     QString deger(int satir, const QString &alan) const;
@@ -56,11 +68,11 @@ public:
 private:
     UrunListesiTuru m_tur;
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
     IUrunListesiView &m_view;
     std::function<bool()> m_girisYapildi;
-    ListDef m_liste;
+    dialogs::ListDef m_liste;
 
     void kur(bool aracMarka);
     bool satirVar(int satir) const { return satir >= 0 && satir < satirSayisi(); }

@@ -6,58 +6,58 @@
 #include "catalogue/sepetesatirekle.h"
 #include "db/query.h"
 #include "db/values.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "signin/programuser.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
 #include <memory>
 
-namespace fixture {
+namespace bx::test::fixture {
 
 // The basket as the program writes into it: the basket's own insert statement.
-class SepetYazici : public bx::catalogue::ISepeteSatirEkle {
+class SepetYazici : public catalogue::ISepeteSatirEkle {
 public:
-    SepetYazici(bx::db::Connection &db, const TProgramUser &user) : m_db(db), m_user(user) {}
+    SepetYazici(db::Connection &db, const signin::TProgramUser &user) : m_db(db), m_user(user) {}
     QStringList yazilanlar;
     void sepeteSatirEkle(const QString &stokKodu, double miktar) override
     {
-        bx::basket::SepetSatiri s;
+        basket::SepetSatiri s;
         s.stokKodu = stokKodu;
         s.miktar = miktar;
-        bx::basket::qrySepetInsert(m_db, m_user, s);
+        basket::qrySepetInsert(m_db, m_user, s);
         yazilanlar << stokKodu;
     }
 
 private:
-    bx::db::Connection &m_db;
-    const TProgramUser &m_user;
+    db::Connection &m_db;
+    const signin::TProgramUser &m_user;
 };
 
-inline QVariant deger(bx::db::Connection &c, const QString &sql, const QVariantList &degerler = {})
+inline QVariant deger(db::Connection &c, const QString &sql, const QVariantList &degerler = {})
 {
-    const bx::RowSetPtr r = c.runSqlite(sql, degerler);
+    const db::RowSetPtr r = c.runSqlite(sql, degerler);
     return r && r->rowCount() ? r->at(0, 0) : QVariant();
 }
 
-inline int sayi(bx::db::Connection &c, const QString &sql, const QVariantList &degerler = {})
+inline int tamSayi(db::Connection &c, const QString &sql, const QVariantList &degerler = {})
 {
     return deger(c, sql, degerler).toInt();
 }
 
 // Column values of a row set, in order.
-inline QStringList sutun(const bx::RowSetPtr &r, const QString &alan)
+inline QStringList sutun(const db::RowSetPtr &r, const QString &alan)
 {
     QStringList out;
     if (!r) return out;
     const int k = r->indexOf(alan);
-    for (int i = 0; i < r->rowCount(); ++i) out << bx::db::asText(r->at(i, k));
+    for (int i = 0; i < r->rowCount(); ++i) out << db::asText(r->at(i, k));
     return out;
 }
 
 // Stocks of two equivalence groups (91001: BXM1, BXM2, BXM5 without a price;
 // 91002: BXM3, BXM4) for the customer BXC1 of katalogVerisi.
-inline void muadilVerisi(bx::db::Connection &c)
+inline void muadilVerisi(db::Connection &c)
 {
     const char *ins = "INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, SATIS1, KDV_ORANI, BR1_PAYDA, BR2_PAYDA,"
                       " MUADILID) VALUES(?,?,?,?,?,?,?,?,?)";
@@ -67,11 +67,12 @@ inline void muadilVerisi(bx::db::Connection &c)
     c.runSqlite(ins, {"BXM3", "ZQYDISK SAG", "M-3", "BXMARKA2", 50.0, 20.0, 1.0, 1.0, 91002});
     c.runSqlite(ins, {"BXM4", "ZQYDISK SOL", "M-4", "BXMARKA2", 60.0, 20.0, 1.0, 1.0, 91002});
     c.runSqlite("INSERT INTO TB_STOKBAKIYE(STOK_KODU, STOK_BAKIYE, STOK_BAKIYE1, STOK_DURUM, STOK_DURUM1) VALUES"
-                "('BXM1', 12, 3, '1VAR', '2KRT'), ('BXM2', 0, 0, '5YOK', '5YOK'), ('BXM3', 4, 0, '2KRT', '5YOK')", {});
+                "('BXM1', 12, 3, '1VAR', '2KRT'), ('BXM2', 0, 0, '5YOK', '5YOK'), ('BXM3', 4, 0, '2KRT', '5YOK')",
+                {});
 }
 
 // A search page with no screen behind it.
-class SessizAramaView : public IAramaView {
+class SessizAramaView : public catalogue::IAramaView {
 public:
     void kriterleriGoster() override {}
     bool aramaSayfasiAcik() const override { return true; }
@@ -89,10 +90,10 @@ public:
 
 // A fresh database with the known rows, the customer BXC1 and recorded dialogs.
 struct EkOrtam {
-    bx::test::TestDatabase tdb;
-    std::unique_ptr<bx::db::Connection> db = tdb.connect();
-    TProgramUser user = musteri();
-    bx::test::ScriptedDialogs dialogs;
+    TestDatabase tdb;
+    std::unique_ptr<db::Connection> db = tdb.connect();
+    signin::TProgramUser user = musteri();
+    ScriptedDialogs dialogs;
     EkOrtam()
     {
         katalogVerisi(*db);
@@ -100,4 +101,4 @@ struct EkOrtam {
     }
 };
 
-} // namespace fixture
+} // namespace bx::test::fixture

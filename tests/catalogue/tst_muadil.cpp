@@ -7,7 +7,7 @@
 #include "catalogue/tamamlayicipenceresi.h"
 #include "catalogue/tamamlayicitanimlama.h"
 #include "ekfixture.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -17,7 +17,10 @@
 
 using namespace bx;
 using namespace bx::catalogue;
-using fixture::sayi;
+using namespace bx::dialogs;
+using namespace bx::signin;
+using namespace bx::test;
+using bx::test::fixture::tamSayi;
 
 namespace {
 
@@ -38,7 +41,7 @@ public:
 struct Ortam : fixture::EkOrtam {
     int sepet(const QString &kod) const
     {
-        return sayi(*db, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = ? AND stok_kodu = ?", {user.CariKodu, kod});
+        return tamSayi(*db, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = ? AND stok_kodu = ?", {user.CariKodu, kod});
     }
 };
 
@@ -66,13 +69,13 @@ void TstMuadil::pencere()
     Ortam o;
     fixture::SepetYazici sepet(*o.db, o.user);
     MuadilView v;
-    TMuadilAyar ayar;
+    MuadilAyar ayar;
     ayar.muadilId = "91001";
     ayar.durum[1] = true;
     ayar.bakiye[0] = true;
     ayar.bakiyeBaslik[0] = "MERKEZ";
     ayar.koliAdet = true;
-    TMuadilPenceresi p(*o.db, o.user, o.dialogs, sepet, v, ayar);
+    MuadilPenceresi p(*o.db, o.user, o.dialogs, sepet, v, ayar);
     p.goster();
     // A customer does not see the item without a price.
     QCOMPARE(fixture::sutun(p.liste().rows, "STOK_KODU"), (QStringList{"BXM1", "BXM2"}));
@@ -89,16 +92,16 @@ void TstMuadil::pencere()
     QVERIFY(l.columns[l.indexOf("br2_payda")].visible);
     QCOMPARE(l.columns[l.indexOf("STOK_BAKIYE")].caption, QString("MERKEZ"));
     QVERIFY(!l.columns[l.indexOf("STOK_BAKIYE1")].visible);
-    QVERIFY(l.columns[l.indexOf(TMuadilPenceresi::kMiktar)].editable);
+    QVERIFY(l.columns[l.indexOf(MuadilPenceresi::kMiktar)].editable);
 
     // A representative sees every member; an unknown or empty group nothing.
     TProgramUser pls = fixture::plasiyer();
-    TMuadilPenceresi p2(*o.db, pls, o.dialogs, sepet, v, ayar);
+    MuadilPenceresi p2(*o.db, pls, o.dialogs, sepet, v, ayar);
     p2.goster();
     QCOMPARE(fixture::sutun(p2.liste().rows, "STOK_KODU"), (QStringList{"BXM1", "BXM2", "BXM5"}));
     for (const char *id : {"", "0", "abc", "999999"}) {
         ayar.muadilId = QString::fromLatin1(id);
-        TMuadilPenceresi p3(*o.db, o.user, o.dialogs, sepet, v, ayar);
+        MuadilPenceresi p3(*o.db, o.user, o.dialogs, sepet, v, ayar);
         p3.goster();
         QCOMPARE(p3.satirSayisi(), 0);
     }
@@ -106,6 +109,7 @@ void TstMuadil::pencere()
 
 void TstMuadil::sepeteEkle_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kod");
     QTest::addColumn<double>("miktar");
     QTest::addColumn<bool>("plasiyer");
@@ -119,6 +123,7 @@ void TstMuadil::sepeteEkle_data()
     QTest::newRow("eksi") << "BXM1" << -5.0 << false << true << false << 0.0;
     QTest::newRow("minimum 0 bir sayılır") << "BXM2" << 3.0 << false << false << false << 3.0;
     QTest::newRow("plasiyer") << "BXM1" << 15.0 << true << false << false << 15.0;
+    // clang-format on
 }
 
 void TstMuadil::sepeteEkle()
@@ -133,9 +138,9 @@ void TstMuadil::sepeteEkle()
     if (plasiyer) o.user = fixture::plasiyer();
     fixture::SepetYazici sepet(*o.db, o.user);
     MuadilView v;
-    TMuadilAyar ayar;
+    MuadilAyar ayar;
     ayar.muadilId = "91001";
-    TMuadilPenceresi p(*o.db, o.user, o.dialogs, sepet, v, ayar);
+    MuadilPenceresi p(*o.db, o.user, o.dialogs, sepet, v, ayar);
     p.goster();
     const int satir = fixture::sutun(p.liste().rows, "STOK_KODU").indexOf(kod);
     QVERIFY(satir >= 0);
@@ -153,9 +158,10 @@ void TstMuadil::sepeteEkle()
     }
     // A new line every time, beside any line of the same stock.
     QCOMPARE(o.sepet(kod), once + 1);
-    const RowSetPtr r = o.db->runSqlite(
+    const db::RowSetPtr r = o.db->runSqlite(
         "SELECT miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk, kayit_id, sp_not, OZELFIYAT FROM tb_sepet"
-        " WHERE cari_kodu = ? AND stok_kodu = ? ORDER BY inckeyno DESC LIMIT 1", {o.user.CariKodu, kod});
+        " WHERE cari_kodu = ? AND stok_kodu = ? ORDER BY inckeyno DESC LIMIT 1",
+        {o.user.CariKodu, kod});
     QCOMPARE(r->at(0, 0).toDouble(), yazilan);
     QCOMPARE(r->at(0, 1).toString(), plasiyer ? QString("E") : QString("H"));
     QCOMPARE(r->at(0, 2).toString(), plasiyer ? QString("P01") : QString());
@@ -170,32 +176,34 @@ void TstMuadil::uygulamaKapali()
 {
     Ortam o;
     fixture::SessizAramaView v;
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     ayar.MuadilUygulama = false;
     TAramaSayfasi arama(*o.db, o.user, ayar, o.dialogs, v);
     arama.kriter().Hizli = "ZQX";
     arama.actBul();
     const QStringList once = fixture::kodlar(arama.qryListe());
-    const int kayit = sayi(*o.db, "SELECT COUNT(*) FROM TB_ARAMA");
+    const int kayit = tamSayi(*o.db, "SELECT COUNT(*) FROM TB_ARAMA");
     // BXT003 has no equivalents: "Muadillerini Göster" does nothing.
     arama.ciftTiklama(once.indexOf("BXT003"), "muadil");
     QCOMPARE(fixture::kodlar(arama.qryListe()), once);
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM TB_ARAMA"), kayit);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM TB_ARAMA"), kayit);
     QVERIFY(o.dialogs.shown.isEmpty());
     // BXT001 has: the equivalents search runs and is logged.
     arama.ciftTiklama(once.indexOf("BXT001"), "muadil");
     QCOMPARE(fixture::kodlar(arama.qryListe()), (QStringList{"BXT001", "BXT002"}));
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM TB_ARAMA"), kayit + 1);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM TB_ARAMA"), kayit + 1);
 }
 
 void TstMuadil::uyeListesi_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("kodlar");
     QTest::addColumn<QString>("beklenen");
     QTest::newRow("iki") << QStringList{"A", "B"} << " ('A','B')";
     QTest::newRow("tek") << QStringList{"BXT001"} << " ('BXT001')";
     QTest::newRow("tırnak") << QStringList{"O'NE", "X"} << " ('O''NE','X')";
     QTest::newRow("Türkçe") << QStringList{"ŞİŞ-ğ"} << QString::fromUtf8(" ('þÝþ-ð')");
+    // clang-format on
 }
 
 void TstMuadil::uyeListesi()
@@ -209,11 +217,11 @@ void TstMuadil::tamamlayiciAramasi()
 {
     Ortam o;
     fixture::SessizAramaView v;
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     TAramaSayfasi arama(*o.db, o.user, ayar, o.dialogs, v);
-    arama.kriter().Hizli = "ZQYBALATA";   // left over from an earlier search: cleared first
+    arama.kriter().Hizli = "ZQYBALATA"; // left over from an earlier search: cleared first
     Kapatan k;
-    TTamamlayiciPenceresi p(*o.db, arama, k);
+    TamamlayiciPenceresi p(*o.db, arama, k);
     p.goster("BXT001");
     QCOMPARE(fixture::sutun(p.liste().rows, "aciklama"), QStringList{"BX grup"});
     p.ciftTiklama(0);
@@ -226,6 +234,7 @@ void TstMuadil::tamamlayiciAramasi()
 
 void TstMuadil::hizliStok_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("marka");
     QTest::addColumn<QString>("id");
@@ -235,6 +244,7 @@ void TstMuadil::hizliStok_data()
     QTest::newRow("marka") << "ZQY" << "BXMARKA2" << "" << QStringList{"BXM3", "BXM4"};
     QTest::newRow("muadil id") << "" << "" << "91001" << QStringList{"BXM1", "BXM2", "BXM5"};
     QTest::newRow("yok") << "ZQYYOKBOYLE" << "" << "" << QStringList{};
+    // clang-format on
 }
 
 void TstMuadil::hizliStok()
@@ -244,7 +254,7 @@ void TstMuadil::hizliStok()
     QFETCH(QString, id);
     QFETCH(QStringList, beklenen);
     Ortam o;
-    TMuadilTanimlama t(*o.db, o.dialogs);
+    MuadilTanimlama t(*o.db, o.dialogs);
     t.hizliArama = metin;
     t.marka = marka;
     t.muadilId = id;
@@ -255,7 +265,7 @@ void TstMuadil::hizliStok()
 void TstMuadil::muadilYap()
 {
     Ortam o;
-    TMuadilTanimlama t(*o.db, o.dialogs);
+    MuadilTanimlama t(*o.db, o.dialogs);
     t.goster();
     QCOMPARE(t.markalar.first(), QString());
     QVERIFY(t.markalar.contains("BXMARKA2"));
@@ -267,13 +277,13 @@ void TstMuadil::muadilYap()
     t.bul();
     const QStringList kodlar = fixture::sutun(t.liste().rows, "STOK_KODU");
     QCOMPARE(kodlar, (QStringList{"BXM1", "BXM2", "BXM3", "BXM4", "BXM5"}));
-    const int enBuyuk = sayi(*o.db, "SELECT MAX(MUADILID) FROM TB_STOKSABIT");
+    const int enBuyuk = tamSayi(*o.db, "SELECT MAX(MUADILID) FROM TB_STOKSABIT");
 
     // "Hayır" changes nothing.
     o.dialogs.answers.clear();
     o.dialogs.answers << false;
     t.muadilYap({0, 2});
-    QCOMPARE(sayi(*o.db, "SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = 'BXM1'"), 91001);
+    QCOMPARE(tamSayi(*o.db, "SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = 'BXM1'"), 91001);
 
     // BXM1 of group 91001 and BXM3, BXM4 of 91002 become one new group.
     o.dialogs.clear();
@@ -283,10 +293,10 @@ void TstMuadil::muadilYap()
     QCOMPARE(o.dialogs.texts("sorgu"), QStringList{"Seçili stoklar muadil yapılacak eminmisiniz"});
     QCOMPARE(o.dialogs.texts(), QStringList{"Seçilen stoklar muadil yapıldı.."});
     QCOMPARE(o.dialogs.lastUyariKind(), int(UyariTip::Olumlu));
-    const RowSetPtr r = o.db->runSqlite("SELECT STOK_KODU, MUADILID FROM TB_STOKSABIT WHERE STOK_KODU LIKE 'BXM%' ORDER BY STOK_KODU", {});
+    const db::RowSetPtr r = o.db->runSqlite("SELECT STOK_KODU, MUADILID FROM TB_STOKSABIT WHERE STOK_KODU LIKE 'BXM%' ORDER BY STOK_KODU", {});
     QCOMPARE(fixture::sutun(r, "MUADILID"),
              (QStringList{QString::number(enBuyuk + 1), "91001", QString::number(enBuyuk + 1), QString::number(enBuyuk + 1), "91001"}));
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM TB_STOKSABIT WHERE MUADILID = 91002"), 0);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM TB_STOKSABIT WHERE MUADILID = 91002"), 0);
     // The list was searched again and shows the new ids.
     QCOMPARE(t.liste().rows->at(0, t.liste().rows->indexOf("MUADIL_KOD")).toInt(), enBuyuk + 1);
 
@@ -295,7 +305,7 @@ void TstMuadil::muadilYap()
     o.dialogs.answers << true;
     t.muadildenCikar({0, 1});
     QCOMPARE(o.dialogs.texts(), QStringList{"Seçilen stoklar muadillikten çıkarıldı.."});
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM TB_STOKSABIT WHERE STOK_KODU IN ('BXM1', 'BXM2') AND MUADILID = 0"), 2);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM TB_STOKSABIT WHERE STOK_KODU IN ('BXM1', 'BXM2') AND MUADILID = 0"), 2);
     // Nothing selected: nothing asked.
     o.dialogs.clear();
     t.muadilYap({});
@@ -338,9 +348,9 @@ void TstMuadil::eszamanliGruplar()
     QCOMPARE(QSet<int>(hepsi.begin(), hepsi.end()).size(), 40);
     auto c = tdb.connect();
     for (int i = 0; i < 80; i += 2) {
-        const int id = sayi(*c, "SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = ?", {stoklar[i]});
-        QCOMPARE(sayi(*c, "SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = ?", {stoklar[i + 1]}), id);
-        QCOMPARE(sayi(*c, "SELECT COUNT(*) FROM TB_STOKSABIT WHERE MUADILID = ?", {id}), 2);
+        const int id = tamSayi(*c, "SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = ?", {stoklar[i]});
+        QCOMPARE(tamSayi(*c, "SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = ?", {stoklar[i + 1]}), id);
+        QCOMPARE(tamSayi(*c, "SELECT COUNT(*) FROM TB_STOKSABIT WHERE MUADILID = ?", {id}), 2);
     }
 }
 
@@ -349,7 +359,7 @@ void TstMuadil::tamamlayiciTanimlama()
     Ortam o;
     o.db->runSqlite("DELETE FROM tb_tamamlayici_urundetay", {});
     o.db->runSqlite("DELETE FROM tb_tamamlayici_urun", {});
-    TTamamlayiciTanimlama t(*o.db, o.dialogs);
+    TamamlayiciTanimlama t(*o.db, o.dialogs);
     t.goster();
     QCOMPARE(t.grupSayisi(), 0);
     // No group yet: a member cannot be started.
@@ -358,7 +368,7 @@ void TstMuadil::tamamlayiciTanimlama()
     QCOMPARE(o.dialogs.lastUyariKind(), int(UyariTip::Dikkat));
 
     QVERIFY(!t.grupKaydet(-1, "  "));
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_tamamlayici_urun"), 0);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_tamamlayici_urun"), 0);
     QVERIFY(t.grupKaydet(-1, "FREN SETİ"));
     QVERIFY(t.grupKaydet(-1, "AYDINLATMA"));
     QCOMPARE(fixture::sutun(t.gruplar().rows, "aciklama"), (QStringList{"AYDINLATMA", "FREN SETİ"}));
@@ -369,7 +379,7 @@ void TstMuadil::tamamlayiciTanimlama()
 
     o.dialogs.clear();
     QVERIFY(t.uyeEklenebilir());
-    QVERIFY(!t.uyeKaydet(-1, "YOKBOYLESTOK"));   // refused without a word
+    QVERIFY(!t.uyeKaydet(-1, "YOKBOYLESTOK")); // refused without a word
     QVERIFY(!t.uyeKaydet(-1, ""));
     QVERIFY(o.dialogs.shown.isEmpty());
     QVERIFY(t.uyeKaydet(-1, "BXM1"));
@@ -403,7 +413,7 @@ void TstMuadil::tamamlayiciTanimlama()
     o.dialogs.answers << true;
     t.grupSil(t.odakGrup());
     QCOMPARE(fixture::sutun(t.gruplar().rows, "aciklama"), QStringList{"AYDINLATMA"});
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_tamamlayici_urundetay WHERE tamamlayici_id = ?", {fren}), 0);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_tamamlayici_urundetay WHERE tamamlayici_id = ?", {fren}), 0);
 }
 
 QTEST_GUILESS_MAIN(TstMuadil)

@@ -3,7 +3,7 @@
 #include "catalogue/arama.h"
 #include "catalogue/robotkelime.h"
 #include "ekfixture.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -11,7 +11,10 @@
 
 using namespace bx;
 using namespace bx::catalogue;
-using fixture::sayi;
+using namespace bx::dialogs;
+using namespace bx::signin;
+using namespace bx::test;
+using bx::test::fixture::tamSayi;
 
 namespace {
 
@@ -25,14 +28,14 @@ public:
 
 struct Ortam : fixture::EkOrtam {
     RobotView view;
-    TRobotKelime robot{*db, dialogs, view};
+    RobotKelime robot{*db, dialogs, view};
     int durumDegisti = 0;
     Ortam()
     {
         robot.stateChanged = [this] { ++durumDegisti; };
         robot.goster();
     }
-    int kayit(const QString &d) const { return sayi(*db, "SELECT COUNT(*) FROM tb_robot WHERE d_kelime = ?", {d}); }
+    int kayit(const QString &d) const { return tamSayi(*db, "SELECT COUNT(*) FROM tb_robot WHERE d_kelime = ?", {d}); }
     RecordButtons dugmeler() const { return recordButtons(robot.state(), robot.hasRecord()); }
 };
 
@@ -53,12 +56,14 @@ private slots:
 
 void TstRobotKelime::katla_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("girdi");
     QTest::addColumn<QString>("beklenen");
     QTest::newRow("hepsi") << "İĞŞıÇÖÜ" << "IGSICOU";
     QTest::newRow("BUJİ") << "BUJİ" << "BUJI";
     QTest::newRow("karışık") << "AMORTİSÖR, DEBRİYAJ ŞAFT" << "AMORTISOR, DEBRIYAJ SAFT";
     QTest::newRow("boş") << "" << "";
+    // clang-format on
 }
 
 void TstRobotKelime::katla()
@@ -81,7 +86,7 @@ void TstRobotKelime::yeniKayit()
     o.robot.setYanlisKelimeler("BUJI");
     o.robot.post();
     // Both words stored folded, with a plain I.
-    const RowSetPtr r = o.db->runSqlite("SELECT d_kelime, y_kelime FROM tb_robot ORDER BY inckeyno DESC LIMIT 1", {});
+    const db::RowSetPtr r = o.db->runSqlite("SELECT d_kelime, y_kelime FROM tb_robot ORDER BY inckeyno DESC LIMIT 1", {});
     QCOMPARE(r->at(0, 0).toString(), QString("BUJI"));
     QCOMPARE(r->at(0, 1).toString(), QString("BUJI"));
     // After the save: the box empty and focused, the list read again, no entry in edit.
@@ -104,11 +109,11 @@ void TstRobotKelime::yeniKayit()
 void TstRobotKelime::bosYanlisKelime()
 {
     Ortam o;
-    const int once = sayi(*o.db, "SELECT COUNT(*) FROM tb_robot");
+    const int once = tamSayi(*o.db, "SELECT COUNT(*) FROM tb_robot");
     o.robot.setDogruKelime("FILTRE");
     o.robot.dogruKelimeBirakildi();
     o.robot.post();
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_robot"), once);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_robot"), once);
     QVERIFY(o.dialogs.shown.isEmpty());
     // The entry stays in edit with its word.
     QCOMPARE(o.robot.state(), RecordState::Insert);
@@ -117,7 +122,7 @@ void TstRobotKelime::bosYanlisKelime()
     o.robot.setDogruKelime("");
     o.robot.setYanlisKelimeler("FLTR");
     o.robot.post();
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_robot"), once);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_robot"), once);
 }
 
 void TstRobotKelime::mevcutKelime()
@@ -205,7 +210,7 @@ void TstRobotKelime::aramaKullanir()
     Ortam o;
     o.db->runSqlite("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, MARKA, SATIS1) VALUES('BXR1', 'ZQRAMORTISOR ON', 'BXMARKA', 10)", {});
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     fixture::SessizAramaView v;
     TAramaSayfasi arama(*o.db, u, ayar, o.dialogs, v);
     arama.kriter().Hizli = "ZQRAMORTIZOR";

@@ -8,7 +8,7 @@
 #include "catalogue/surumprofili.h"
 #include "db/query.h"
 #include "ekfixture.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "settings/properties.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
@@ -18,6 +18,9 @@
 
 using namespace bx;
 using namespace bx::catalogue;
+using namespace bx::dialogs;
+using namespace bx::signin;
+using namespace bx::test;
 
 namespace {
 
@@ -33,7 +36,8 @@ public:
 
     ListDef *profilListesi(ProfilListesi l) override
     {
-        return l == ProfilListesi::Arama ? &arama : l == ProfilListesi::Sepet ? &sepet : nullptr;
+        return l == ProfilListesi::Arama ? &arama : l == ProfilListesi::Sepet ? &sepet
+                                                                              : nullptr;
     }
     void ogeGorunur(ProfilOgesi o, bool g) override { gorunur[o] = g; }
     void ogeEtkin(ProfilOgesi o, bool e) override { etkin[o] = e; }
@@ -45,7 +49,7 @@ public:
     bool bos() const
     {
         return gorunur.isEmpty() && etkin.isEmpty() && duzenlenebilir.isEmpty() && etiket.isEmpty() && renk.isEmpty()
-            && gorunum.isEmpty() && listeDegisti == 0;
+               && gorunum.isEmpty() && listeDegisti == 0;
     }
 };
 
@@ -61,8 +65,8 @@ TProgramUser kullanici(int tip, bool yedek = false)
 struct Izgara {
     db::Connection baglanti{QStringLiteral("kullanilmaz")};
     TProgramUser user = fixture::musteri();
-    TKatalogAyar ayar;
-    TSonucGrid grid{baglanti, user, ayar};
+    KatalogAyar ayar;
+    SonucGrid grid{baglanti, user, ayar};
 };
 
 // A basket list with the columns the profiles name.
@@ -132,11 +136,13 @@ void TstSurumProfili::profiller()
 
 void TstSurumProfili::dravik_data()
 {
+    // clang-format off
     QTest::addColumn<int>("tip");
     QTest::addColumn<bool>("sekmeGizli");
     QTest::newRow("müşteri") << 0 << true;
     QTest::newRow("plasiyer") << 1 << false;
     QTest::newRow("satış destek") << 2 << false;
+    // clang-format on
 }
 
 void TstSurumProfili::dravik()
@@ -170,7 +176,7 @@ void TstSurumProfili::salvik()
     auto c = tdb.connect();
     fixture::katalogVerisi(*c);
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     ayar.CompanyBr = "Salvik";
     test::ScriptedDialogs dialogs;
     fixture::SessizAramaView v;
@@ -186,11 +192,13 @@ void TstSurumProfili::salvik()
 
 void TstSurumProfili::bilinmeyen_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("anahtar");
     QTest::newRow("yok") << "Bilinmeyen";
     QTest::newRow("büyük küçük harf") << "dravik";
     QTest::newRow("boşluklu") << "Dravik ";
     QTest::newRow("boş") << "";
+    // clang-format on
 }
 
 void TstSurumProfili::bilinmeyen()
@@ -210,6 +218,7 @@ void TstSurumProfili::bilinmeyen()
 
 void TstSurumProfili::kolonlar_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("anahtar");
     QTest::addColumn<int>("tip");
     QTest::addColumn<bool>("yedek");
@@ -232,6 +241,7 @@ void TstSurumProfili::kolonlar_data()
                                          << QStringList{"stok_durum:-", "STOK_BAKIYE:+"};
     QTest::newRow("velmik müşteri") << "velmik" << 0 << false << QStringList{"stok_durum::+", "stok_bakiye::-"}
                                     << QStringList{"stok_durum:+", "stok_durum1:+"};
+    // clang-format on
 }
 
 void TstSurumProfili::kolonlar()
@@ -275,23 +285,23 @@ void TstSurumProfili::bayraklariGecer()
     fixture::katalogVerisi(*c);
     c->runSqlite("UPDATE TB_CARISABIT SET KL_KOLIADEDI = 0, kl_bakiye = 0 WHERE CARI_KOD = 'BXC1'", {});
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
-    TSonucGrid grid(*c, u, ayar);
-    TKolonAyar kolonAyar(*c, u, ayar, grid.liste());
+    KatalogAyar ayar;
+    SonucGrid grid(*c, u, ayar);
+    KolonAyar kolonAyar(*c, u, ayar, grid.liste());
     // The profile's columns are applied after every configuration of the flags.
-    kolonAyar.uygulayiciEkle([&](const TKolonBayraklari &) {
+    kolonAyar.uygulayiciEkle([&](const KolonBayraklari &) {
         surumProfiliKolonlari("Korvex", u, ProfilListesi::Arama, grid.liste());
         surumProfiliKolonlari("Gorvix", u, ProfilListesi::Arama, grid.liste());
     });
     kolonAyar.GetGridValues();
     const ListDef &l = grid.liste();
-    QVERIFY(l.columns[l.indexOf("br2_payda")].visible);   // flag 0, profile shows it
+    QVERIFY(l.columns[l.indexOf("br2_payda")].visible); // flag 0, profile shows it
     const ListColumn &aciklama = l.columns[l.indexOf("ACIKLAMA")];
     QVERIFY(aciklama.visible);
     QCOMPARE(aciklama.caption, QString());
     QCOMPARE(aciklama.width, 30);
     QCOMPARE(aciklama.align, Align::Center);
-    QVERIFY(aciklama.style && aciklama.style(RowSet(QStringList{"ACIKLAMA"}), 0).bold);
+    QVERIFY(aciklama.style && aciklama.style(db::RowSet(QStringList{"ACIKLAMA"}), 0).bold);
     // Gorvix: depot balances follow the main balance, hidden by the flag.
     QVERIFY(!l.columns[l.indexOf("stok_bakiye1")].visible);
     c->runSqlite("UPDATE TB_CARISABIT SET kl_bakiye = 1 WHERE CARI_KOD = 'BXC1'", {});
@@ -303,6 +313,7 @@ void TstSurumProfili::bayraklariGecer()
 
 void TstSurumProfili::konum_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("anahtar");
     QTest::addColumn<QString>("alan");
     QTest::addColumn<int>("sira");        // among the visible columns; -1: check "onceki"
@@ -311,6 +322,7 @@ void TstSurumProfili::konum_data()
     QTest::newRow("wexlor araç 2") << "wexlor" << "arac_marka" << 2 << "";
     QTest::newRow("Quorel üretici 2") << "Quorel" << "uretici_kodu" << 2 << "";
     QTest::newRow("sorbel açıklama fiyattan önce") << "sorbel" << "ACIKLAMA" << -1 << "LISTE_FIAT";
+    // clang-format on
 }
 
 void TstSurumProfili::konum()
@@ -331,6 +343,7 @@ void TstSurumProfili::konum()
 
 void TstSurumProfili::ayarlar_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("anahtar");
     QTest::addColumn<QString>("arayiniz");
     QTest::addColumn<bool>("ipucu");
@@ -340,6 +353,7 @@ void TstSurumProfili::ayarlar_data()
     QTest::newRow("Nalvor") << "Nalvor" << "Arayınız.." << false;
     QTest::newRow("orvest") << "orvest" << "Arayınız.." << false;
     QTest::newRow("bilinmeyen") << "Yok" << "Arayınız.." << true;
+    // clang-format on
 }
 
 void TstSurumProfili::ayarlar()
@@ -347,13 +361,13 @@ void TstSurumProfili::ayarlar()
     QFETCH(QString, anahtar);
     QFETCH(QString, arayiniz);
     QFETCH(bool, ipucu);
-    TProperties p;
+    settings::TProperties p;
     p.FCompanyBr = anahtar;
-    const TKatalogAyar a = katalogAyar(p);
+    const KatalogAyar a = katalogAyar(p);
     QCOMPARE(a.CompanyBr, anahtar);
     QCOMPARE(a.ArayinizCaption, arayiniz);
     QCOMPARE(a.ListeFiyatIpucu, ipucu);
-    QCOMPARE(katalog::stokDurumMetni("3ARA", a), arayiniz);
+    QCOMPARE(stokDurumMetni("3ARA", a), arayiniz);
 }
 
 void TstSurumProfili::listeKolonlari()
@@ -364,7 +378,7 @@ void TstSurumProfili::listeKolonlari()
     fixture::katalogVerisi(*c);
     c->runSqlite("UPDATE TB_STOKSABIT SET KULL1S = 'K-001' WHERE STOK_KODU = 'BXT001'", {});
     for (const char *proc : {"ap_Liste", "ap_ListeNew"}) {
-        TListeParametre p;
+        ListeParametre p;
         p.METIN = "ZQX";
         p.CARIKOD = "BXC1";
         db::Query q(*c, QStringLiteral("EXEC ") + QLatin1String(proc) + kListeParametreleri);

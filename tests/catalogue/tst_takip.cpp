@@ -6,7 +6,7 @@
 #include "catalogue/takiplistesikontrol.h"
 #include "catalogue/takiplistesineekle.h"
 #include "ekfixture.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -15,7 +15,10 @@
 
 using namespace bx;
 using namespace bx::catalogue;
-using fixture::sayi;
+using namespace bx::dialogs;
+using namespace bx::signin;
+using namespace bx::test;
+using bx::test::fixture::tamSayi;
 
 namespace {
 
@@ -25,8 +28,8 @@ public:
     QTimer *zamanlayici = nullptr;
     QList<QStringList> gosterilen;
     QList<bool> zamanlayiciCalisiyordu;
-    std::function<void(TTakipGelenler &)> yap;
-    void gelenleriGoster(TTakipGelenler &g) override
+    std::function<void(TakipGelenler &)> yap;
+    void gelenleriGoster(TakipGelenler &g) override
     {
         gosterilen << fixture::sutun(g.liste().rows, "stok_kodu");
         zamanlayiciCalisiyordu << (zamanlayici && zamanlayici->isActive());
@@ -38,7 +41,8 @@ struct Ortam : fixture::EkOrtam {
     Ortam()
     {
         db->runSqlite("INSERT INTO TB_CARISABIT(CARI_KOD, CARI_ISIM, KOSUL_KODU, PLASIYER_KODU) VALUES"
-                      "('BXC2', 'İkinci Cari', 'BXK', 'P01'), ('BXC3', 'Üçüncü Cari', 'BXK', 'P02')", {});
+                      "('BXC2', 'İkinci Cari', 'BXK', 'P01'), ('BXC3', 'Üçüncü Cari', 'BXK', 'P02')",
+                      {});
         db->runSqlite("UPDATE TB_CARISABIT SET PLASIYER_KODU = 'P02' WHERE CARI_KOD = 'BXC1'", {});
         db->runSqlite("INSERT INTO TB_STOKBAKIYE(STOK_KODU, STOK_BAKIYE, STOK_DURUM) VALUES('BXM4', 0, '3YOL')", {});
     }
@@ -48,7 +52,7 @@ struct Ortam : fixture::EkOrtam {
     }
     int takipSayisi(const QString &cari) const
     {
-        return sayi(*db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE CARI_KODU = ?", {cari});
+        return tamSayi(*db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE CARI_KODU = ?", {cari});
     }
 };
 
@@ -72,6 +76,7 @@ private slots:
 
 void TstTakip::takibeEkle_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("cari");
     QTest::addColumn<QString>("kod");
     QTest::addColumn<double>("miktar");
@@ -82,6 +87,7 @@ void TstTakip::takibeEkle_data()
     QTest::newRow("başka cari aynı stok") << "BXC3" << "BXT002" << 1.0 << true << "";
     QTest::newRow("miktar sıfır") << "BXC2" << "BXT002" << 0.0 << false << "";
     QTest::newRow("miktar eksi") << "BXC2" << "BXT002" << -2.0 << false << "";
+    // clang-format on
 }
 
 void TstTakip::takibeEkle()
@@ -95,7 +101,7 @@ void TstTakip::takibeEkle()
     o.takip("BXC1", "BXT002", 2);
     o.user.CariKodu = cari;
     const int once = o.takipSayisi(cari);
-    TTakipListesineEkle e(*o.db, o.user, o.dialogs, kod, "HAVA FILTRESI");
+    TakipListesineEkle e(*o.db, o.user, o.dialogs, kod, "HAVA FILTRESI");
     e.miktar = miktar;
     QCOMPARE(e.takibeEkle(), eklendi);
     QCOMPARE(o.takipSayisi(cari), once + (eklendi ? 1 : 0));
@@ -113,8 +119,8 @@ void TstTakip::gelenler()
     fixture::SepetYazici sepet(*o.db, o.user);
     // BXT001 "1VAR", BXT003 "2KRT", BXT002 "5YOK", BXM4 "3YOL".
     for (const char *kod : {"BXT001", "BXT002", "BXT003", "BXM4"}) o.takip("BXC1", QLatin1String(kod), 3);
-    o.takip("BXC2", "BXT001", 1);   // another customer's entry
-    TTakipGelenler g(*o.db, o.user, o.dialogs, sepet);
+    o.takip("BXC2", "BXT001", 1); // another customer's entry
+    TakipGelenler g(*o.db, o.user, o.dialogs, sepet);
     QVERIFY(g.ac());
     QStringList kodlar = fixture::sutun(g.liste().rows, "stok_kodu");
     kodlar.sort();
@@ -134,7 +140,7 @@ void TstTakip::gelenler()
 
     TProgramUser bos = o.user;
     bos.CariKodu = "BXC3";
-    TTakipGelenler yok(*o.db, bos, o.dialogs, sepet);
+    TakipGelenler yok(*o.db, bos, o.dialogs, sepet);
     QVERIFY(!yok.ac());
 }
 
@@ -144,22 +150,22 @@ void TstTakip::sepeteEkle()
     fixture::SepetYazici sepet(*o.db, o.user);
     o.takip("BXC1", "BXT001", 6);
     o.takip("BXC1", "BXT003", 2);
-    const int sepetOnce = sayi(*o.db, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'BXC1'");
-    TTakipGelenler g(*o.db, o.user, o.dialogs, sepet);
+    const int sepetOnce = tamSayi(*o.db, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'BXC1'");
+    TakipGelenler g(*o.db, o.user, o.dialogs, sepet);
     QVERIFY(g.ac());
     // Nothing ticked: the window stays with the message.
     QVERIFY(!g.sepeteEkle());
     QCOMPARE(o.dialogs.texts(), QStringList{"Sepete ekleme istediğiniz satırları Onaylamalısınız..."});
     QCOMPARE(o.dialogs.lastUyariKind(), int(UyariTip::Dikkat));
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'BXC1'"), sepetOnce);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'BXC1'"), sepetOnce);
 
     // A tick is saved when the focus moves on.
     const int satir = fixture::sutun(g.liste().rows, "stok_kodu").indexOf("BXT001");
     g.onayDegistir(satir, true);
     QVERIFY(g.duzenleniyor());
-    QCOMPARE(sayi(*o.db, "SELECT onay FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT001'"), 0);
+    QCOMPARE(tamSayi(*o.db, "SELECT onay FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT001'"), 0);
     g.onayPost();
-    QCOMPARE(sayi(*o.db, "SELECT onay FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT001'"), 1);
+    QCOMPARE(tamSayi(*o.db, "SELECT onay FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT001'"), 1);
 
     o.dialogs.clear();
     QVERIFY(g.sepeteEkle());
@@ -167,15 +173,15 @@ void TstTakip::sepeteEkle()
     QCOMPARE(o.dialogs.lastUyariKind(), int(UyariTip::Olumlu));
     QCOMPARE(sepet.yazilanlar, QStringList{"BXT001"});
     QCOMPARE(fixture::deger(*o.db, "SELECT miktar FROM tb_sepet WHERE cari_kodu = 'BXC1' ORDER BY inckeyno DESC").toDouble(), 6.0);
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT001'"), 0);
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT003'"), 1);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT001'"), 0);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT003'"), 1);
 
     // A tick left pending is saved before the move; a failing basket write keeps its entry.
     QVERIFY(g.ac());
     g.onayDegistir(0, true);
     o.db->runSqlite("CREATE TRIGGER bx_test_sepet BEFORE INSERT ON tb_sepet BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END", {});
     QVERIFY_THROWS_EXCEPTION(std::exception, g.sepeteEkle());
-    QCOMPARE(sayi(*o.db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT003' AND onay = 1"), 1);
+    QCOMPARE(tamSayi(*o.db, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE STOK_KODU = 'BXT003' AND onay = 1"), 1);
 }
 
 void TstTakip::denetim()
@@ -187,7 +193,7 @@ void TstTakip::denetim()
     t.start();
     GelenView v;
     v.zamanlayici = &t;
-    TTakipListesiDenetimi d(*o.db, o.user, o.dialogs, sepet, t, v);
+    TakipListesiDenetimi d(*o.db, o.user, o.dialogs, sepet, t, v);
     // Nothing has arrived: no window, the timer runs on.
     o.takip("BXC1", "BXT002", 1);
     QVERIFY(d.denetle());
@@ -196,7 +202,7 @@ void TstTakip::denetim()
 
     // The followed stock arrives: the next check shows it with the timer stopped.
     o.db->runSqlite("UPDATE TB_STOKBAKIYE SET STOK_DURUM = '2KRT', STOK_BAKIYE = 1 WHERE STOK_KODU = 'BXT002'", {});
-    v.yap = [](TTakipGelenler &g) {
+    v.yap = [](TakipGelenler &g) {
         g.onayDegistir(0, true);
         QVERIFY(g.sepeteEkle());
     };
@@ -216,7 +222,7 @@ void TstTakip::denetimHatasi()
     t.setInterval(3600000);
     t.start();
     GelenView v;
-    TTakipListesiDenetimi d(*o.db, o.user, o.dialogs, sepet, t, v);
+    TakipListesiDenetimi d(*o.db, o.user, o.dialogs, sepet, t, v);
     o.db->runSqlite("ALTER TABLE tb_stoktakiplistesi RENAME TO bx_test_takip", {});
     // Silent, and the timer stays stopped.
     QVERIFY(!d.denetle());
@@ -237,7 +243,7 @@ void TstTakip::plasiyerCalistigiCari()
     o.takip("BXC2", "BXT003", 5);
     TProgramUser pls = fixture::plasiyer();
     pls.CariKodu = "BXC2";
-    TTakipGelenler g(*o.db, pls, o.dialogs, sepet);
+    TakipGelenler g(*o.db, pls, o.dialogs, sepet);
     QVERIFY(g.ac());
     QCOMPARE(fixture::sutun(g.liste().rows, "stok_kodu"), QStringList{"BXT003"});
 }
@@ -248,7 +254,7 @@ void TstTakip::kendiListesi()
     o.takip("BXC1", "BXT002", 3);
     o.takip("BXC1", "BXT001", 1);
     o.takip("BXC2", "BXT003", 1);
-    TTakipListesi l(*o.db, o.user, o.dialogs);
+    TakipListesi l(*o.db, o.user, o.dialogs);
     l.ac();
     QCOMPARE(fixture::sutun(l.liste().rows, "stok_kodu"), (QStringList{"BXT002", "BXT001"}));
     QCOMPARE(fixture::sutun(l.liste().rows, "stok_Adi"), (QStringList{"HAVA FILTRESI", "YAĞ FİLTRESİ ÖZEL"}));
@@ -264,11 +270,13 @@ void TstTakip::kendiListesi()
 
 void TstTakip::kontrol_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("plasiyer");
     QTest::addColumn<QStringList>("cariler");
     QTest::newRow("kodsuz: herkes") << "" << QStringList{"BXC1", "BXC2", "BXC3"};
     QTest::newRow("P01") << "P01" << QStringList{"BXC2"};
     QTest::newRow("P02") << "P02" << QStringList{"BXC1", "BXC3"};
+    // clang-format on
 }
 
 void TstTakip::kontrol()
@@ -282,12 +290,12 @@ void TstTakip::kontrol()
     o.takip("BXC3", "BXT002", 3);
     TProgramUser pls = fixture::plasiyer();
     pls.CariPlasiyerKodu = plasiyer;
-    TTakipListesiKontrol k(*o.db, pls);
+    TakipListesiKontrol k(*o.db, pls);
     k.yenile();
     QStringList bulunan = fixture::sutun(k.liste().rows, "cari_kod");
     bulunan.sort();
     QCOMPARE(bulunan, cariler);
-    const RowSetPtr r = k.liste().rows;
+    const db::RowSetPtr r = k.liste().rows;
     for (const char *alan : {"cari_isim", "stok_adi", "URETICI_KODU", "PLASIYER_KODU", "KAYIT_ZAMANI", "marka", "STOK_BAKIYE",
                              "LISTE_FIAT", "miktar"})
         QVERIFY2(r->indexOf(QLatin1String(alan)) >= 0, alan);
@@ -303,10 +311,10 @@ void TstTakip::demoVerisi()
     QCOMPARE(u.CariKodu, QString("120.01.0001"));
     test::ScriptedDialogs dialogs;
     fixture::SepetYazici sepet(*c, u);
-    TTakipGelenler g(*c, u, dialogs, sepet);
+    TakipGelenler g(*c, u, dialogs, sepet);
     QVERIFY(g.ac());
     QCOMPARE(g.satirSayisi(), 4);
-    QVERIFY(sayi(*c, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE CARI_KODU = ?", {u.CariKodu}) > 4);
+    QVERIFY(tamSayi(*c, "SELECT COUNT(*) FROM tb_stoktakiplistesi WHERE CARI_KODU = ?", {u.CariKodu}) > 4);
 }
 
 QTEST_GUILESS_MAIN(TstTakip)

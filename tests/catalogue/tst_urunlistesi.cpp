@@ -3,7 +3,7 @@
 #include "catalogue/kataloglistesi.h"
 #include "catalogue/urunlistesi.h"
 #include "ekfixture.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -11,7 +11,10 @@
 
 using namespace bx;
 using namespace bx::catalogue;
-using fixture::sayi;
+using namespace bx::dialogs;
+using namespace bx::signin;
+using namespace bx::test;
+using bx::test::fixture::tamSayi;
 
 namespace {
 
@@ -53,16 +56,16 @@ struct Ortam : fixture::EkOrtam {
         db->runSqlite("UPDATE TB_STOKBAKIYE SET SON_CIKIS = ? WHERE STOK_KODU = 'BXT003'", {gun(-1)});
         db->runSqlite("UPDATE TB_STOKSABIT SET ASGARI_STOK = 8, AZAMI_STOK = 50 WHERE STOK_KODU IN ('BXT001', 'BXT003')", {});
     }
-    std::unique_ptr<TUrunListesi> liste(UrunListesiTuru tur)
+    std::unique_ptr<UrunListesi> liste(UrunListesiTuru tur)
     {
-        return std::make_unique<TUrunListesi>(tur, *db, user, dialogs, view, false, [this] { return giris; });
+        return std::make_unique<UrunListesi>(tur, *db, user, dialogs, view, false, [this] { return giris; });
     }
 };
 
-QStringList bizimkiler(const TUrunListesi &l)
+QStringList bizimkiler(const UrunListesi &l)
 {
     QStringList out;
-    for (const QString &k : fixture::sutun(const_cast<TUrunListesi &>(l).liste().rows, "stok_kodu"))
+    for (const QString &k : fixture::sutun(const_cast<UrunListesi &>(l).liste().rows, "stok_kodu"))
         if (k.startsWith("BXT")) out << k;
     return out;
 }
@@ -87,6 +90,7 @@ private slots:
 
 void TstUrunListesi::bugunGiren_data()
 {
+    // clang-format off
     QTest::addColumn<QDate>("ilk");
     QTest::addColumn<QDate>("son");
     QTest::addColumn<bool>("reddedildi");
@@ -95,6 +99,7 @@ void TstUrunListesi::bugunGiren_data()
     QTest::newRow("1-12 Mart: 11 gün") << QDate(2026, 3, 1) << QDate(2026, 3, 12) << true << QStringList{};
     QTest::newRow("aynı gün") << QDate(2026, 3, 12) << QDate(2026, 3, 12) << false << QStringList{"BXT002"};
     QTest::newRow("ters aralık reddedilmez") << QDate(2026, 3, 12) << QDate(2026, 3, 1) << false << QStringList{};
+    // clang-format on
 }
 
 void TstUrunListesi::bugunGiren()
@@ -110,14 +115,14 @@ void TstUrunListesi::bugunGiren()
     QCOMPARE(l->son, QDate::currentDate());
     l->getir();
     QCOMPARE(bizimkiler(*l), QStringList{"BXT003"});
-    const RowSetPtr onceki = l->liste().rows;
+    const db::RowSetPtr onceki = l->liste().rows;
     l->ilk = ilk;
     l->son = son;
     l->getir();
     if (reddedildi) {
         QCOMPARE(o.dialogs.texts(), QStringList{"En Fazla 10 Gün aralık sorgulayabilirsiniz..."});
         QCOMPARE(o.dialogs.lastUyariKind(), int(UyariTip::Dikkat));
-        QCOMPARE(l->liste().rows, onceki);   // no statement ran
+        QCOMPARE(l->liste().rows, onceki); // no statement ran
         return;
     }
     QVERIFY(o.dialogs.shown.isEmpty());
@@ -135,7 +140,7 @@ void TstUrunListesi::gunSayisi()
     QCOMPARE(bizimkiler(*l), QStringList{"BXT001"});
     QCOMPARE(db::asFloat(l->deger(fixture::sutun(l->liste().rows, "stok_kodu").indexOf("BXT001"), "FIAT1")), 180.0);
     // Changing the day count does not reload the list; "Getir" does.
-    const RowSetPtr onceki = l->liste().rows;
+    const db::RowSetPtr onceki = l->liste().rows;
     l->gun = 30;
     QCOMPARE(l->liste().rows, onceki);
     QCOMPARE(bizimkiler(*l), QStringList{"BXT001"});
@@ -146,6 +151,7 @@ void TstUrunListesi::gunSayisi()
 
 void TstUrunListesi::listeler_data()
 {
+    // clang-format off
     QTest::addColumn<int>("tur");
     QTest::addColumn<int>("gun");
     QTest::addColumn<QStringList>("beklenen");
@@ -161,6 +167,7 @@ void TstUrunListesi::listeler_data()
     QTest::newRow("fiyatı değişen") << int(UrunListesiTuru::FiyatiDegisen) << 10 << QStringList{"BXT001"}
                                     << QStringList{"IMG", "stok_kodu", "stok_adi", "URETICI_KODU", "stok_durum", "marka",
                                                    "arac_marka", "FIAT1", "LISTE_FIAT"};
+    // clang-format on
 }
 
 void TstUrunListesi::listeler()
@@ -195,12 +202,13 @@ void TstUrunListesi::oturumYok()
     QVERIFY(l->acik());
     // "Araç" follows the company setting.
     QVERIFY(!l->liste().columns[l->liste().indexOf("arac_marka")].visible);
-    TUrunListesi arac(UrunListesiTuru::CokSatan, *o.db, o.user, o.dialogs, o.view, true, {});
+    UrunListesi arac(UrunListesiTuru::CokSatan, *o.db, o.user, o.dialogs, o.view, true, {});
     QVERIFY(arac.liste().columns[arac.liste().indexOf("arac_marka")].visible);
 }
 
 void TstUrunListesi::satirEylemleri_data()
 {
+    // clang-format off
     QTest::addColumn<int>("tur");
     QTest::addColumn<QString>("alan");
     QTest::addColumn<bool>("enter");
@@ -217,6 +225,7 @@ void TstUrunListesi::satirEylemleri_data()
     QTest::newRow("hareketsiz, Enter") << int(UrunListesiTuru::HareketsizStok) << "" << true << sepet;
     QTest::newRow("kritik, çift tık") << int(UrunListesiTuru::KritikStok) << "stok_adi" << false << "";
     QTest::newRow("kritik, Enter") << int(UrunListesiTuru::KritikStok) << "" << true << "";
+    // clang-format on
 }
 
 void TstUrunListesi::satirEylemleri()
@@ -268,9 +277,10 @@ void TstUrunListesi::kataloglar()
     o.db->runSqlite("DELETE FROM TB_KATALOG", {});
     o.db->runSqlite("INSERT INTO TB_KATALOG(katalogisim, katalogadres) VALUES"
                     "('Fren', 'https://katalog.ornek.com.tr/fren'), ('Yerel dosya', 'file:///etc/passwd'),"
-                    "('Betik', 'javascript:alert(1)'), ('Düz', 'http://127.0.0.1:8080/k')", {});
+                    "('Betik', 'javascript:alert(1)'), ('Düz', 'http://127.0.0.1:8080/k')",
+                    {});
     KatalogView v;
-    TKatalogListesi k(*o.db, o.dialogs, v);
+    KatalogListesi k(*o.db, o.dialogs, v);
     QVERIFY(!k.yuklendi());
     k.yukle();
     QCOMPARE(fixture::sutun(k.liste().rows, "katalogisim"), (QStringList{"Fren", "Yerel dosya", "Betik", "Düz"}));
@@ -298,12 +308,12 @@ void TstUrunListesi::demoVerisi()
     ListeView v;
     for (UrunListesiTuru t : {UrunListesiTuru::BugunGiren, UrunListesiTuru::CokSatan, UrunListesiTuru::FiyatiDegisen,
                               UrunListesiTuru::HareketsizStok, UrunListesiTuru::KritikStok}) {
-        TUrunListesi l(t, *c, u, dialogs, v, true, {});
+        UrunListesi l(t, *c, u, dialogs, v, true, {});
         l.getir();
         QVERIFY2(l.satirSayisi() > 0, qPrintable(l.liste().name));
     }
     KatalogView kv;
-    TKatalogListesi k(*c, dialogs, kv);
+    KatalogListesi k(*c, dialogs, kv);
     k.yukle();
     QVERIFY(k.satirSayisi() > 0);
 }
