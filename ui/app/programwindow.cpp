@@ -12,6 +12,8 @@
 #include "ui/app/frmlistemain.h"
 #include "ui/basket/sepetmodulu.h"
 #include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/catalogue/katalogekleri.h"
+#include "ui/basket/sepetsayfasi.h"
 #include "ui/common/frmhata.h"
 #include "ui/common/widgetdialogs.h"
 
@@ -65,6 +67,14 @@ void ProgramWindow::sayfalariKur()
     m_sepet = new SepetModulu(ana, ctx, m_program.stok());
     // Double click / Enter on a search row opens the basket line editor.
     m_arama->setSepetIslemleri(m_sepet);
+
+    // Catalogue extras: equivalents (from the result list and the basket's "M"),
+    // complementary groups and the follow list.
+    auto *ekler = new KatalogEkleri(ctx, ana, *m_arama);
+    QObject::connect(m_sepet->sepetSayfasi(), &SepetSayfasi::muadilIstendi, ekler, &KatalogEkleri::muadilGoster);
+    QObject::connect(ekler, &KatalogEkleri::sepetDegisti, m_sepet, [this, &ana] {
+        if (ana.aktifSayfa() == AnaSayfa::Sepet) m_sepet->sepetSayfasi()->sayfaAcildi();
+    });
 
     // Accounts: "Ortalama Vade Hesabı".
     QObject::connect(&ana, &AnaPencere::ortalamaVadeIstendi, &ana, [&ana] {

@@ -612,6 +612,7 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
 {
     const bool var = satir >= 0 && m_arama->sonucAcik();
     const QString kod = var ? m_arama->deger(satir, QStringLiteral("stok_kodu")) : QString();
+    const QString ad = var ? m_arama->deger(satir, QStringLiteral("stok_adi")) : QString();
     auto ekle = [&](const QString &baslik, const QKeySequence &k, auto &&is) {
         QAction *a = menu.addAction(baslik);
         a->setObjectName(baslik);
@@ -619,7 +620,7 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
         connect(a, &QAction::triggered, this, is);
         return a;
     };
-    ekle(QStringLiteral("Takip Listesine Ekle"), {}, [this, kod] { if (!kod.isEmpty()) emit takipListesineEkle(kod); })
+    ekle(QStringLiteral("Takip Listesine Ekle"), {}, [this, kod, ad] { if (!kod.isEmpty()) emit takipListesineEkle(kod, ad); })
         ->setEnabled(var);
     ekle(QStringLiteral("Alan Ayarları"), {}, [this] { alanAyarlariAc(); });
     ekle(QStringLiteral("Resim Göster"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { resimGosterKisayol(); })
@@ -763,12 +764,12 @@ void KatalogAramaSayfasi::SepeteEkle(const QString &stokKodu, const QString &gon
 
 void KatalogAramaSayfasi::muadilPenceresi(const QString &stokKodu, const QString &muadilKod)
 {
-    if (m_sepet) m_sepet->muadilPenceresi(stokKodu, muadilKod);
+    if (m_ekler) m_ekler->muadilPenceresi(stokKodu, muadilKod);
 }
 
 void KatalogAramaSayfasi::tamamlayiciPenceresi(const QString &stokKodu)
 {
-    if (m_sepet) m_sepet->tamamlayiciPenceresi(stokKodu);
+    if (m_ekler) m_ekler->tamamlayiciPenceresi(stokKodu);
 }
 
 void KatalogAramaSayfasi::resimGoster(const QString &stokKodu, const QString &stokAdi, bool listeBagli)

@@ -39,8 +39,12 @@ public:
     catalogue::TAramaSayfasi &arama() { return *m_arama; }
     catalogue::KolonAyar &kolonAyar() { return *m_kolonAyar; }
     const catalogue::KatalogAyar &ayar() const { return m_ayar; }
-    // The basket fills the add-to-basket entry (and, later, the equivalents windows).
+    // The basket fills the add-to-basket entry.
     void setSepetIslemleri(catalogue::IKatalogIslemleri *islemler) { m_sepet = islemler; }
+    // The equivalents and complementary windows.
+    void setEkIslemler(catalogue::IKatalogIslemleri *islemler) { m_ekler = islemler; }
+    // Runs a piece of work behind the waiting indicator, errors to the error capture.
+    void islemYap(const std::function<void()> &is);
     // Other lists (basket, order balances) follow the column configuration.
     void kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u);
 
@@ -95,7 +99,7 @@ public:
 
 signals:
     // Entries whose screens belong to other features.
-    void takipListesineEkle(const QString &stokKodu);
+    void takipListesineEkle(const QString &stokKodu, const QString &stokAdi);
     void cariBazdaStokHareket(const QString &stokKodu);
     void stokHareket(const QString &stokKodu);
 
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<catalogue::OemSayfasi> m_oem;
     QList<catalogue::KolonAyar::Uygulayici> m_uygulayicilar;
     catalogue::IKatalogIslemleri *m_sepet = nullptr;
+    catalogue::IKatalogIslemleri *m_ekler = nullptr;
     QPointer<KatalogResimPenceresi> m_resim;
     KatalogOemFiyatSayfasi *m_oemFiyat = nullptr;
     QList<QLabel *> m_panelEtiket, m_panelDeger; // list price, 7 discounts, net, net with tax
@@ -125,7 +130,6 @@ private:
     void anaPencereBaglantilari();
     void panelDegerleri();
     void baglamMenusu(QMenu &menu, int satir);
-    void islemYap(const std::function<void()> &is);
 
     // IKatalogIslemleri: what the result list asks of the other pages.
     void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri) override;
