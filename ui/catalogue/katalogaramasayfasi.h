@@ -3,12 +3,14 @@
 // legend bar and product information panel, and the "OEM Numaraları" page.
 // Everything it decides is in TAramaSayfasi; this class shows it.
 #include "catalogue/arama.h"
+#include "catalogue/surumprofili.h"
 #include "catalogue/kolonayar.h"
 #include "catalogue/urunbilgi.h"
 #include "ui/catalogue/katalogpencereler.h"
 #include "ui/common/anapencere.h"
 
 #include <QPointer>
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -47,6 +49,8 @@ public:
     void islemYap(const std::function<void()> &is);
     // Other lists (basket, order balances) follow the column configuration.
     void kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u);
+    // Last word on the result list's columns, after the user's column flags (the edition profile).
+    void setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f);
 
     // After sign-in: settings, criteria lists, column configuration.
     void oturumAcildi();
@@ -72,6 +76,13 @@ public:
         *cmbAltGrup2;
     QLineEdit *edtHizli;
     QCheckBox *chkKampanya, *chkYeni;
+    // Criteria only some editions show.
+    QLineEdit *edtOrjinalKodu, *edtGrupKodu;
+    QCheckBox *chkYedek;
+    QPushButton *btnFirsat;
+    // A criterion's box and its caption (null when it has none), for the edition profiles.
+    QWidget *kriterKutusu(catalogue::ProfilOgesi oge) const;
+    QLabel *kriterEtiketi(catalogue::ProfilOgesi oge) const;
     QLabel *lblTedarikci;
     QPushButton *btnBul, *btnTemizle, *btnOnceki, *btnGorunum;
     QTabWidget *sonucSekmeleri;
@@ -120,6 +131,8 @@ private:
     catalogue::IKatalogIslemleri *m_ekler = nullptr;
     QPointer<KatalogResimPenceresi> m_resim;
     KatalogOemFiyatSayfasi *m_oemFiyat = nullptr;
+    std::function<void(dialogs::ListDef &)> m_kolonDuzeltici;
+    QHash<int, QLabel *> m_kriterEtiket; // by catalogue::ProfilOgesi
     QList<QLabel *> m_panelEtiket, m_panelDeger; // list price, 7 discounts, net, net with tax
     bool m_gosteriliyor = false;                 // boxes being filled from the logic
 
