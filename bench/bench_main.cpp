@@ -15,6 +15,7 @@ int startupBaseline(int argc, char **argv);
 int search(const Options &o);
 int basket(const Options &o);
 int orders(const Options &o);
+int catalogueExtras(const Options &o);
 } // namespace bench
 
 int main(int argc, char **argv)
@@ -30,7 +31,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|startup|basket|orders|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|search|startup|basket|orders|catalogue-extras|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -48,6 +49,8 @@ int main(int argc, char **argv)
             return bench::basket(o);
         if (what == QLatin1String("orders"))
             return bench::orders(o);
+        if (what == QLatin1String("catalogue-extras"))
+            return bench::catalogueExtras(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);

@@ -357,6 +357,17 @@ void TAramaSayfasi::muadilAra(const QString &muadilKod)
     actBul();
 }
 
+void TAramaSayfasi::firsatUrunleri()
+{
+    actTemizle();
+    m_k.GrupKodu = QStringLiteral("E");
+    struct Unut {
+        QString &s;
+        ~Unut() { s.clear(); }
+    } unut{m_k.GrupKodu};
+    actBul();
+}
+
 void TAramaSayfasi::tamamlayiciAra(const QString &uyeListesi)
 {
     m_k.Tamamlayici = uyeListesi;

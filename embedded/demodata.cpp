@@ -1,5 +1,6 @@
 #include "embedded/demodata.h"
 #include "embedded/demo/orders.h"
+#include "embedded/demo/catalogue_extras.h"
 #include "embedded/engine.h"
 #include "embedded/aramadizini.h"
 #include "db/connection.h"
@@ -1281,6 +1282,7 @@ void generateDemoData(db::Connection &c, const DemoOptions &options)
         aramaDiziniDurdur(c);
         Generator(h, options).run();
         siparisDemoVerisi(c, options.today);
+        demo::katalogEkleri(c, options);
         aramaDiziniKur(c);
         exec(h, "COMMIT");
     } catch (...) {

@@ -12,11 +12,17 @@
 #include "ui/app/frmlistemain.h"
 #include "ui/basket/sepetmodulu.h"
 #include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/catalogue/katalogekleri.h"
+#include "ui/catalogue/kataloglarsayfasi.h"
+#include "ui/catalogue/surumprofilihedefi.h"
+#include "ui/basket/sepetsayfasi.h"
 #include "ui/common/frmhata.h"
 #include "ui/common/widgetdialogs.h"
 #include "ui/orders/siparismodulu.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 
 namespace bx::ui {
 
@@ -74,6 +80,43 @@ void ProgramWindow::sayfalariKur()
     m_siparis->setAramaBakiyeGorunur([arama = m_arama] {
         const dialogs::ListColumn *b = arama->arama().liste().column(QStringLiteral("stok_bakiye"));
         return b && b->visible;
+    });
+
+    // Catalogue extras: equivalents (from the result list and the basket's "M"),
+    // complementary groups and the follow list.
+    auto *ekler = new KatalogEkleri(ctx, ana, *m_arama);
+    QObject::connect(m_sepet->sepetSayfasi(), &SepetSayfasi::muadilIstendi, ekler, &KatalogEkleri::muadilGoster);
+    QObject::connect(ekler, &KatalogEkleri::sepetDegisti, m_sepet, [this, &ana] {
+        if (ana.aktifSayfa() == AnaSayfa::Sepet) m_sepet->sepetSayfasi()->sayfaAcildi();
+    });
+
+    // "Kataloglar": the online catalogues, read when the page is first shown.
+    auto *kataloglar = new KataloglarSayfasi(ctx.data->dbSirket, *ctx.dialogs);
+    kataloglar->hataYakala = [&ctx](const std::exception &e) { ctx.hata(e); };
+    ana.sayfaKoy(AnaSayfa::Kataloglar, kataloglar);
+    QObject::connect(&ana, &AnaPencere::sayfaDegisti, kataloglar, [kataloglar](AnaSayfa s) {
+        if (s == AnaSayfa::Kataloglar) kataloglar->yukle();
+    });
+
+    // Edition profile, run after the column configuration so that its column changes win;
+    // the search and basket lists take its column changes at every rebuild of their columns.
+    auto profil = std::make_shared<SurumProfiliHedefi>(ana, *m_arama);
+    SepetSayfasi *sepetSayfasi = m_sepet->sepetSayfasi();
+    profil->digerOge = [sepetSayfasi](catalogue::ProfilOgesi oge, bool gorunur) {
+        QWidget *w = oge == catalogue::ProfilOgesi::SepetTumunuSil   ? static_cast<QWidget *>(sepetSayfasi->btnTumSepetiSil)
+                     : oge == catalogue::ProfilOgesi::SepetTumunuSec ? static_cast<QWidget *>(sepetSayfasi->chkTumunuSec)
+                                                                     : nullptr;
+        if (w) w->setVisible(gorunur);
+        return w != nullptr;
+    };
+    ana.logic().hooks.surumProfili = [&ctx, profil] {
+        catalogue::surumProfiliUygula(ctx.properties->CompanyBr(), *ctx.user, *profil);
+    };
+    sepetSayfasi->setKolonDuzeltici([&ctx](dialogs::ListDef &l) {
+        catalogue::surumProfiliKolonlari(ctx.properties->CompanyBr(), *ctx.user, catalogue::ProfilListesi::Sepet, l);
+    });
+    m_arama->setKolonDuzeltici([&ctx](dialogs::ListDef &l) {
+        catalogue::surumProfiliKolonlari(ctx.properties->CompanyBr(), *ctx.user, catalogue::ProfilListesi::Arama, l);
     });
 
     // Accounts: "Ortalama Vade Hesabı".

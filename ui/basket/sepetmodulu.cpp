@@ -73,12 +73,11 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
         }
     });
 
-    // The line editor shows what the search grid shows; the pictures and the
-    // equivalents the basket asks for are the search page's.
+    // The line editor shows what the search grid shows; the pictures the
+    // basket asks for are the search page's.
     if (auto *arama = qobject_cast<KatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama))) {
         m_sepet->setAramaGridBilgisi([arama] { return basket::aramaGridBilgisi(arama->arama().liste()); });
         connect(m_sepetSayfa, &SepetSayfasi::resimIstendi, arama, &KatalogAramaSayfasi::stokResmiGoster);
-        connect(m_sepetSayfa, &SepetSayfasi::muadilIstendi, arama, &KatalogAramaSayfasi::muadilleriGoster);
     }
 
     connect(&ana, &AnaPencere::elemanDegisti, this, [this](app::AnaEleman e) {

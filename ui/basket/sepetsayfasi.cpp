@@ -202,11 +202,18 @@ void SepetSayfasi::kolonlariKur(dialogs::ListDef liste)
         m_liste.columns[onay].editable = true;
     }
     bx::basket::sepetKolonYetkileri(m_liste, m_yetki, m_ozelFiyat);
+    if (m_kolonDuzeltici) m_kolonDuzeltici(m_liste);
     grid->setList(&m_liste);
     if (m_sepet.excelAktarGorunur())
         grid->setExportHandler([this](const dialogs::ListDef &l) {
             guvenli([this, &l] { accounts::SaveToExcel(l, m_sepet.dialogs()); });
         });
+}
+
+void SepetSayfasi::setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f)
+{
+    m_kolonDuzeltici = std::move(f);
+    kolonlariKur(m_liste);
 }
 
 void SepetSayfasi::setKolonYetkileri(const catalogue::KolonYetkileri &y, bool ozelFiyat)
