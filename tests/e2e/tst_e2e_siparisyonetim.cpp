@@ -102,6 +102,17 @@ private slots:
             no = qint64(sayi(c, QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis")));
             QCOMPARE(metin(c, QStringLiteral("SELECT onaylanmis || muhasebe_onay FROM tb_siparis WHERE siparis_no = %1").arg(no)),
                      QStringLiteral("HH"));
+            // The customer finds it among the orders waiting for approval.
+            ana.sayfaGoster(AnaSayfa::Siparis);
+            SiparisSayfasi *sayfa = musteri.pencere().siparisModulu().siparisSayfasi();
+            QVERIFY(sayfa->altSayfaGoster(QStringLiteral("Onaylanmamış Siparişler")));
+            Grid *g = sayfa->onaylanmamis->grdSiparis;
+            const int noKolon = g->model()->modelColumn(QStringLiteral("siparis_no"));
+            bool bekliyor = false;
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                bekliyor = bekliyor || g->model()->index(r, noKolon).data().toString() == QString::number(no);
+            QVERIFY(bekliyor);
+            resimKaydet(&ana, QStringLiteral("onaylanmamis_siparisler"));
             QVERIFY(musteri.hatalar.isEmpty());
             ana.sorusuzKapat();
         }
