@@ -1,4 +1,5 @@
 #include "embedded/demodata.h"
+#include "embedded/demo/accounts.h"
 #include "catalogue/aramadizini.h"
 #include "db/connection.h"
 #include "db/dberror.h"
@@ -1216,6 +1217,7 @@ void generateDemoData(db::Connection &c, const DemoOptions &options)
         // Row-by-row upkeep of the search index would dominate a bulk load.
         katalog::aramaDiziniDurdur(c);
         Generator(h, options).run();
+        hesapDemoVerisi(h, options);
         katalog::aramaDiziniKur(c);
         exec(h, "COMMIT");
     } catch (...) {

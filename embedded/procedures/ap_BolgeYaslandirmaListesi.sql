@@ -1,0 +1,24 @@
+-- Aging of a representative's customers (NULL: every customer): balance and
+-- open amounts by days past due in six bands.
+CREATE PROCEDURE ap_BolgeYaslandirmaListesi
+    @PLASIYERKODU VARCHAR(20)
+AS
+BEGIN
+    DECLARE @BUGUN VARCHAR(10) = date(bx_getdate());
+    SELECT c.BOLGE_ACIKLAMA AS KOD_ACIKLAMA, c.PLASIYER_KODU, c.IL, c.ILCE, c.CARI_KOD, c.CARI_ISIM, c.KOSUL_KODU,
+           c.VADE_GUNU AS VADE,
+           ROUND(IFNULL((SELECT SUM(h.BORC - h.ALACAK) FROM tblcahar h WHERE h.CARI_KOD = c.CARI_KOD), 0), 2) AS BAKIYE,
+           c.CARI_DURUMU AS KILIT,
+           ROUND(IFNULL(SUM(CASE WHEN k.GUN <= 0 THEN k.ACIK END), 0), 2) AS S1,
+           ROUND(IFNULL(SUM(CASE WHEN k.GUN BETWEEN 1 AND 15 THEN k.ACIK END), 0), 2) AS S2,
+           ROUND(IFNULL(SUM(CASE WHEN k.GUN BETWEEN 16 AND 30 THEN k.ACIK END), 0), 2) AS S3,
+           ROUND(IFNULL(SUM(CASE WHEN k.GUN BETWEEN 31 AND 45 THEN k.ACIK END), 0), 2) AS S4,
+           ROUND(IFNULL(SUM(CASE WHEN k.GUN BETWEEN 46 AND 90 THEN k.ACIK END), 0), 2) AS S5,
+           ROUND(IFNULL(SUM(CASE WHEN k.GUN > 90 THEN k.ACIK END), 0), 2) AS S6
+    FROM TB_CARISABIT c
+    LEFT JOIN (SELECT CARI_KOD, ACIK, julianday(@BUGUN) - julianday(VADE) AS GUN FROM bx_acik_kalemler) k
+           ON k.CARI_KOD = c.CARI_KOD
+    WHERE @PLASIYERKODU IS NULL OR c.PLASIYER_KODU = @PLASIYERKODU
+    GROUP BY c.CARI_KOD
+    ORDER BY c.BOLGE_ACIKLAMA, c.IL, c.ILCE, c.CARI_KOD;
+END
