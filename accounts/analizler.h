@@ -61,6 +61,7 @@ public:
     // --- "Stok" ------------------------------------------------------------
     // "Marka Satış Analizi" of the working customer; items only when brands came back.
     const MarkaSatislari &cariMarkaSatis(int basAy, int bitAy);
+    const MarkaSatislari &cariMarkaSatislari() const { return m_marka; }
     void cariMarkaKapat() { m_marka = {}; }
 
     // Double clicks: the invoice detail to open, if any.

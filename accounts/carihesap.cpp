@@ -261,8 +261,8 @@ ListDef CariHesap::hareketListDef()
     ListDef d;
     d.name = QStringLiteral("CariHareket");
     d.columns << tarihKolonu(QStringLiteral("TARIH"), QStringLiteral("Tarih"))
-              << kolon(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), 110)
-              << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 220)
+              << kolon(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), 130)
+              << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 200)
               << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), 80)
               << tarihKolonu(QStringLiteral("VADE_TARIHI"), QStringLiteral("Vade Tarihi"))
               << tutarKolonu(QStringLiteral("BORC"), QStringLiteral("Borç"))

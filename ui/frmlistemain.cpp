@@ -10,6 +10,7 @@
 #include "ui/anaparcalar.h"
 #include "ui/bxpopups.h"
 #include "ui/frmgirisekrani.h"
+#include "ui/accounts/hesapmodulu.h"
 #include "ui/frmuserpasswordchange.h"
 #include "ui/gorunum.h"
 #include "ui/katalogarama.h"
@@ -95,6 +96,8 @@ TfrmListeMain::TfrmListeMain(AppContext &ctx, GuncellemeKontrol *guncelleme, QWi
     m_sepetModulu = new TSepetModulu(*this, ctx);
     // Double click / Enter on a search row opens the basket line editor.
     arama->setSepetIslemleri(m_sepetModulu);
+    // Finance, representative and sales-support lists, after the basket's maturity warning.
+    m_hesapModulu = new bx::ui::HesapModulu(*this, ctx);
 }
 
 TfrmListeMain::~TfrmListeMain()

@@ -25,6 +25,7 @@ class TUstSerit;
 class TYerlesim;
 class TSepetModulu;
 namespace bx { class BxDimmer; }
+namespace bx::ui { class HesapModulu; }
 
 class TfrmListeMain : public QMainWindow, public ListeMainView {
     Q_OBJECT
@@ -59,6 +60,7 @@ public:
     TUstSerit *ustSerit() const { return m_ust; }
     // Basket, ordering and payment; also the add-to-basket entry of product lists.
     TSepetModulu *sepetModulu() const { return m_sepetModulu; }
+    bx::ui::HesapModulu *hesapModulu() const { return m_hesapModulu; }
 
     // Closes without questions (a lost connection, the error capture's "Çıkış").
     void sorusuzKapat();
@@ -150,6 +152,7 @@ private:
     bool m_sorusuz = false;
     bool m_kapandi = false;
     TSepetModulu *m_sepetModulu = nullptr;
+    bx::ui::HesapModulu *m_hesapModulu = nullptr;
 
     void araclariKur();
     void kucukAraclariKur();
