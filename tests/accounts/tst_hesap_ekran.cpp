@@ -204,6 +204,32 @@ private slots:
         ana.sorusuzKapat();
     }
 
+    void yaslandirmaGiriste()
+    {
+        bx::test::Terminal t(0);
+        t.props->OzelYaslandirma = true;
+        EkranSurucu s;
+        s.giris(QStringLiteral("120.01.0001"), QStringLiteral("1234"));
+        TfrmListeMain ana(t.ctx);
+        t.dialogs.setWindow(&ana);
+        QVERIFY(ana.baslat());
+        // The customer has items come due: the start ends on the aging tab, after the overdue warning.
+        FinansSayfasi &f = ana.hesapModulu()->finans();
+        QCOMPARE(ana.aktifSayfa(), AnaSayfa::Finans);
+        QVERIFY(ana.sayfaDugmesi(AnaSayfa::Finans)->isChecked());
+        const int yas = f.sekmeIndeksi(bx::accounts::FinansSekme::Yaslandirma);
+        QVERIFY(f.sekmeler->isTabVisible(yas));
+        QCOMPARE(f.sekmeler->currentIndex(), yas);
+        QVERIFY(f.yaslandirma->rows()->rowCount() > 0);
+        QCOMPARE(f.yaslandirmaBasligi.value(QStringLiteral("Kod:"))->text(), QStringLiteral("120.01.0001"));
+        QVERIFY(s.uyarilar.first().startsWith(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ")));
+        const bx::ListDef &d = f.yaslandirma->liste();
+        QCOMPARE(d.rowStyle(*f.yaslandirma->rows(), 0).background, QColor(255, 119, 119));
+        resim(&ana, QStringLiteral("finans_yaslandirma"));
+        QVERIFY(t.hatalar.isEmpty());
+        ana.sorusuzKapat();
+    }
+
     void plasiyerEkranlari()
     {
         bx::test::Terminal t(1);

@@ -145,7 +145,7 @@ QWidget *FinansSayfasi::yaslandirmaSekmesi()
         e->setAccessibleName(etiketler[i]);
         yaslandirmaBasligi.insert(etiketler[i], e);
         // Province and district, and the overdue check, take two boxes each.
-        if (etiketler[i] == QLatin1String("İl / İlçe") || etiketler[i] == QLatin1String("Vade Kontrol  :")) {
+        if (etiketler[i] == QStringLiteral("İl / İlçe") || etiketler[i] == QLatin1String("Vade Kontrol  :")) {
             auto *ikinci = new QLineEdit(yaslandirma);
             ikinci->setReadOnly(true);
             ikinci->setAccessibleName(etiketler[i] + QStringLiteral(" 2"));
