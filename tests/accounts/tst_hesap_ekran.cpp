@@ -222,6 +222,8 @@ private slots:
         QCOMPARE(f.sekmeler->currentIndex(), yas);
         QVERIFY(f.yaslandirma->rows()->rowCount() > 0);
         QCOMPARE(f.yaslandirmaBasligi.value(QStringLiteral("Kod:"))->text(), QStringLiteral("120.01.0001"));
+        QVERIFY(f.yaslandirmaBasligi.contains(QStringLiteral("İl / İlçe 2")));
+        QCOMPARE(f.yaslandirmaBasligi.value(QStringLiteral("İl / İlçe 2"))->text(), t.user.CariIlce);
         QVERIFY(s.uyarilar.first().startsWith(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ")));
         const bx::ListDef &d = f.yaslandirma->liste();
         QCOMPARE(d.rowStyle(*f.yaslandirma->rows(), 0).background, QColor(255, 119, 119));
