@@ -16,7 +16,7 @@ QDateTime gunBasi(const QDate &d)
     return QDateTime(d, QTime(0, 0));
 }
 
-RowSetPtr ac(db::Query &q)
+db::RowSetPtr ac(db::Query &q)
 {
     q.open();
     return q.rows();
@@ -24,7 +24,7 @@ RowSetPtr ac(db::Query &q)
 
 } // namespace
 
-Analizler::Analizler(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, std::function<bool()> girisYapildi,
+Analizler::Analizler(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, std::function<bool()> girisYapildi,
                      QString companyBr)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_girisYapildi(std::move(girisYapildi)), m_companyBr(std::move(companyBr))
 {
@@ -48,21 +48,21 @@ const SiparisAnalizi &Analizler::siparisAnaliz(const QDate &bas, const QDate &bi
 
 bool Analizler::siparisAnaliziAktar(bool satirSeviyesi)
 {
-    const RowSetPtr rows = satirSeviyesi ? m_siparis.satirlar : m_siparis.siparisler;
+    const db::RowSetPtr rows = satirSeviyesi ? m_siparis.satirlar : m_siparis.siparisler;
     if (!rows) return false;
     const QString dosya = m_dialogs.saveFileName(QStringLiteral("Excel'e Aktar"), QStringLiteral("Excel  (*.xls)"));
     if (dosya.isEmpty()) return false;
     QString hata;
     bool ok;
     {
-        WaitScope bekle(m_dialogs);
+        dialogs::WaitScope bekle(m_dialogs);
         ok = ExportViewToExcel(*rows, dosya, &hata);
     }
-    if (!ok) uyar(m_dialogs, QStringLiteral("Excel dosyası yazılamadı.\n") + hata, UyariTip::Dikkat);
+    if (!ok) uyar(m_dialogs, QStringLiteral("Excel dosyası yazılamadı.\n") + hata, dialogs::UyariTip::Dikkat);
     return ok;
 }
 
-RowSetPtr Analizler::sanalPosRaporu(const QDate &bas, const QDate &bit)
+db::RowSetPtr Analizler::sanalPosRaporu(const QDate &bas, const QDate &bit)
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS"));
@@ -73,7 +73,7 @@ RowSetPtr Analizler::sanalPosRaporu(const QDate &bas, const QDate &bit)
     return ac(q);
 }
 
-RowSetPtr Analizler::plasiyerPrim(const QDate &bas, const QDate &bit)
+db::RowSetPtr Analizler::plasiyerPrim(const QDate &bas, const QDate &bit)
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS"));
@@ -83,9 +83,9 @@ RowSetPtr Analizler::plasiyerPrim(const QDate &bas, const QDate &bit)
     return ac(q);
 }
 
-RowSetPtr Analizler::plsMarkaAnaliz(int basAy, int bitAy)
+db::RowSetPtr Analizler::plsMarkaAnaliz(int basAy, int bitAy)
 {
-    WaitScope bekle(m_dialogs);
+    dialogs::WaitScope bekle(m_dialogs);
     db::Query q(m_c, QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH"));
     q.setParam(QStringLiteral("PLASIYERKODU"), plasiyerFiltresi(m_user));
     q.setParam(QStringLiteral("STARTMONTH"), basAy);
@@ -93,7 +93,7 @@ RowSetPtr Analizler::plsMarkaAnaliz(int basAy, int bitAy)
     return ac(q);
 }
 
-RowSetPtr Analizler::aramaSorgulama(const QDate &bas, const QDate &bit)
+db::RowSetPtr Analizler::aramaSorgulama(const QDate &bas, const QDate &bit)
 {
     db::Query q(m_c, QStringLiteral("ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH"));
     q.setParam(QStringLiteral("PLAKODU"), plasiyerFiltresi(m_user));
@@ -102,7 +102,7 @@ RowSetPtr Analizler::aramaSorgulama(const QDate &bas, const QDate &bit)
     return ac(q);
 }
 
-RowSetPtr Analizler::onlineMusteri()
+db::RowSetPtr Analizler::onlineMusteri()
 {
     db::Query q(m_c, QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY"));
     q.setParam(QStringLiteral("PLASIYERKODU"), plasiyerFiltresi(m_user));
@@ -110,7 +110,7 @@ RowSetPtr Analizler::onlineMusteri()
     return ac(q);
 }
 
-RowSetPtr Analizler::bekleyenIrsaliyeler()
+db::RowSetPtr Analizler::bekleyenIrsaliyeler()
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_PlsIrsaliye :PLASIYERKODU"));
@@ -118,14 +118,14 @@ RowSetPtr Analizler::bekleyenIrsaliyeler()
     return ac(q);
 }
 
-RowSetPtr Analizler::sevkeHazir()
+db::RowSetPtr Analizler::sevkeHazir()
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_SevkeHazirStok"));
     return ac(q);
 }
 
-RowSetPtr Analizler::sevkEdilemeyen()
+db::RowSetPtr Analizler::sevkEdilemeyen()
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_SevkEdilemeyenStok"));
@@ -142,7 +142,7 @@ QStringList Analizler::plasiyerListesi()
     return out;
 }
 
-RowSetPtr Analizler::tumPlasiyerPrim(const QString &plasiyer, const QDate &bas, const QDate &bit)
+db::RowSetPtr Analizler::tumPlasiyerPrim(const QString &plasiyer, const QDate &bas, const QDate &bit)
 {
     if (!girisli() || plasiyer.isEmpty()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS"));
@@ -152,7 +152,7 @@ RowSetPtr Analizler::tumPlasiyerPrim(const QString &plasiyer, const QDate &bas, 
     return ac(q);
 }
 
-RowSetPtr Analizler::standartMarkaAnaliz(const QString &plasiyer, int basAy, int bitAy)
+db::RowSetPtr Analizler::standartMarkaAnaliz(const QString &plasiyer, int basAy, int bitAy)
 {
     if (plasiyer.isEmpty()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH"));
@@ -164,7 +164,7 @@ RowSetPtr Analizler::standartMarkaAnaliz(const QString &plasiyer, int basAy, int
 
 const MarkaSatislari &Analizler::cariMarkaSatis(int basAy, int bitAy)
 {
-    WaitScope bekle(m_dialogs);
+    dialogs::WaitScope bekle(m_dialogs);
     db::Query q(m_c, QStringLiteral("EXEC ap_CariMarkaAnaliz :CARIKOD,:STARTMONTH,:ENDMONTH"));
     q.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
     q.setParam(QStringLiteral("STARTMONTH"), basAy);
@@ -180,7 +180,7 @@ const MarkaSatislari &Analizler::cariMarkaSatis(int basAy, int bitAy)
     return m_marka;
 }
 
-std::optional<FaturaAcilis> Analizler::primCiftTiklama(const RowSetPtr &rows, int row) const
+std::optional<FaturaAcilis> Analizler::primCiftTiklama(const db::RowSetPtr &rows, int row) const
 {
     if (!rows || row < 0 || row >= rows->rowCount()) return std::nullopt;
     if (db::asText(hucre(*rows, row, QStringLiteral("TIPI"))) != QLatin1String("Satis Prim")) return std::nullopt;
@@ -192,7 +192,7 @@ std::optional<FaturaAcilis> Analizler::primCiftTiklama(const RowSetPtr &rows, in
     return a;
 }
 
-std::optional<FaturaAcilis> Analizler::irsaliyeCiftTiklama(const RowSetPtr &rows, int row) const
+std::optional<FaturaAcilis> Analizler::irsaliyeCiftTiklama(const db::RowSetPtr &rows, int row) const
 {
     if (!rows || row < 0 || row >= rows->rowCount()) return std::nullopt;
     FaturaAcilis a;
@@ -205,12 +205,12 @@ std::optional<FaturaAcilis> Analizler::irsaliyeCiftTiklama(const RowSetPtr &rows
 
 // --- lists -------------------------------------------------------------------
 
-ListDef Analizler::siparisListDef()
+dialogs::ListDef Analizler::siparisListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SiparisAnaliz");
     d.columns << kolon(QStringLiteral("KOD1"), QStringLiteral("Bölge"), 60)
-              << kolon(QStringLiteral("siparis_no"), QStringLiteral("Siparis No"), 70, {}, Align::Right)
+              << kolon(QStringLiteral("siparis_no"), QStringLiteral("Siparis No"), 70, {}, dialogs::Align::Right)
               << kolon(QStringLiteral("PLSKODU"), QStringLiteral("Cari Plasiyer Kodu"), 70)
               << kolon(QStringLiteral("cari_kod"), QStringLiteral("Cari Kod"), 90)
               << kolon(QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 200)
@@ -218,25 +218,25 @@ ListDef Analizler::siparisListDef()
               << kolon(QStringLiteral("SEVKTIPI"), QStringLiteral("Sevk Tipi"), 70)
               << kolon(QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), 120)
               << kolon(QStringLiteral("entegre_no"), QStringLiteral("Entegre No"), 110)
-              << kolon(QStringLiteral("onaylanmis"), QStringLiteral("Onaylanmışmı?"), 60, {}, Align::Center)
-              << kolon(QStringLiteral("plasiyermi"), QStringLiteral("Plasiyermi?"), 60, {}, Align::Center)
+              << kolon(QStringLiteral("onaylanmis"), QStringLiteral("Onaylanmışmı?"), 60, {}, dialogs::Align::Center)
+              << kolon(QStringLiteral("plasiyermi"), QStringLiteral("Plasiyermi?"), 60, {}, dialogs::Align::Center)
               << kolon(QStringLiteral("plasiyer_kodu"), QStringLiteral("Plasiyer Kodu"), 70)
               << tutarKolonu(QStringLiteral("genel_toplam"), QStringLiteral("Genel Toplam"))
               << kolon(QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), 160)
               << kolon(QStringLiteral("siparis_yanit"), QStringLiteral("Yanıt"), 160);
     altToplam(d, QStringLiteral("genel_toplam"));
-    altToplam(d, QStringLiteral("siparis_no"), QString(), FooterKind::Count);
+    altToplam(d, QStringLiteral("siparis_no"), QString(), dialogs::FooterKind::Count);
     return d;
 }
 
-ListDef Analizler::siparisSatirListDef()
+dialogs::ListDef Analizler::siparisSatirListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SiparisAnalizDetay");
     d.columns << kolon(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 100)
               << kolon(QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"), 200)
               << kolon(QStringLiteral("CARI_KODU"), QStringLiteral("Cari Kodu"), 90)
-              << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), 60, {}, Align::Right)
+              << kolon(QStringLiteral("miktar"), QStringLiteral("Miktar"), 60, {}, dialogs::Align::Right)
               << kolon(QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), 70);
     for (int i = 1; i <= 6; ++i)
         d.columns << tutarKolonu(QStringLiteral("ISK%1").arg(i), QStringLiteral("İsk %1").arg(i), 50);
@@ -248,26 +248,26 @@ ListDef Analizler::siparisSatirListDef()
     return d;
 }
 
-ListDef Analizler::sanalPosListDef()
+dialogs::ListDef Analizler::sanalPosListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("SanalPosRaporu");
     d.columns << kolon(QStringLiteral("cari_kod"), QStringLiteral("Cari Kod"), 100)
               << kolon(QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 300)
               << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer"), 100)
               << kolon(QStringLiteral("ISLEMTARIHI"), QStringLiteral("Tarih"), 140, QStringLiteral("dd.mm.yyyy hh:nn"))
               << kolon(QStringLiteral("BANKAADI"), QStringLiteral("Banka"), 120)
-              << kolon(QStringLiteral("TAKSITSAYISI"), QStringLiteral("Taksit"), 40, {}, Align::Right)
+              << kolon(QStringLiteral("TAKSITSAYISI"), QStringLiteral("Taksit"), 40, {}, dialogs::Align::Right)
               << kolon(QStringLiteral("KARTUZERINDEKIISIM"), QStringLiteral("Kart Sahibi"), 100)
-              << kolon(QStringLiteral("IS3D"), QStringLiteral("3D"), 40, {}, Align::Center)
+              << kolon(QStringLiteral("IS3D"), QStringLiteral("3D"), 40, {}, dialogs::Align::Center)
               << tutarKolonu(QStringLiteral("TUTAR"), QStringLiteral("Tutar"), 80);
     altToplam(d, QStringLiteral("TUTAR"));
     return d;
 }
 
-ListDef Analizler::primListDef()
+dialogs::ListDef Analizler::primListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("PlasiyerPrim");
     d.columns << kolon(QStringLiteral("TIPI"), QStringLiteral("Tipi"), 100)
               << kolon(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), 100)
@@ -282,9 +282,9 @@ ListDef Analizler::primListDef()
     return d;
 }
 
-ListDef Analizler::markaListDef()
+dialogs::ListDef Analizler::markaListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("MarkaAnaliz");
     d.columns << kolon(QStringLiteral("marka"), QStringLiteral("MARKA"), 200)
               << tutarKolonu(QStringLiteral("satis_tutari"), QStringLiteral("SATIŞ TUTARI"), 120);
@@ -292,49 +292,49 @@ ListDef Analizler::markaListDef()
     return d;
 }
 
-ListDef Analizler::cariMarkaKalemListDef()
+dialogs::ListDef Analizler::cariMarkaKalemListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("CariMarkaKalemleri");
     d.columns << kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 110)
               << kolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 260)
-              << kolon(QStringLiteral("MIKTAR"), QStringLiteral("Toplam Miktar"), 90, {}, Align::Right);
+              << kolon(QStringLiteral("MIKTAR"), QStringLiteral("Toplam Miktar"), 90, {}, dialogs::Align::Right);
     return d;
 }
 
-ListDef Analizler::aramaListDef()
+dialogs::ListDef Analizler::aramaListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("AramaSorgulama");
     d.columns << kolon(QStringLiteral("KULLID"), QStringLiteral("Cari Kodu"), 90)
               << kolon(QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 220)
               << kolon(QStringLiteral("ZAMANI"), QStringLiteral("Arama Zamanı"), 130, QStringLiteral("dd.mm.yyyy hh:nn:ss"))
               << kolon(QStringLiteral("KISIT1"), QStringLiteral("Arama Kısıtı"), 260)
-              << kolon(QStringLiteral("SONUC"), QStringLiteral("Sonuç"), 60, {}, Align::Right);
-    altToplam(d, QStringLiteral("KULLID"), QString(), FooterKind::Count);
+              << kolon(QStringLiteral("SONUC"), QStringLiteral("Sonuç"), 60, {}, dialogs::Align::Right);
+    altToplam(d, QStringLiteral("KULLID"), QString(), dialogs::FooterKind::Count);
     return d;
 }
 
-ListDef Analizler::onlineListDef()
+dialogs::ListDef Analizler::onlineListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("OnlineMusteri");
     d.columns << kolon(QStringLiteral("cari_kod"), QStringLiteral("Cari Kodu"), 90)
               << kolon(QStringLiteral("cari_isim"), QStringLiteral("Cari Adı"), 220)
               << kolon(QStringLiteral("UIP"), QStringLiteral("İp Adresi"), 100)
-              << kolon(QStringLiteral("UTERM"), QStringLiteral("Terminal"), 60, {}, Align::Right)
+              << kolon(QStringLiteral("UTERM"), QStringLiteral("Terminal"), 60, {}, dialogs::Align::Right)
               << kolon(QStringLiteral("UVERSIYON"), QStringLiteral("Versiyon"), 70)
-              << kolon(QStringLiteral("SORGU_SAYISI"), QStringLiteral("Sorgu Adedi"), 70, {}, Align::Right)
-              << kolon(QStringLiteral("AKTIF_SURE"), QStringLiteral("Aktif Sure (dk)"), 80, {}, Align::Right)
+              << kolon(QStringLiteral("SORGU_SAYISI"), QStringLiteral("Sorgu Adedi"), 70, {}, dialogs::Align::Right)
+              << kolon(QStringLiteral("AKTIF_SURE"), QStringLiteral("Aktif Sure (dk)"), 80, {}, dialogs::Align::Right)
               << kolon(QStringLiteral("UTIME"), QStringLiteral("Bağlantı Başlangıcı"), 130, QStringLiteral("dd.mm.yyyy hh:nn"))
               << kolon(QStringLiteral("PERIOD"), QStringLiteral("Süre"), 60);
-    altToplam(d, QStringLiteral("cari_kod"), QString(), FooterKind::Count);
+    altToplam(d, QStringLiteral("cari_kod"), QString(), dialogs::FooterKind::Count);
     return d;
 }
 
-ListDef Analizler::irsaliyeListDef()
+dialogs::ListDef Analizler::irsaliyeListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("BekleyenIrsaliyeler");
     d.columns << tarihKolonu(QStringLiteral("TARIH"), QStringLiteral("Tarih"), 100)
               << kolon(QStringLiteral("FATIRS_NO"), QStringLiteral("Belge No"), 100)
@@ -342,19 +342,19 @@ ListDef Analizler::irsaliyeListDef()
               << kolon(QStringLiteral("CARI_KODU"), QStringLiteral("Cari Kod"), 140)
               << kolon(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), 300)
               << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Sevk No"), 60)
-              << kolon(QStringLiteral("FATKALEM_ADEDI"), QStringLiteral("Kalem Adedi"), 50, {}, Align::Right)
+              << kolon(QStringLiteral("FATKALEM_ADEDI"), QStringLiteral("Kalem Adedi"), 50, {}, dialogs::Align::Right)
               << tutarKolonu(QStringLiteral("GENELTOPLAM"), QStringLiteral("Genel toplam"), 120);
     altToplam(d, QStringLiteral("GENELTOPLAM"));
-    altToplam(d, QStringLiteral("FATIRS_NO"), QString(), FooterKind::Count);
+    altToplam(d, QStringLiteral("FATIRS_NO"), QString(), dialogs::FooterKind::Count);
     return d;
 }
 
 namespace {
 
 // The columns both shipping lists open with, up to "Kod 3".
-ListDef sevkListesi(const QString &name)
+dialogs::ListDef sevkListesi(const QString &name)
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = name;
     d.columns << kolon(QStringLiteral("kod1"), QStringLiteral("Bölge"), 60)
               << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), 70)
@@ -373,16 +373,16 @@ ListDef sevkListesi(const QString &name)
     return d;
 }
 
-ListColumn miktarKolonu(const QString &field, const QString &caption)
+dialogs::ListColumn miktarKolonu(const QString &field, const QString &caption)
 {
-    return kolon(field, caption, 70, kTamsayiBicimi, Align::Right);
+    return kolon(field, caption, 70, kTamsayiBicimi, dialogs::Align::Right);
 }
 
 } // namespace
 
-ListDef Analizler::sevkeHazirListDef()
+dialogs::ListDef Analizler::sevkeHazirListDef()
 {
-    ListDef d = sevkListesi(QStringLiteral("SevkeHazir"));
+    dialogs::ListDef d = sevkListesi(QStringLiteral("SevkeHazir"));
     d.columns << kolon(QStringLiteral("durumu"), QStringLiteral("Durumu"), 60)
               << miktarKolonu(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"))
               << miktarKolonu(QStringLiteral("miktar"), QStringLiteral("Sipariş Miktarı"))
@@ -394,9 +394,9 @@ ListDef Analizler::sevkeHazirListDef()
     return d;
 }
 
-ListDef Analizler::sevkEdilemeyenListDef()
+dialogs::ListDef Analizler::sevkEdilemeyenListDef()
 {
-    ListDef d = sevkListesi(QStringLiteral("SevkEdilemeyen"));
+    dialogs::ListDef d = sevkListesi(QStringLiteral("SevkEdilemeyen"));
     d.columns << miktarKolonu(QStringLiteral("miktar"), QStringLiteral("Sipariş Miktarı"))
               << miktarKolonu(QStringLiteral("TESLIMMIK"), QStringLiteral("Sevk Edilen"))
               << miktarKolonu(QStringLiteral("KALANMIK"), QStringLiteral("Kalan Miktar"))

@@ -3,8 +3,8 @@
 // sales-support area ("Satış Destek") and the customers' brand sales ("Stok"):
 // one stored procedure each, shown with fixed columns and footer totals.
 #include "accounts/faturadetay.h"
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QDate>
 #include <QString>
@@ -12,28 +12,28 @@
 #include <functional>
 #include <optional>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 
 namespace bx::accounts {
 
 // An order analysis: the orders and their lines (matched on siparis_no).
 struct SiparisAnalizi {
-    RowSetPtr siparisler;
-    RowSetPtr satirlar;
+    db::RowSetPtr siparisler;
+    db::RowSetPtr satirlar;
 };
 
 // The customers' brand sales: brands and their items (matched on MARKA).
 struct MarkaSatislari {
-    RowSetPtr markalar;
-    RowSetPtr kalemler;
+    db::RowSetPtr markalar;
+    db::RowSetPtr kalemler;
 };
 
 class Analizler {
 public:
     // `girisYapildi` tells whether a user is signed in; `companyBr` is the edition key.
-    Analizler(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, std::function<bool()> girisYapildi,
+    Analizler(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, std::function<bool()> girisYapildi,
               QString companyBr);
 
     // --- "Plasiyer" -------------------------------------------------------
@@ -42,21 +42,21 @@ public:
     const SiparisAnalizi &siparisAnalizi() const { return m_siparis; }
     // Export of the level that has the focus: every data column, ".xls". False when cancelled.
     bool siparisAnaliziAktar(bool satirSeviyesi);
-    RowSetPtr sanalPosRaporu(const QDate &bas, const QDate &bit);
-    RowSetPtr plasiyerPrim(const QDate &bas, const QDate &bit);
-    RowSetPtr plsMarkaAnaliz(int basAy, int bitAy);
-    RowSetPtr aramaSorgulama(const QDate &bas, const QDate &bit);
-    RowSetPtr onlineMusteri();
-    RowSetPtr bekleyenIrsaliyeler();
+    db::RowSetPtr sanalPosRaporu(const QDate &bas, const QDate &bit);
+    db::RowSetPtr plasiyerPrim(const QDate &bas, const QDate &bit);
+    db::RowSetPtr plsMarkaAnaliz(int basAy, int bitAy);
+    db::RowSetPtr aramaSorgulama(const QDate &bas, const QDate &bit);
+    db::RowSetPtr onlineMusteri();
+    db::RowSetPtr bekleyenIrsaliyeler();
 
     // --- "Satış Destek" ---------------------------------------------------
-    RowSetPtr sevkeHazir();
-    RowSetPtr sevkEdilemeyen();
+    db::RowSetPtr sevkeHazir();
+    db::RowSetPtr sevkEdilemeyen();
     // The representatives of the pick list (value and text both the code).
     QStringList plasiyerListesi();
     // Nothing unless a representative is chosen.
-    RowSetPtr tumPlasiyerPrim(const QString &plasiyer, const QDate &bas, const QDate &bit);
-    RowSetPtr standartMarkaAnaliz(const QString &plasiyer, int basAy, int bitAy);
+    db::RowSetPtr tumPlasiyerPrim(const QString &plasiyer, const QDate &bas, const QDate &bit);
+    db::RowSetPtr standartMarkaAnaliz(const QString &plasiyer, int basAy, int bitAy);
 
     // --- "Stok" ------------------------------------------------------------
     // "Marka Satış Analizi" of the working customer; items only when brands came back.
@@ -65,25 +65,25 @@ public:
     void cariMarkaKapat() { m_marka = {}; }
 
     // Double clicks: the invoice detail to open, if any.
-    std::optional<FaturaAcilis> primCiftTiklama(const RowSetPtr &rows, int row) const;
-    std::optional<FaturaAcilis> irsaliyeCiftTiklama(const RowSetPtr &rows, int row) const;
+    std::optional<FaturaAcilis> primCiftTiklama(const db::RowSetPtr &rows, int row) const;
+    std::optional<FaturaAcilis> irsaliyeCiftTiklama(const db::RowSetPtr &rows, int row) const;
 
-    static ListDef siparisListDef();
-    static ListDef siparisSatirListDef();
-    static ListDef sanalPosListDef();
-    static ListDef primListDef();
-    static ListDef markaListDef();
-    static ListDef cariMarkaKalemListDef();
-    static ListDef aramaListDef();
-    static ListDef onlineListDef();
-    static ListDef irsaliyeListDef();
-    static ListDef sevkeHazirListDef();
-    static ListDef sevkEdilemeyenListDef();
+    static dialogs::ListDef siparisListDef();
+    static dialogs::ListDef siparisSatirListDef();
+    static dialogs::ListDef sanalPosListDef();
+    static dialogs::ListDef primListDef();
+    static dialogs::ListDef markaListDef();
+    static dialogs::ListDef cariMarkaKalemListDef();
+    static dialogs::ListDef aramaListDef();
+    static dialogs::ListDef onlineListDef();
+    static dialogs::ListDef irsaliyeListDef();
+    static dialogs::ListDef sevkeHazirListDef();
+    static dialogs::ListDef sevkEdilemeyenListDef();
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     std::function<bool()> m_girisYapildi;
     QString m_companyBr;
     SiparisAnalizi m_siparis;

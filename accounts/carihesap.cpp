@@ -26,7 +26,7 @@ QString finansSekmeBasligi(FinansSekme s)
     return {};
 }
 
-FinansAyarlari finansAyarlari(const TProperties &p)
+FinansAyarlari finansAyarlari(const settings::TProperties &p)
 {
     FinansAyarlari a;
     a.OzelYaslandirma = p.OzelYaslandirma;
@@ -37,7 +37,7 @@ FinansAyarlari finansAyarlari(const TProperties &p)
     return a;
 }
 
-CariHesap::CariHesap(db::Connection &c, Dialogs &dialogs, report::Previewer &onizleme, const TProgramUser &user,
+CariHesap::CariHesap(db::Connection &c, dialogs::Dialogs &dialogs, report::Previewer &onizleme, const signin::TProgramUser &user,
                      FinansAyarlari ayar)
     : m_c(c), m_dialogs(dialogs), m_onizleme(onizleme), m_user(user), m_ayar(std::move(ayar))
 {
@@ -84,8 +84,8 @@ CariHesap::SifreSonuc CariHesap::sifreDene(const QString &sifre)
     // A terminal without a password column of its own has no password that could match.
     const QString kolon = QStringLiteral("sifre%1").arg(m_user.TerninalNo);
     const QString kayitli = q.hasField(kolon) ? q.str(kolon) : QString();
-    if (kayitli.isEmpty() || kayitli != md5Hex(sifre)) {
-        uyar(m_dialogs, kSifreYanlis, UyariTip::Dikkat);
+    if (kayitli.isEmpty() || kayitli != util::md5Hex(sifre)) {
+        uyar(m_dialogs, kSifreYanlis, dialogs::UyariTip::Dikkat);
         return SifreSonuc::Yanlis;
     }
     return SifreSonuc::Dogru;
@@ -93,7 +93,7 @@ CariHesap::SifreSonuc CariHesap::sifreDene(const QString &sifre)
 
 void CariHesap::btnCariHesapClick()
 {
-    WaitScope bekle(m_dialogs);
+    dialogs::WaitScope bekle(m_dialogs);
     m_hareketler.reset();
     db::ProcCall p(m_c, QStringLiteral("ap_CariHareket"));
     p.setTimeout(90);
@@ -118,7 +118,7 @@ void CariHesap::btnCariHesapClick()
             m_bakiyeBasligi = QStringLiteral("Alacak Bakiye");
         }
     } catch (const std::exception &e) {
-        uyar(m_dialogs, QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), UyariTip::Dikkat);
+        uyar(m_dialogs, QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), dialogs::UyariTip::Dikkat);
     }
 }
 
@@ -170,7 +170,7 @@ bool CariHesap::btnOncekiSeneClick()
     q.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
     q.open();
     if (q.isEmpty()) {
-        uyar(m_dialogs, kOncekiSeneYok, UyariTip::Olumlu);
+        uyar(m_dialogs, kOncekiSeneYok, dialogs::UyariTip::Olumlu);
         return false;
     }
     double b = 0, a = 0;
@@ -201,13 +201,13 @@ bool CariHesap::btnOncekiSeneClick()
 void CariHesap::grdCarihareketViewCellDblClick(int row, int column)
 {
     if (!m_hareketler || row < 0 || row >= m_hareketler->rowCount() || !m_view) return;
-    const RowSet &r = *m_hareketler;
+    const db::RowSet &r = *m_hareketler;
     if (column == 8) {
         if (db::asText(hucre(r, row, QStringLiteral("EBELGE"))) != QLatin1String("Getir")) return;
         const QString url = eBelgeAdresi(m_ayar.adresler, db::asText(hucre(r, row, QStringLiteral("UUID"))),
                                          db::asText(hucre(r, row, QStringLiteral("TIP"))));
-        if (!isWebAddress(url)) {
-            uyar(m_dialogs, QStringLiteral("Geçersiz web adresi: ") + url, UyariTip::Dikkat);
+        if (!dialogs::isWebAddress(url)) {
+            uyar(m_dialogs, QStringLiteral("Geçersiz web adresi: ") + url, dialogs::UyariTip::Dikkat);
             return;
         }
         m_view->eBelgeAc(url);
@@ -223,7 +223,7 @@ void CariHesap::grdCarihareketViewCellDblClick(int row, int column)
     m_view->faturaDetayAc(a);
 }
 
-RowSetPtr CariHesap::calistir(const QString &sql, const QVariant &cariKod, bool cariVar)
+db::RowSetPtr CariHesap::calistir(const QString &sql, const QVariant &cariKod, bool cariVar)
 {
     db::Query q(m_c, sql);
     if (cariVar) q.setParam(QStringLiteral("CARIKOD"), cariKod);
@@ -231,34 +231,34 @@ RowSetPtr CariHesap::calistir(const QString &sql, const QVariant &cariKod, bool 
     return q.rows();
 }
 
-RowSetPtr CariHesap::btnEvrakGetirClick()
+db::RowSetPtr CariHesap::btnEvrakGetirClick()
 {
     return calistir(QStringLiteral("EXEC ap_CekSenet :CARIKOD"), m_user.CariKodu);
 }
 
-RowSetPtr CariHesap::tabBABSShow()
+db::RowSetPtr CariHesap::tabBABSShow()
 {
     return calistir(QStringLiteral("EXEC ap_BABS :CARIKOD"), m_user.CariKodu);
 }
 
-RowSetPtr CariHesap::btnBABSClick()
+db::RowSetPtr CariHesap::btnBABSClick()
 {
     return calistir(QStringLiteral("EXEC ap_BABS :CARIKOD"), QVariant());
 }
 
-RowSetPtr CariHesap::tabBankaHesaplariShow()
+db::RowSetPtr CariHesap::tabBankaHesaplariShow()
 {
     return calistir(QStringLiteral("EXEC ap_BankaBilgileri"), {}, false);
 }
 
-RowSetPtr CariHesap::BtnPuanClick()
+db::RowSetPtr CariHesap::BtnPuanClick()
 {
     return calistir(QStringLiteral("EXEC ap_Puan :CARIKOD"), m_user.CariKodu);
 }
 
-ListDef CariHesap::hareketListDef()
+dialogs::ListDef CariHesap::hareketListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("CariHareket");
     d.columns << tarihKolonu(QStringLiteral("TARIH"), QStringLiteral("Tarih"))
               << kolon(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), 130)
@@ -268,7 +268,7 @@ ListDef CariHesap::hareketListDef()
               << tutarKolonu(QStringLiteral("BORC"), QStringLiteral("Borç"))
               << tutarKolonu(QStringLiteral("ALACAK"), QStringLiteral("Alacak"))
               << tutarKolonu(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"))
-              << kolon(QStringLiteral("EBELGE"), QStringLiteral("E-Belge"), 60, {}, Align::Center)
+              << kolon(QStringLiteral("EBELGE"), QStringLiteral("E-Belge"), 60, {}, dialogs::Align::Center)
               << kolon(QStringLiteral("UUID"), QStringLiteral("UUID"))
               << kolon(QStringLiteral("TIP"), QStringLiteral("TIP"));
     d.columns[9].visible = false;
@@ -276,9 +276,9 @@ ListDef CariHesap::hareketListDef()
     return d;
 }
 
-ListDef CariHesap::cekSenetListDef()
+dialogs::ListDef CariHesap::cekSenetListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("CekSenet");
     d.columns << kolon(QStringLiteral("EVRAK_TIPI"), QStringLiteral("Evrak Tipi"), 70)
               << kolon(QStringLiteral("EVRAKNO"), QStringLiteral("Evrak No"), 90)
@@ -295,24 +295,24 @@ ListDef CariHesap::cekSenetListDef()
     return d;
 }
 
-ListDef CariHesap::babsListDef()
+dialogs::ListDef CariHesap::babsListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("BABS");
     d.columns << kolon(QStringLiteral("CARI_KODU"), QStringLiteral("Cari Kodu"), 90)
               << kolon(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), 220)
               << kolon(QStringLiteral("vergi_dairesi"), QStringLiteral("Veri Dairesi"), 120)
               << kolon(QStringLiteral("vergi_no"), QStringLiteral("Vergi No"), 90)
               << kolon(QStringLiteral("AY"), QStringLiteral("Ay"), 60)
-              << kolon(QStringLiteral("BELGE_ADEDI"), QStringLiteral("Belge Adedi"), 70, {}, Align::Right)
+              << kolon(QStringLiteral("BELGE_ADEDI"), QStringLiteral("Belge Adedi"), 70, {}, dialogs::Align::Right)
               << kolon(QStringLiteral("TIP"), QStringLiteral("Tip"), 40)
               << tutarKolonu(QStringLiteral("NETTOPLAM"), QStringLiteral("Toplam"));
     return d;
 }
 
-ListDef CariHesap::bankaListDef()
+dialogs::ListDef CariHesap::bankaListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("BankaHesaplari");
     d.columns << kolon(QStringLiteral("banka_adi"), QStringLiteral("Banka Adı"), 160)
               << kolon(QStringLiteral("subesi"), QStringLiteral("Şubesi"), 140)
@@ -322,9 +322,9 @@ ListDef CariHesap::bankaListDef()
     return d;
 }
 
-ListDef CariHesap::puanListDef()
+dialogs::ListDef CariHesap::puanListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("Puanlar");
     d.columns << tarihKolonu(QStringLiteral("TARIH"), QStringLiteral("Tarih"))
               << kolon(QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), 120)

@@ -5,14 +5,14 @@
 // movements of a customer.
 #include "accounts/faturadetay.h"
 #include "accounts/hesaportak.h"
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QList>
 #include <QString>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 namespace bx::report { class Previewer; }
 
@@ -31,7 +31,7 @@ struct FinansAyarlari {
     QString FirmaUnvan;
     HesapAdresleri adresler;
 };
-FinansAyarlari finansAyarlari(const TProperties &p);
+FinansAyarlari finansAyarlari(const settings::TProperties &p);
 
 // What the finance page does for its logic.
 class FinansView {
@@ -50,7 +50,7 @@ public:
 
 class CariHesap {
 public:
-    CariHesap(db::Connection &c, Dialogs &dialogs, report::Previewer &onizleme, const TProgramUser &user,
+    CariHesap(db::Connection &c, dialogs::Dialogs &dialogs, report::Previewer &onizleme, const signin::TProgramUser &user,
               FinansAyarlari ayar);
     void setView(FinansView *view) { m_view = view; }
     FinansAyarlari &ayar() { return m_ayar; }
@@ -75,7 +75,7 @@ public:
 
     // "Cari Hesap Getir".
     void btnCariHesapClick();
-    RowSetPtr hareketler() const { return m_hareketler; }
+    db::RowSetPtr hareketler() const { return m_hareketler; }
     double borcToplami() const { return m_borc; }
     double alacakToplami() const { return m_alacak; }
     double bakiye() const { return m_bakiye; }
@@ -92,37 +92,37 @@ public:
     // Double click on a movement cell (column position as in the list).
     void grdCarihareketViewCellDblClick(int row, int column);
 
-    RowSetPtr btnEvrakGetirClick();
-    RowSetPtr tabBABSShow();
-    RowSetPtr tabBankaHesaplariShow();
-    RowSetPtr BtnPuanClick();
+    db::RowSetPtr btnEvrakGetirClick();
+    db::RowSetPtr tabBABSShow();
+    db::RowSetPtr tabBankaHesaplariShow();
+    db::RowSetPtr BtnPuanClick();
     // Sales support "BA - BS" refresh: every customer.
-    RowSetPtr btnBABSClick();
+    db::RowSetPtr btnBABSClick();
 
-    static ListDef hareketListDef();
-    static ListDef cekSenetListDef();
-    static ListDef babsListDef();
-    static ListDef bankaListDef();
-    static ListDef puanListDef();
+    static dialogs::ListDef hareketListDef();
+    static dialogs::ListDef cekSenetListDef();
+    static dialogs::ListDef babsListDef();
+    static dialogs::ListDef bankaListDef();
+    static dialogs::ListDef puanListDef();
 
     static inline const QString kOncekiSeneYok = QStringLiteral("Önceki seneden cari hareketi bulunmamaktadır.");
     static inline const QString kSifreYanlis = QStringLiteral("Gridiğiniz bilgiler yanlış tekrar deneyiniz..");
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     report::Previewer &m_onizleme;
-    const TProgramUser &m_user;
+    const signin::TProgramUser &m_user;
     FinansAyarlari m_ayar;
     FinansView *m_view = nullptr;
     bool m_kilitAcik = false;
-    RowSetPtr m_hareketler;
+    db::RowSetPtr m_hareketler;
     double m_borc = 0;
     double m_alacak = 0;
     double m_bakiye = 0;
     QString m_bakiyeBasligi = QStringLiteral(" ");
 
-    RowSetPtr calistir(const QString &sql, const QVariant &cariKod, bool cariVar = true);
+    db::RowSetPtr calistir(const QString &sql, const QVariant &cariKod, bool cariVar = true);
 };
 
 } // namespace bx::accounts

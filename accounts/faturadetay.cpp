@@ -32,7 +32,7 @@ QString faturaTipiMetni(int tipi)
     }
 }
 
-FaturaDetay::FaturaDetay(db::Connection &c, Dialogs &dialogs, report::Previewer &onizleme, HesapAdresleri adresler,
+FaturaDetay::FaturaDetay(db::Connection &c, dialogs::Dialogs &dialogs, report::Previewer &onizleme, HesapAdresleri adresler,
                          QString companyBr)
     : m_c(c), m_dialogs(dialogs), m_onizleme(onizleme), m_adresler(std::move(adresler)), m_companyBr(std::move(companyBr))
 {
@@ -89,10 +89,10 @@ bool FaturaDetay::goster(const FaturaAcilis &acilis)
     s.setParam(QStringLiteral("CARIKOD"), acilis.CariKodu);
     s.open();
     // The ERP keeps the first line discount as a fraction of 100000.
-    RowSetPtr lines = s.rows();
+    db::RowSetPtr lines = s.rows();
     QStringList cols = lines->columns();
     cols << QStringLiteral("ISK1");
-    auto withIsk = std::make_shared<RowSet>(cols);
+    auto withIsk = std::make_shared<db::RowSet>(cols);
     const int satisk = lines->indexOf(QStringLiteral("STHAR_SATISK"));
     withIsk->reserve(lines->rowCount());
     for (int r = 0; r < lines->rowCount(); ++r) {
@@ -137,17 +137,17 @@ bool FaturaDetay::kdvDahil() const
 
 QString FaturaDetay::topMik() const
 {
-    return bulundu() ? formatFloat({}, db::asFloat(baslik(QStringLiteral("FATKALEM_ADEDI")))) : QString();
+    return bulundu() ? util::formatFloat({}, db::asFloat(baslik(QStringLiteral("FATKALEM_ADEDI")))) : QString();
 }
 
 QString FaturaDetay::toplamTutar() const
 {
-    return bulundu() ? formatFloat({}, db::asFloat(baslik(QStringLiteral("BRUTTUTAR")))) : QString();
+    return bulundu() ? util::formatFloat({}, db::asFloat(baslik(QStringLiteral("BRUTTUTAR")))) : QString();
 }
 
 QString FaturaDetay::genelToplam() const
 {
-    return bulundu() ? formatFloat({}, db::asFloat(baslik(QStringLiteral("GENELTOPLAM")))) : QString();
+    return bulundu() ? util::formatFloat({}, db::asFloat(baslik(QStringLiteral("GENELTOPLAM")))) : QString();
 }
 
 double FaturaDetay::araToplam() const
@@ -164,7 +164,7 @@ void FaturaDetay::basimYap()
 {
     if (!bulundu()) return;
     RaporDegerleri v;
-    const RowSet &h = *m_baslik;
+    const db::RowSet &h = *m_baslik;
     for (int c = 0; c < h.columnCount(); ++c)
         if (!v.contains(h.columns()[c])) v.insert(h.columns()[c], h.at(0, c));
     v.insert(QStringLiteral("ARATOPLAM"), araToplam());
@@ -174,8 +174,8 @@ void FaturaDetay::basimYap()
 
 void FaturaDetay::adresAc(const QString &url, bool kargo)
 {
-    if (!isWebAddress(url)) {
-        uyar(m_dialogs, QStringLiteral("Geçersiz web adresi: ") + url, UyariTip::Dikkat);
+    if (!dialogs::isWebAddress(url)) {
+        uyar(m_dialogs, QStringLiteral("Geçersiz web adresi: ") + url, dialogs::UyariTip::Dikkat);
         return;
     }
     if (!m_view) return;
@@ -213,14 +213,14 @@ void FaturaDetay::kopyala(const QString &hucreMetni)
     m_dialogs.setClipboard(hucreMetni);
 }
 
-ListDef FaturaDetay::satirListDef()
+dialogs::ListDef FaturaDetay::satirListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("FaturaSatirlari");
     d.columns << kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 110)
               << kolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 220)
               << kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 110)
-              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Miktar"), 60, {}, Align::Right)
+              << kolon(QStringLiteral("STHAR_GCMIK"), QStringLiteral("Miktar"), 60, {}, dialogs::Align::Right)
               << tutarKolonu(QStringLiteral("STHAR_BF"), QStringLiteral("Brüt Fiyat"), 80)
               << tutarKolonu(QStringLiteral("STHAR_NF"), QStringLiteral("Net Fiyat"), 80)
               << tutarKolonu(QStringLiteral("ISK1"), QStringLiteral("1.İsk."), 55)

@@ -3,14 +3,14 @@
 // or delivery note of the ERP with its extra header, lines and totals, its
 // printout, its electronic document and the cargo tracking page.
 #include "accounts/hesaportak.h"
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 
-namespace bx { class Dialogs; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 namespace bx::report { class Previewer; }
 
@@ -44,7 +44,7 @@ public:
 
 class FaturaDetay {
 public:
-    FaturaDetay(db::Connection &c, Dialogs &dialogs, report::Previewer &onizleme, HesapAdresleri adresler,
+    FaturaDetay(db::Connection &c, dialogs::Dialogs &dialogs, report::Previewer &onizleme, HesapAdresleri adresler,
                 QString companyBr);
     void setView(FaturaDetayView *view) { m_view = view; }
 
@@ -55,8 +55,8 @@ public:
     bool bulundu() const { return m_baslik && m_baslik->rowCount() > 0; }
     // A header column of the document (also CARI_ISIM, ADRES1, IL, ILCE, EBELGEMI, ARATOPLAM).
     QVariant baslik(const QString &field) const;
-    RowSetPtr satirlar() const { return m_satirlar; }
-    RowSetPtr ekBaslik() const { return m_ek; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr ekBaslik() const { return m_ek; }
     QVariant ek(const QString &field) const;
     SatirSecimi secim() const { return m_secim; }
     QString tipi() const;
@@ -80,19 +80,19 @@ public:
     // "Kopyala": the text of the focused cell.
     void kopyala(const QString &hucreMetni);
 
-    static ListDef satirListDef();
+    static dialogs::ListDef satirListDef();
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     report::Previewer &m_onizleme;
     HesapAdresleri m_adresler;
     QString m_companyBr;
     FaturaDetayView *m_view = nullptr;
     FaturaAcilis m_acilis;
-    RowSetPtr m_baslik;
-    RowSetPtr m_satirlar;
-    RowSetPtr m_ek;
+    db::RowSetPtr m_baslik;
+    db::RowSetPtr m_satirlar;
+    db::RowSetPtr m_ek;
     SatirSecimi m_secim;
 
     void adresAc(const QString &url, bool kargo);

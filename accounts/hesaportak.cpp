@@ -7,9 +7,9 @@
 
 namespace bx::accounts {
 
-ListColumn kolon(const QString &field, const QString &caption, int width, const QString &format, Align align)
+dialogs::ListColumn kolon(const QString &field, const QString &caption, int width, const QString &format, dialogs::Align align)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = field;
     c.caption = caption;
     c.width = width;
@@ -18,31 +18,31 @@ ListColumn kolon(const QString &field, const QString &caption, int width, const 
     return c;
 }
 
-ListColumn tutarKolonu(const QString &field, const QString &caption, int width)
+dialogs::ListColumn tutarKolonu(const QString &field, const QString &caption, int width)
 {
-    return kolon(field, caption, width, kTutarBicimi, Align::Right);
+    return kolon(field, caption, width, kTutarBicimi, dialogs::Align::Right);
 }
 
-ListColumn tarihKolonu(const QString &field, const QString &caption, int width)
+dialogs::ListColumn tarihKolonu(const QString &field, const QString &caption, int width)
 {
     return kolon(field, caption, width, kTarihBicimi);
 }
 
-void altToplam(ListDef &list, const QString &field, const QString &format, FooterKind kind)
+void altToplam(dialogs::ListDef &list, const QString &field, const QString &format, dialogs::FooterKind kind)
 {
-    if (ListColumn *c = list.column(field)) {
+    if (dialogs::ListColumn *c = list.column(field)) {
         c->footer = kind;
         c->footerFormat = format;
     }
 }
 
-HesapAdresleri hesapAdresleri(const TProperties &p)
+HesapAdresleri hesapAdresleri(const settings::TProperties &p)
 {
     const QString file = p.settingsFile();
     HesapAdresleri a;
-    a.eBelge = iniRead(file, QStringLiteral("Web"), QStringLiteral("EBelge"), QStringLiteral("https://ebelge.bexora.com.tr"));
-    a.kargo = iniRead(file, QStringLiteral("Web"), QStringLiteral("Kargo"), QStringLiteral("https://kargotakip.bexora.com.tr"));
-    a.kargoMusteriNo = iniRead(file, QStringLiteral("Web"), QStringLiteral("KargoMusteriNo"));
+    a.eBelge = util::iniRead(file, QStringLiteral("Web"), QStringLiteral("EBelge"), QStringLiteral("https://ebelge.bexora.com.tr"));
+    a.kargo = util::iniRead(file, QStringLiteral("Web"), QStringLiteral("Kargo"), QStringLiteral("https://kargotakip.bexora.com.tr"));
+    a.kargoMusteriNo = util::iniRead(file, QStringLiteral("Web"), QStringLiteral("KargoMusteriNo"));
     a.musteriId = p.MusteriID;
     return a;
 }
@@ -55,12 +55,12 @@ QString eBelgeAdresi(const HesapAdresleri &a, const QString &uuid, const QString
            + QStringLiteral("&Tip=") + tip;
 }
 
-QVariant plasiyerFiltresi(const TProgramUser &u)
+QVariant plasiyerFiltresi(const signin::TProgramUser &u)
 {
     return u.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(u.CariPlasiyerKodu);
 }
 
-QVariant hucre(const RowSet &rows, int row, const QString &field)
+QVariant hucre(const db::RowSet &rows, int row, const QString &field)
 {
     const int c = rows.indexOf(field);
     if (c < 0 || row < 0 || row >= rows.rowCount()) return {};

@@ -76,7 +76,7 @@ void sayfaAltligi(Report &r, const QString &sol = {})
     f.rule(0, 0.5, kGenislik, 0.2);
 }
 
-void doldur(Report &r, RowSetPtr rows, const RaporDegerleri &degerler)
+void doldur(Report &r, db::RowSetPtr rows, const RaporDegerleri &degerler)
 {
     r.rows = std::make_shared<RowSetRows>(std::move(rows));
     r.values = degerler;
@@ -91,7 +91,7 @@ QVariant RowSetRows::value(int row, const QString &field) const
     return c < 0 ? QVariant() : m_rows->at(row, c);
 }
 
-Report ekstreRaporu(RowSetPtr rows, const RaporDegerleri &degerler)
+Report ekstreRaporu(db::RowSetPtr rows, const RaporDegerleri &degerler)
 {
     Report r;
     r.title = QStringLiteral("Cari Hesap Ekstresi");
@@ -126,7 +126,7 @@ Report ekstreRaporu(RowSetPtr rows, const RaporDegerleri &degerler)
     return r;
 }
 
-Report yaslandirmaRaporu(RowSetPtr rows, const RaporDegerleri &degerler)
+Report yaslandirmaRaporu(db::RowSetPtr rows, const RaporDegerleri &degerler)
 {
     Report r;
     r.title = QStringLiteral("Yaşlandırma Raporu");
@@ -171,7 +171,7 @@ Report yaslandirmaRaporu(RowSetPtr rows, const RaporDegerleri &degerler)
     return r;
 }
 
-Report faturaRaporu(RowSetPtr rows, const RaporDegerleri &degerler)
+Report faturaRaporu(db::RowSetPtr rows, const RaporDegerleri &degerler)
 {
     Report r;
     r.title = QStringLiteral("Fatura");

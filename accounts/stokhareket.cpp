@@ -10,7 +10,7 @@
 
 namespace bx::accounts {
 
-StokHareketTemeli::StokHareketTemeli(db::Connection &c, Dialogs &dialogs, const TProgramUser &user)
+StokHareketTemeli::StokHareketTemeli(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user)
     : m_c(c), m_dialogs(dialogs), m_user(user)
 {
 }
@@ -64,7 +64,7 @@ QString hareketTablosu(const QList<HareketYili> &yillar, const QString &ad)
 
 // --- "Cari Bazda Stok Hareket" ----------------------------------------------
 
-CariStokHareket::CariStokHareket(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, QString companyBr)
+CariStokHareket::CariStokHareket(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, QString companyBr)
     : StokHareketTemeli(c, dialogs, user), m_companyBr(std::move(companyBr))
 {
 }
@@ -101,7 +101,7 @@ void CariStokHareket::sorgula()
     const QString tablo = hareketTablosu(m_yillar, seciliTablo());
     if (tablo.isEmpty()) {
         m_satirlar.reset();
-        uyar(m_dialogs, QStringLiteral("Geçersiz hareket tablosu: ") + seciliTablo(), UyariTip::Dikkat);
+        uyar(m_dialogs, QStringLiteral("Geçersiz hareket tablosu: ") + seciliTablo(), dialogs::UyariTip::Dikkat);
         return;
     }
     db::Query q(m_c, sorguMetni(tablo));
@@ -109,10 +109,10 @@ void CariStokHareket::sorgula()
     q.setParam(QStringLiteral("CARIKOD"), cariKutusu);
     q.open();
     // The ERP keeps the first sales discount as a fraction of 100000.
-    RowSetPtr rows = q.rows();
+    db::RowSetPtr rows = q.rows();
     QStringList cols = rows->columns();
     cols << QStringLiteral("STHAR_SATISK1");
-    auto out = std::make_shared<RowSet>(cols);
+    auto out = std::make_shared<db::RowSet>(cols);
     const int isk = rows->indexOf(QStringLiteral("STHAR_SATISK"));
     out->reserve(rows->rowCount());
     for (int r = 0; r < rows->rowCount(); ++r) {
@@ -123,9 +123,9 @@ void CariStokHareket::sorgula()
     m_satirlar = out;
 }
 
-ListDef CariStokHareket::listDef(bool fiyatKolonlari)
+dialogs::ListDef CariStokHareket::listDef(bool fiyatKolonlari)
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("CariStokHareket");
     d.columns << tarihKolonu(QStringLiteral("STHAR_TARIH"), QStringLiteral("Tarih"))
               << kolon(QStringLiteral("FISNO"), QStringLiteral("Belge No"), 110)
@@ -135,8 +135,8 @@ ListDef CariStokHareket::listDef(bool fiyatKolonlari)
               << kolon(QStringLiteral("STHAR_DOVTIP"), QStringLiteral("Döviz Tipi"), 60)
               << tutarKolonu(QStringLiteral("STHAR_DOVFIAT"), QStringLiteral("Döviz Fiyat"), 80)
               << kolon(QStringLiteral("SUBE_KODU"), QStringLiteral("Şube Kodu"), 60)
-              << kolon(QStringLiteral("CLC_GIRIS_MIK"), QStringLiteral("Giriş Miktarı"), 80, {}, Align::Right)
-              << kolon(QStringLiteral("CLC_CIKIS_MIK"), QStringLiteral("Çıkış Miktarı"), 80, {}, Align::Right);
+              << kolon(QStringLiteral("CLC_GIRIS_MIK"), QStringLiteral("Giriş Miktarı"), 80, {}, dialogs::Align::Right)
+              << kolon(QStringLiteral("CLC_CIKIS_MIK"), QStringLiteral("Çıkış Miktarı"), 80, {}, dialogs::Align::Right);
     for (const char *f : {"KDVLI", "STHAR_DOVTIP", "STHAR_DOVFIAT"}) d.column(QString::fromLatin1(f))->visible = fiyatKolonlari;
     return d;
 }
@@ -145,19 +145,19 @@ QList<QPair<QString, QString>> CariStokHareket::detay(int row) const
 {
     QList<QPair<QString, QString>> out;
     if (!m_satirlar || row < 0 || row >= m_satirlar->rowCount()) return out;
-    const RowSet &r = *m_satirlar;
+    const db::RowSet &r = *m_satirlar;
     auto v = [&](const char *f) { return hucre(r, row, QString::fromLatin1(f)); };
-    auto tutar = [&](const char *f) { return formatFloat(kTutarBicimi, db::asFloat(v(f))); };
+    auto tutar = [&](const char *f) { return util::formatFloat(kTutarBicimi, db::asFloat(v(f))); };
     auto metin = [&](const char *f) { return db::asText(v(f)); };
     out << qMakePair(QStringLiteral("Net Fiyat"), tutar("STHAR_NF"))
         << qMakePair(QStringLiteral("Brüt Fiyat"), tutar("STHAR_BF"))
-        << qMakePair(QStringLiteral("KDV Oranı"), formatFloat(QStringLiteral(",0;-,0"), db::asFloat(v("STHAR_KDV"))))
+        << qMakePair(QStringLiteral("KDV Oranı"), util::formatFloat(QStringLiteral(",0;-,0"), db::asFloat(v("STHAR_KDV"))))
         << qMakePair(QStringLiteral("Plasiyer Kodu"), metin("PLASIYER_KODU"))
         << qMakePair(QStringLiteral("Har.Açıklama"), metin("STHAR_ACIKLAMA"))
         << qMakePair(QStringLiteral("Har.Tipi"), metin("STHAR_HTUR"))
         << qMakePair(QStringLiteral("Fiş No"), metin("FISNO"))
         << qMakePair(QStringLiteral("İrsaliye No"), metin("IRSALIYE_NO"))
-        << qMakePair(QStringLiteral("İrsaliye Tarihi"), formatDate(tarihOku(v("IRSALIYE_TARIH"))))
+        << qMakePair(QStringLiteral("İrsaliye Tarihi"), util::formatDate(tarihOku(v("IRSALIYE_TARIH"))))
         << qMakePair(QStringLiteral("Sat. İsk.1 "), tutar("STHAR_SATISK1"))
         << qMakePair(QStringLiteral("Sat. İsk.2"), tutar("STHAR_SATISK2"))
         << qMakePair(QStringLiteral("Sat. İsk.3"), tutar("STRA_SATISK3"))
@@ -171,7 +171,7 @@ QList<QPair<QString, QString>> CariStokHareket::detay(int row) const
 
 // --- "Stok Hareket" ---------------------------------------------------------
 
-TumStokHareket::TumStokHareket(db::Connection &c, Dialogs &dialogs, const TProgramUser &user)
+TumStokHareket::TumStokHareket(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user)
     : StokHareketTemeli(c, dialogs, user)
 {
 }
@@ -193,28 +193,28 @@ void TumStokHareket::sorgula()
     m_satirlar = q.rows();
 }
 
-ListDef TumStokHareket::listDef()
+dialogs::ListDef TumStokHareket::listDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("StokHareket");
     d.columns << tarihKolonu(QStringLiteral("STHAR_TARIH"), QStringLiteral("Tarih"))
               << kolon(QStringLiteral("FISNO"), QStringLiteral("Fiş No"), 110)
               << kolon(QStringLiteral("STHAR_HTUR"), QStringLiteral("Tipi"), 40)
-              << kolon(QStringLiteral("STHAR_NF"), QStringLiteral("Fiyat"), 90, QStringLiteral(",0.0000;-,0.0000"), Align::Right)
+              << kolon(QStringLiteral("STHAR_NF"), QStringLiteral("Fiyat"), 90, QStringLiteral(",0.0000;-,0.0000"), dialogs::Align::Right)
               << tutarKolonu(QStringLiteral("KDVLI"), QStringLiteral("Kdv'li Fiyat"), 90)
               << kolon(QStringLiteral("STHAR_DOVTIP"), QStringLiteral("Doviz Tipi"), 60)
               << tutarKolonu(QStringLiteral("STHAR_DOVFIAT"), QStringLiteral("Döviz Fiyat"), 80)
               << kolon(QStringLiteral("DEPO_KODU"), QStringLiteral("Depo Kodu"), 60)
-              << kolon(QStringLiteral("CLC_GIRIS_MIK"), QStringLiteral("Giriş Miktarı"), 80, {}, Align::Right)
-              << kolon(QStringLiteral("CLC_CIKIS_MIK"), QStringLiteral("Çıkış Miktarı"), 80, {}, Align::Right)
+              << kolon(QStringLiteral("CLC_GIRIS_MIK"), QStringLiteral("Giriş Miktarı"), 80, {}, dialogs::Align::Right)
+              << kolon(QStringLiteral("CLC_CIKIS_MIK"), QStringLiteral("Çıkış Miktarı"), 80, {}, dialogs::Align::Right)
               << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 220)
               << kolon(QStringLiteral("STHAR_GCKOD"), QStringLiteral("STHAR_GCKOD"), 30)
-              << kolon(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), 60, {}, Align::Right);
+              << kolon(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), 60, {}, dialogs::Align::Right);
     d.column(QStringLiteral("STHAR_GCKOD"))->visible = false;
     altToplam(d, QStringLiteral("CLC_GIRIS_MIK"), kAltBicim);
     altToplam(d, QStringLiteral("CLC_CIKIS_MIK"), kAltBicim);
-    d.rowStyle = [](const RowSet &rows, int row) {
-        CellStyle s;
+    d.rowStyle = [](const db::RowSet &rows, int row) {
+        dialogs::CellStyle s;
         s.background = db::asText(hucre(rows, row, QStringLiteral("STHAR_GCKOD"))) == QLatin1String("G") ? QColor(255, 191, 191)
                                                                                                           : QColor(193, 255, 193);
         return s;

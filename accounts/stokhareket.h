@@ -3,15 +3,15 @@
 // item's movements with the working customer, read from a year's movement
 // table) and "Stok Hareket" (every movement of the item, entries and issues
 // coloured). Both can use the item's previous code and pick the year.
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 
 namespace bx::accounts {
@@ -24,7 +24,7 @@ struct HareketYili {
 // What both windows share: the year list, the previous code and the code switch.
 class StokHareketTemeli {
 public:
-    StokHareketTemeli(db::Connection &c, Dialogs &dialogs, const TProgramUser &user);
+    StokHareketTemeli(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user);
     virtual ~StokHareketTemeli() = default;
 
     QString stokKodu() const { return m_stokKodu; }
@@ -43,19 +43,19 @@ public:
     // "Önceki kodu ile sorgula": flips the code switch and reruns; nothing without a previous code.
     bool oncekiKoduIleSorgula();
 
-    RowSetPtr satirlar() const { return m_satirlar; }
+    db::RowSetPtr satirlar() const { return m_satirlar; }
     virtual void sorgula() = 0;
 
 protected:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     QString m_stokKodu, m_stokAdi;
     QList<HareketYili> m_yillar;
     int m_secili = -1;
     QString m_oncekiKod;
     bool m_kodSecimi = true;
-    RowSetPtr m_satirlar;
+    db::RowSetPtr m_satirlar;
 
     // Year list, previous code, first year selected.
     void hazirla(const QString &stokKodu, const QString &stokAdi);
@@ -68,7 +68,7 @@ QString hareketTablosu(const QList<HareketYili> &yillar, const QString &ad);
 // "Cari Bazda Stok Hareket".
 class CariStokHareket : public StokHareketTemeli {
 public:
-    CariStokHareket(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, QString companyBr);
+    CariStokHareket(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, QString companyBr);
     void goster(const QString &stokKodu, const QString &stokAdi);
     // The customer box: the working customer is its only choice.
     QString cariKutusu;
@@ -78,7 +78,7 @@ public:
     static QString sorguMetni(const QString &tablo);
     // The three price columns hidden in one edition.
     bool fiyatKolonlariGorunur() const { return m_companyBr != QLatin1String("Xandel"); }
-    static ListDef listDef(bool fiyatKolonlari = true);
+    static dialogs::ListDef listDef(bool fiyatKolonlari = true);
     // The detail of a movement ("Stok Hareket Detay"): (caption, text) pairs; empty for no row.
     QList<QPair<QString, QString>> detay(int row) const;
 
@@ -89,10 +89,10 @@ private:
 // "Stok Hareket".
 class TumStokHareket : public StokHareketTemeli {
 public:
-    TumStokHareket(db::Connection &c, Dialogs &dialogs, const TProgramUser &user);
+    TumStokHareket(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user);
     void goster(const QString &stokKodu, const QString &stokAdi);
     void sorgula() override;
-    static ListDef listDef();
+    static dialogs::ListDef listDef();
 };
 
 } // namespace bx::accounts

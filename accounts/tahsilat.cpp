@@ -25,7 +25,7 @@ const QStringList &aylar()
     return a;
 }
 
-TahsilatFormu::TahsilatFormu(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, std::function<QDateTime()> simdi)
+TahsilatFormu::TahsilatFormu(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, std::function<QDateTime()> simdi)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_simdi(std::move(simdi))
 {
 }
@@ -137,10 +137,10 @@ void TahsilatFormu::listeYukle()
             W += double(d) * m;
         }
         m_belgeAdedi = QString::number(q.rowCount());
-        m_toplam = formatFloat({}, T);
+        m_toplam = util::formatFloat({}, T);
         // With no amount the average has nothing to weigh; the due date stays today.
         const qint64 gun = T != 0 ? roundHalfEven(W / T) : 0;
-        m_ortalamaVade = formatDate(bugun.addDays(gun));
+        m_ortalamaVade = util::formatDate(bugun.addDays(gun));
     }
     yenile();
 }
@@ -185,9 +185,9 @@ void TahsilatFormu::kapat()
     }
 }
 
-ListDef TahsilatFormu::listeDef()
+dialogs::ListDef TahsilatFormu::listeDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("Tahsilatlar");
     d.columns << kolon(QStringLiteral("TL_TAHSILATSEKLI"), QStringLiteral("Tahsilat Şekli"), 120)
               << tarihKolonu(QStringLiteral("TL_VADE"), QStringLiteral("Vadesi"))
@@ -196,7 +196,7 @@ ListDef TahsilatFormu::listeDef()
     return d;
 }
 
-RowSetPtr TahsilatListesi::btnTahsilatGetirClick(const QDate &bas, const QDate &bit)
+db::RowSetPtr TahsilatListesi::btnTahsilatGetirClick(const QDate &bas, const QDate &bit)
 {
     db::Query q(m_c, QStringLiteral("EXEC ap_ZiyaretListesi :PLSKODU,:BAS,:BIT"));
     q.setParam(QStringLiteral("PLSKODU"), plasiyerFiltresi(m_user));
@@ -219,23 +219,23 @@ QString TahsilatListesi::islemMetni(const QString &islem)
     return m.value(islem, islem);
 }
 
-RowSetPtr TahsilatListesi::btnTahsilatAnaliziClick(int bas, int bit)
+db::RowSetPtr TahsilatListesi::btnTahsilatAnaliziClick(int bas, int bit)
 {
     db::Query q(m_c, QStringLiteral("EXEC ap_PlsOdemeAnalizi :PLASIYERKODU,:BAS,:BIT"));
     q.setParam(QStringLiteral("PLASIYERKODU"), plasiyerFiltresi(m_user));
     q.setParam(QStringLiteral("BAS"), bas);
     q.setParam(QStringLiteral("BIT"), bit);
     q.open();
-    RowSetPtr rows = q.rows();
+    db::RowSetPtr rows = q.rows();
     const int c = rows->indexOf(QStringLiteral("ISLEM"));
     if (c >= 0)
         for (int r = 0; r < rows->rowCount(); ++r) rows->setValue(r, c, islemMetni(db::asText(rows->at(r, c))));
     return rows;
 }
 
-ListDef TahsilatListesi::listeDef()
+dialogs::ListDef TahsilatListesi::listeDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("TahsilatListesi");
     d.columns << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), 80)
               << tarihKolonu(QStringLiteral("TARIH"), QStringLiteral("Tarih"))
@@ -245,13 +245,13 @@ ListDef TahsilatListesi::listeDef()
               << kolon(QStringLiteral("ILCE"), QStringLiteral("İlçe"), 90)
               << tutarKolonu(QStringLiteral("TAHSILAT"), QStringLiteral("Tahsilat Miktarı"), 110);
     altToplam(d, QStringLiteral("TAHSILAT"), kAltBicim);
-    altToplam(d, QStringLiteral("PLASIYER_KODU"), QString(), FooterKind::Count);
+    altToplam(d, QStringLiteral("PLASIYER_KODU"), QString(), dialogs::FooterKind::Count);
     return d;
 }
 
-ListDef TahsilatListesi::analizDef()
+dialogs::ListDef TahsilatListesi::analizDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("TahsilatAnalizi");
     d.columns << kolon(QStringLiteral("ISLEM"), QStringLiteral("Tahsilat ve İadenin Toplam satışa Oranı"), 260)
               << tutarKolonu(QStringLiteral("MIKTAR"), QStringLiteral("Yüzde"), 100);

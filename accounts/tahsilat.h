@@ -2,8 +2,8 @@
 // Visits and collections: the form "Ziyaret / Tahsilat Formu" of one customer
 // and day, the representatives' list of visits and collections, and the
 // share of collections and returns in sales.
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <functional>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 
 namespace bx::accounts {
@@ -33,7 +33,7 @@ public:
 class TahsilatFormu {
 public:
     // `simdi` is asked whenever the form needs the current moment.
-    TahsilatFormu(db::Connection &c, Dialogs &dialogs, const TProgramUser &user,
+    TahsilatFormu(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user,
                   std::function<QDateTime()> simdi = [] { return QDateTime::currentDateTime(); });
     void setView(TahsilatFormuView *view) { m_view = view; }
 
@@ -57,7 +57,7 @@ public:
     // "Kayıt Sil" on a list row.
     void kayitSil(int row);
     void listeYukle();
-    RowSetPtr liste() const { return m_liste; }
+    db::RowSetPtr liste() const { return m_liste; }
     // The status line.
     QString ortalamaVade() const { return m_ortalamaVade; }
     QString toplam() const { return m_toplam; }
@@ -73,20 +73,20 @@ public:
     // "Tamam" or the close box: stores the visit where the rules say.
     void kapat();
 
-    static ListDef listeDef();
+    static dialogs::ListDef listeDef();
     static inline const QString kSilSorusu = QStringLiteral("Kayıt silinecek eminmisiniz..");
     static inline const QString kZiyaretSorusu = QStringLiteral("Ziyaret kaydı oluşturulsun mu?");
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     std::function<QDateTime()> m_simdi;
     TahsilatFormuView *m_view = nullptr;
     QString m_cariKodu, m_cariAdi;
     QDate m_tarih;
     bool m_vadeKilitli = true;
-    RowSetPtr m_liste;
+    db::RowSetPtr m_liste;
     QString m_ortalamaVade, m_toplam, m_belgeAdedi;
     bool m_ziyaretYeni = false;
     bool m_ziyaretDegisti = false;
@@ -103,18 +103,18 @@ private:
 // The representative area's "Tahsilat Listesi" and "Tahsilat ve İade Analizi".
 class TahsilatListesi {
 public:
-    TahsilatListesi(db::Connection &c, const TProgramUser &user) : m_c(c), m_user(user) {}
+    TahsilatListesi(db::Connection &c, const signin::TProgramUser &user) : m_c(c), m_user(user) {}
     // "Getir" of the list.
-    RowSetPtr btnTahsilatGetirClick(const QDate &bas, const QDate &bit);
+    db::RowSetPtr btnTahsilatGetirClick(const QDate &bas, const QDate &bit);
     // "Getir" of the analysis (month numbers 1 to 12); ISLEM comes back as shown.
-    RowSetPtr btnTahsilatAnaliziClick(int bas, int bit);
+    db::RowSetPtr btnTahsilatAnaliziClick(int bas, int bit);
     static QString islemMetni(const QString &islem);
-    static ListDef listeDef();
-    static ListDef analizDef();
+    static dialogs::ListDef listeDef();
+    static dialogs::ListDef analizDef();
 
 private:
     db::Connection &m_c;
-    const TProgramUser &m_user;
+    const signin::TProgramUser &m_user;
 };
 
 // "Ocak" to "Aralık".

@@ -30,7 +30,7 @@ QString metin(const db::ProcCall &p, const char *ad)
 
 } // namespace
 
-Yaslandirma::Yaslandirma(db::Connection &c, Dialogs &dialogs, report::Previewer &onizleme, const TProgramUser &user,
+Yaslandirma::Yaslandirma(db::Connection &c, dialogs::Dialogs &dialogs, report::Previewer &onizleme, const signin::TProgramUser &user,
                          QString firmaUnvan)
     : m_c(c), m_dialogs(dialogs), m_onizleme(onizleme), m_user(user), m_firmaUnvan(std::move(firmaUnvan))
 {
@@ -51,11 +51,11 @@ bool Yaslandirma::YaslandirmaRaporu(const QString &cariKod)
             gecikme = int(db::asInt(p.output(QStringLiteral("@GECIKMEGUN"))));
             odeme = tarihOku(p.output(QStringLiteral("@ODEMEVADE")));
         } catch (const std::exception &e) {
-            uyar(m_dialogs, QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), UyariTip::Dikkat);
+            uyar(m_dialogs, QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), dialogs::UyariTip::Dikkat);
         }
     }
     if (p.isEmpty()) {
-        uyar(m_dialogs, kBorcYok, UyariTip::Olumlu);
+        uyar(m_dialogs, kBorcYok, dialogs::UyariTip::Olumlu);
         return false;
     }
     RaporDegerleri v;
@@ -69,7 +69,7 @@ bool Yaslandirma::YaslandirmaRaporu(const QString &cariKod)
     v.insert(QStringLiteral("KOSUL"), m_user.isPlasiyer() ? metin(p, "@CARIKOSULKOD") : QString());
     v.insert(QStringLiteral("CariGun"), QString::number(gecikme));
     v.insert(QStringLiteral("BorcToplami"), p.toFloat(QStringLiteral("TOPLAM")));
-    v.insert(QStringLiteral("OdemeTarihi"), formatDate(odeme));
+    v.insert(QStringLiteral("OdemeTarihi"), util::formatDate(odeme));
     m_onizleme.preview(yaslandirmaRaporu(p.rows(), v));
     return true;
 }
@@ -105,7 +105,7 @@ bool Yaslandirma::YaslandirmaRaporu2(const QString &cariKod)
         b.vadeKontrolTutar = db::asFloat(p.output(QStringLiteral("@KULL8N")));
         m_baslik = b;
     } catch (const std::exception &e) {
-        uyar(m_dialogs, QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), UyariTip::Dikkat);
+        uyar(m_dialogs, QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), dialogs::UyariTip::Dikkat);
     }
     return kirmizi;
 }
@@ -115,7 +115,7 @@ bool Yaslandirma::kirmiziMi(int row) const
     if (!m_ekran) return false;
     const int c = m_ekran->indexOf(QStringLiteral("KirmiziMi"));
     if (c < 0 || row < 0 || row >= m_ekran->rowCount()) {
-        uyar(m_dialogs, QStringLiteral("hata ") + QStringLiteral("KirmiziMi okunamadı"), UyariTip::Dikkat);
+        uyar(m_dialogs, QStringLiteral("hata ") + QStringLiteral("KirmiziMi okunamadı"), dialogs::UyariTip::Dikkat);
         return false;
     }
     return db::asBool(m_ekran->at(row, c));
@@ -130,7 +130,7 @@ bool Yaslandirma::girisKontrolu(bool ozelYaslandirma, const QString &cariKod)
     return true;
 }
 
-RowSetPtr Yaslandirma::btnYaslandirmaYenileClick(bool girisYapildi)
+db::RowSetPtr Yaslandirma::btnYaslandirmaYenileClick(bool girisYapildi)
 {
     if (!girisYapildi) return m_bolge;
     db::Query q(m_c, QStringLiteral("EXEC ap_BolgeYaslandirmaListesi :PLASIYERKODU"));
@@ -140,23 +140,23 @@ RowSetPtr Yaslandirma::btnYaslandirmaYenileClick(bool girisYapildi)
     return m_bolge;
 }
 
-ListDef Yaslandirma::ekranListDef()
+dialogs::ListDef Yaslandirma::ekranListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("Yaslandirma");
-    d.columns << kolon(QStringLiteral("tarih"), QStringLiteral("Tarih"), 80, kTarihBicimi, Align::Left)
+    d.columns << kolon(QStringLiteral("tarih"), QStringLiteral("Tarih"), 80, kTarihBicimi, dialogs::Align::Left)
               << kolon(QStringLiteral("fisno"), QStringLiteral("Fiş No"), 120)
               << kolon(QStringLiteral("aciklama"), QStringLiteral("Açıklama"), 400)
               << kolon(QStringLiteral("vade"), QStringLiteral("Vade Tarihi"), 80, kTarihBicimi)
               << tutarKolonu(QStringLiteral("tutar"), QStringLiteral("Tutar"), 120)
-              << kolon(QStringLiteral("gun"), QStringLiteral("Gün"), 60, {}, Align::Right)
-              << kolon(QStringLiteral("TOPLAM"), QStringLiteral("Bakiye"), 120, kTutarBicimi, Align::Right)
-              << kolon(QStringLiteral("ORTALAMA"), QStringLiteral("Ortalama"), 60, kTutarBicimi, Align::Right)
+              << kolon(QStringLiteral("gun"), QStringLiteral("Gün"), 60, {}, dialogs::Align::Right)
+              << kolon(QStringLiteral("TOPLAM"), QStringLiteral("Bakiye"), 120, kTutarBicimi, dialogs::Align::Right)
+              << kolon(QStringLiteral("ORTALAMA"), QStringLiteral("Ortalama"), 60, kTutarBicimi, dialogs::Align::Right)
               << kolon(QStringLiteral("KirmiziMi"), QStringLiteral("KirmiziMi"));
     d.columns.last().visible = false;
     altToplam(d, QStringLiteral("tutar"), kAltBicim);
-    d.rowStyle = [](const RowSet &rows, int row) {
-        CellStyle s;
+    d.rowStyle = [](const db::RowSet &rows, int row) {
+        dialogs::CellStyle s;
         if (db::asBool(hucre(rows, row, QStringLiteral("KirmiziMi")))) s.background = QColor(255, 119, 119);
         return s;
     };
@@ -169,9 +169,9 @@ QStringList Yaslandirma::varsayilanBantBasliklari()
             QStringLiteral("[31..45]"), QStringLiteral("[46..90]"), QStringLiteral("[91..360]")};
 }
 
-ListDef Yaslandirma::bolgeListDef(const QStringList &bantBasliklari)
+dialogs::ListDef Yaslandirma::bolgeListDef(const QStringList &bantBasliklari)
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("BolgeYaslandirma");
     d.columns << kolon(QStringLiteral("KOD_ACIKLAMA"), QStringLiteral("Bölge"), 120)
               << kolon(QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), 70)
@@ -180,7 +180,7 @@ ListDef Yaslandirma::bolgeListDef(const QStringList &bantBasliklari)
               << kolon(QStringLiteral("CARI_KOD"), QStringLiteral("Cari Kod"), 90)
               << kolon(QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), 220)
               << kolon(QStringLiteral("KOSUL_KODU"), QStringLiteral("Koşul Kodu"), 70)
-              << kolon(QStringLiteral("VADE"), QStringLiteral("Vade"), 50, kTamsayiBicimi, Align::Right)
+              << kolon(QStringLiteral("VADE"), QStringLiteral("Vade"), 50, kTamsayiBicimi, dialogs::Align::Right)
               << tutarKolonu(QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"))
               << kolon(QStringLiteral("KILIT"), QStringLiteral("Kilit"), 40);
     const QStringList defaults = varsayilanBantBasliklari();

@@ -2,14 +2,14 @@
 // Aging: the printed aging report of one customer, the on-screen aging of the
 // working customer with the items come due in red, and the representatives'
 // region aging list.
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 #include <QStringList>
 
-class TProgramUser;
-namespace bx { class Dialogs; }
+namespace bx::signin { class TProgramUser; }
+namespace bx::dialogs { class Dialogs; }
 namespace bx::db { class Connection; }
 namespace bx::report { class Previewer; }
 
@@ -36,7 +36,7 @@ public:
 
 class Yaslandirma {
 public:
-    Yaslandirma(db::Connection &c, Dialogs &dialogs, report::Previewer &onizleme, const TProgramUser &user,
+    Yaslandirma(db::Connection &c, dialogs::Dialogs &dialogs, report::Previewer &onizleme, const signin::TProgramUser &user,
                 QString firmaUnvan);
     void setView(YaslandirmaView *view) { m_view = view; }
 
@@ -45,7 +45,7 @@ public:
 
     // The on-screen aging; true when the first item has come due.
     bool YaslandirmaRaporu2(const QString &cariKod);
-    RowSetPtr ekranSatirlari() const { return m_ekran; }
+    db::RowSetPtr ekranSatirlari() const { return m_ekran; }
     const YaslandirmaBasligi &baslik() const { return m_baslik; }
     // The red mark of an on-screen row ("hata " and the text when it cannot be read).
     bool kirmiziMi(int row) const;
@@ -55,13 +55,13 @@ public:
     bool girisKontrolu(bool ozelYaslandirma, const QString &cariKod);
 
     // "Yenile" of the region list; nothing while nobody is signed in.
-    RowSetPtr btnYaslandirmaYenileClick(bool girisYapildi);
-    RowSetPtr bolgeSatirlari() const { return m_bolge; }
+    db::RowSetPtr btnYaslandirmaYenileClick(bool girisYapildi);
+    db::RowSetPtr bolgeSatirlari() const { return m_bolge; }
 
-    static ListDef ekranListDef();
+    static dialogs::ListDef ekranListDef();
     // Band captions S1 to S6; an edition profile may give its own.
     static QStringList varsayilanBantBasliklari();
-    static ListDef bolgeListDef(const QStringList &bantBasliklari = varsayilanBantBasliklari());
+    static dialogs::ListDef bolgeListDef(const QStringList &bantBasliklari = varsayilanBantBasliklari());
 
     static inline const QString kBorcYok = QStringLiteral("Müşterinin borcu bulunmamaktadır.");
     static inline const QString kKirmiziAciklama =
@@ -69,13 +69,13 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     report::Previewer &m_onizleme;
-    const TProgramUser &m_user;
+    const signin::TProgramUser &m_user;
     QString m_firmaUnvan;
     YaslandirmaView *m_view = nullptr;
-    RowSetPtr m_ekran;
-    RowSetPtr m_bolge;
+    db::RowSetPtr m_ekran;
+    db::RowSetPtr m_bolge;
     YaslandirmaBasligi m_baslik;
 };
 

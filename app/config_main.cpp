@@ -15,6 +15,8 @@
 #include <iostream>
 #include <string>
 
+using namespace bx::settings;
+
 namespace {
 
 void out(const QString &s) { std::fputs(qPrintable(s + QLatin1Char('\n')), stdout); }

@@ -4,7 +4,8 @@
 // same statements of the procedures, run raw on the same connection.
 #include "accounts/carihesap.h"
 #include "accounts/yaslandirma.h"
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
+#include "embedded/engine.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "report/report.h"
@@ -199,12 +200,12 @@ int accounts(const Options &o)
     if (!QFile::copy(demoDatabase(o), path)) throw std::runtime_error("cannot copy the demo database");
     QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     bx::db::Connection c(QStringLiteral("dbSirket"));
-    c.openEmbedded(path);
+    c.openEmbedded(path, bx::embedded::engine());
     veriHazirla(c);
     c.runSqlite(QStringLiteral("ANALYZE"), {});
     auto *raw = static_cast<sqlite3 *>(c.sqliteHandle());
 
-    TProgramUser u;
+    bx::signin::TProgramUser u;
     u.KullaniciKodu = kCari;
     u.CariKodu = kCari;
     u.Plasiyermi = QStringLiteral("H");
@@ -242,7 +243,7 @@ int accounts(const Options &o)
            QStringLiteral("ratio=%1").arg(median(taban) > 0 ? median(ms) / median(taban) : 0, 0, 'f', 2)});
 
     // The region aging of one representative's 2,000 customers.
-    TProgramUser p;
+    bx::signin::TProgramUser p;
     p.KullaniciKodu = kPlasiyer;
     p.PlasiyerKodu = kPlasiyer;
     p.CariPlasiyerKodu = kPlasiyer;

@@ -1,6 +1,6 @@
 #include "report/report.h"
 
-#include "db/dberror.h"
+#include "util/error.h"
 #include "util/formats.h"
 #include "util/textutil.h"
 
@@ -82,8 +82,14 @@ QDateTime readDateTime(const QVariant &v)
 bool isNumber(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
         return true;
     default:
         return false;
@@ -103,14 +109,14 @@ QString show(const QVariant &v, const Item &it)
         const QDateTime dt = readDateTime(v);
         if (!dt.isValid()) return it.kind == ValueKind::Date ? QString() : v.toString();
         const bool datePattern = !it.format.isEmpty() && !it.format.contains(u'0') && !it.format.contains(u'#');
-        return formatDateTime(datePattern ? it.format : QStringLiteral("dd.mm.yyyy"), dt);
+        return util::formatDateTime(datePattern ? it.format : QStringLiteral("dd.mm.yyyy"), dt);
     }
     if (it.kind == ValueKind::Number || isNumber(v)) {
         bool ok = true;
         const double d = v.toDouble(&ok);
         if (!ok) return v.toString();
         if (it.format.isEmpty() && isIntegral(v)) return QString::number(v.toLongLong());
-        return formatFloat(it.format, d);
+        return util::formatFloat(it.format, d);
     }
     return v.toString();
 }
@@ -184,7 +190,7 @@ QString Report::expand(const Item &item, const Context &ctx) const
         } else if (name.startsWith(QLatin1String("SUM("), Qt::CaseInsensitive) && name.endsWith(u')')) {
             const QString field = name.mid(4, name.size() - 5).trimmed();
             if (!rows || !rows->has(field))
-                throw Error(QStringLiteral("Rapor alanı bulunamadı: %1").arg(field));
+                throw util::Error(QStringLiteral("Rapor alanı bulunamadı: %1").arg(field));
             double sum = 0;
             for (int r = ctx.from; r <= ctx.to; ++r) sum += rows->value(r, field).toDouble();
             out += show(sum, item);
@@ -193,7 +199,7 @@ QString Report::expand(const Item &item, const Context &ctx) const
         } else if (values.contains(name)) {
             out += show(values.value(name), item);
         } else {
-            throw Error(QStringLiteral("Rapor alanı bulunamadı: %1").arg(name));
+            throw util::Error(QStringLiteral("Rapor alanı bulunamadı: %1").arg(name));
         }
     }
     return out;
@@ -252,7 +258,7 @@ void Report::check() const
                 const int close = open < 0 ? -1 : int(it.text.indexOf(u']', open + 1));
                 if (close < 0) break;
                 const QString name = it.text.mid(open + 1, close - open - 1).trimmed();
-                if (!known(name)) throw Error(QStringLiteral("Rapor alanı bulunamadı: %1").arg(name));
+                if (!known(name)) throw util::Error(QStringLiteral("Rapor alanı bulunamadı: %1").arg(name));
                 i = close + 1;
             }
         }
@@ -394,7 +400,7 @@ void Report::layout(QPagedPaintDevice &device, Layout &out) const
 bool Report::print(QPagedPaintDevice &device, int *pageCount) const
 {
     Layout lay;
-    layout(device, lay);   // raises before the device is touched
+    layout(device, lay); // raises before the device is touched
     QPainter p;
     if (!p.begin(&device)) return false;
     const int total = int(lay.pages.size());
@@ -417,7 +423,8 @@ bool Report::print(QPagedPaintDevice &device, int *pageCount) const
                 if (!it.image.isNull()) {
                     const QSizeF s = QSizeF(it.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
                     p.drawImage(QRectF(r.left() + (r.width() - s.width()) / 2, r.top() + (r.height() - s.height()) / 2,
-                                       s.width(), s.height()), it.image);
+                                       s.width(), s.height()),
+                                it.image);
                 } else if (!it.text.isEmpty()) {
                     p.setFont(fonts.font(it));
                     p.setPen(Qt::black);
@@ -467,7 +474,7 @@ bool Report::writePdf(const QString &fileName, QString *error) const
 
 QString yalnizYazi(double amount)
 {
-    return QStringLiteral("YALNIZ : ") + tutarYazi(amount, TutarLiraKurus);
+    return QStringLiteral("YALNIZ : ") + util::tutarYazi(amount, util::TutarLiraKurus);
 }
 
 } // namespace bx::report

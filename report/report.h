@@ -26,36 +26,56 @@ class QPagedPaintDevice;
 
 namespace bx::report {
 
-enum class BandKind { ReportTitle, PageHeader, ColumnHeader, GroupHeader, Data, GroupFooter, Summary, PageFooter };
+enum class BandKind {
+    ReportTitle,
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Data,
+    GroupFooter,
+    Summary,
+    PageFooter
+};
 
 // Lines drawn along the edges of an item.
-enum Edge { NoEdge = 0, TopEdge = 1, BottomEdge = 2, LeftEdge = 4, RightEdge = 8, AllEdges = 15 };
+enum Edge {
+    NoEdge = 0,
+    TopEdge = 1,
+    BottomEdge = 2,
+    LeftEdge = 4,
+    RightEdge = 8,
+    AllEdges = 15
+};
 
 // How placeholder values are read: as they come, as dates (text such as
 // "2026-03-01 10:00:00" included) or as numbers.
-enum class ValueKind { Auto, Date, Number };
+enum class ValueKind {
+    Auto,
+    Date,
+    Number
+};
 
 struct Item {
-    QRectF mm;                  // within the band
-    QString text;               // literal text with "[Name]" placeholders
-    QString format;             // Delphi pattern for numbers and dates; dates default to "dd.mm.yyyy"
+    QRectF mm;      // within the band
+    QString text;   // literal text with "[Name]" placeholders
+    QString format; // Delphi pattern for numbers and dates; dates default to "dd.mm.yyyy"
     ValueKind kind = ValueKind::Auto;
     double pt = 9;
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool wrap = false;
-    bool grow = false;          // the band grows to hold the whole (wrapped) text
+    bool grow = false; // the band grows to hold the whole (wrapped) text
     int edges = NoEdge;
     double lineMm = 0.2;
-    QColor fill;                // background; invalid: none
-    QImage image;               // drawn scaled into the rectangle instead of text
+    QColor fill;  // background; invalid: none
+    QImage image; // drawn scaled into the rectangle instead of text
 };
 
 struct Band {
     BandKind kind = BandKind::Data;
     double heightMm = 5;
     QList<Item> items;
-    QString groupField;         // group header/footer: a new group starts where this column changes
+    QString groupField; // group header/footer: a new group starts where this column changes
 
     // Adds a text item and returns it for further settings.
     Item &text(double xMm, double yMm, double wMm, double hMm, const QString &text,
@@ -90,13 +110,13 @@ private:
 
 class Report {
 public:
-    Report();   // A4 portrait, 10 mm margins
+    Report(); // A4 portrait, 10 mm margins
 
-    QString title;                      // document name of the preview and the PDF
+    QString title; // document name of the preview and the PDF
     QPageLayout pageLayout;
     QList<Band> bands;
-    QHash<QString, QVariant> values;    // named values, matched exactly
-    std::shared_ptr<const Rows> rows;   // null: the report has no data rows
+    QHash<QString, QVariant> values;  // named values, matched exactly
+    std::shared_ptr<const Rows> rows; // null: the report has no data rows
     QString fontFamily = QStringLiteral("DejaVu Sans");
 
     Band &add(BandKind kind, double heightMm);
@@ -105,7 +125,7 @@ public:
     // Lays out and paints every page on the device, using the device's own
     // page layout (the caller or the preview's page setup sets it). False when
     // painting cannot start. A placeholder that names neither a column nor a
-    // value raises bx::Error before anything is painted.
+    // value raises util::Error before anything is painted.
     bool print(QPagedPaintDevice &device, int *pageCount = nullptr) const;
     // The report as a PDF file; the file is replaced only by a complete one.
     bool writePdf(const QString &fileName, QString *error = nullptr) const;

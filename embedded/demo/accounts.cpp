@@ -59,7 +59,7 @@ private:
 
     [[noreturn]] void hata()
     {
-        throw DbError(QStringLiteral("Demo verisi yazılamadı: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
+        throw db::DbError(QStringLiteral("Demo verisi yazılamadı: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
     }
 };
 
@@ -69,7 +69,7 @@ void calistir(sqlite3 *db, const QString &sql)
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "?");
         sqlite3_free(err);
-        throw DbError(QStringLiteral("Demo verisi yazılamadı: ") + msg);
+        throw db::DbError(QStringLiteral("Demo verisi yazılamadı: ") + msg);
     }
 }
 

@@ -58,14 +58,14 @@ struct HesapOrtami {
     std::unique_ptr<db::Connection> c = db.connect();
     ScriptedDialogs dialogs;
     KayitOnizleme onizleme;
-    TProgramUser user;
+    signin::TProgramUser user;
 
     HesapOrtami() { musteri(kDemoCari); }
 
     // Signed in as the customer with this code, terminal 1.
     void musteri(const QString &kod)
     {
-        user = TProgramUser();
+        user = signin::TProgramUser();
         user.KullaniciTipi = 0;
         user.KullaniciKodu = kod;
         user.CariKodu = kod;

@@ -4,7 +4,7 @@
 #include "accounts/analizler.h"
 #include "accounts/hesaportak.h"
 #include "db/values.h"
-#include "tests/accounts/hesapfixture.h"
+#include "hesapfixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,7 +28,7 @@ struct Ortam : HesapOrtami {
     }
 };
 
-QSet<QString> degerler(const RowSetPtr &rows, const char *field)
+QSet<QString> degerler(const db::RowSetPtr &rows, const char *field)
 {
     QSet<QString> out;
     for (int r = 0; rows && r < rows->rowCount(); ++r) out << db::asText(hucre(*rows, r, QString::fromLatin1(field)));
@@ -63,13 +63,13 @@ private slots:
         QFETCH(QString, liste);
         Ortam o;
         const QDate bas = kBugun.addDays(-150);
-        RowSetPtr rows;
-        ListDef def;
+        db::RowSetPtr rows;
+        dialogs::ListDef def;
         if (liste == QStringLiteral("Plasiyer Sipariş Analiz")) {
             rows = o.a->siparisAnaliz(bas, kBugun).siparisler;
             def = Analizler::siparisListDef();
             QVERIFY(o.a->siparisAnalizi().satirlar->rowCount() >= rows->rowCount());
-            for (const ListColumn &c : Analizler::siparisSatirListDef().columns)
+            for (const dialogs::ListColumn &c : Analizler::siparisSatirListDef().columns)
                 QVERIFY2(o.a->siparisAnalizi().satirlar->indexOf(c.field) >= 0, qPrintable(c.field));
         } else if (liste == QStringLiteral("Sanal POS Raporu")) {
             rows = o.a->sanalPosRaporu(bas, kBugun);
@@ -107,13 +107,13 @@ private slots:
             rows = o.a->cariMarkaSatis(1, 12).markalar;
             def = Analizler::markaListDef();
             def.columns[0].field = QStringLiteral("MARKA");
-            const RowSetPtr kalem = o.a->cariMarkaSatis(1, 12).kalemler;
+            const db::RowSetPtr kalem = o.a->cariMarkaSatis(1, 12).kalemler;
             QVERIFY(kalem && kalem->rowCount() >= rows->rowCount());
             QVERIFY(degerler(kalem, "MARKA").subtract(degerler(rows, "MARKA")).isEmpty());
         }
         QVERIFY(rows);
         QVERIFY2(rows->rowCount() > 0, qPrintable(liste));
-        for (const ListColumn &c : def.columns) QVERIFY2(rows->indexOf(c.field) >= 0, qPrintable(c.field));
+        for (const dialogs::ListColumn &c : def.columns) QVERIFY2(rows->indexOf(c.field) >= 0, qPrintable(c.field));
         // Lists of one representative show only that representative's customers.
         if (rows->indexOf(QStringLiteral("PLSKODU")) >= 0) QCOMPARE(degerler(rows, "PLSKODU"), QSet<QString>{QStringLiteral("P01")});
         if (liste == QStringLiteral("Sanal POS Raporu") || liste == QStringLiteral("Tüm Plasiyer Prim Hesabı"))
@@ -134,8 +134,8 @@ private slots:
         Ortam kodsuz{QString()};
         const QDate bas = kBugun.addDays(-150);
         const char *alan = liste == 0 ? "PLSKODU" : "PLASIYER_KODU";
-        const RowSetPtr bir = liste == 0 ? kodlu.a->siparisAnaliz(bas, kBugun).siparisler : kodlu.a->sanalPosRaporu(bas, kBugun);
-        const RowSetPtr hepsi = liste == 0 ? kodsuz.a->siparisAnaliz(bas, kBugun).siparisler : kodsuz.a->sanalPosRaporu(bas, kBugun);
+        const db::RowSetPtr bir = liste == 0 ? kodlu.a->siparisAnaliz(bas, kBugun).siparisler : kodlu.a->sanalPosRaporu(bas, kBugun);
+        const db::RowSetPtr hepsi = liste == 0 ? kodsuz.a->siparisAnaliz(bas, kBugun).siparisler : kodsuz.a->sanalPosRaporu(bas, kBugun);
         QCOMPARE(degerler(bir, alan), QSet<QString>{QStringLiteral("P01")});
         QVERIFY(degerler(hepsi, alan).size() > 1);
         QVERIFY(hepsi->rowCount() > bir->rowCount());
@@ -145,7 +145,7 @@ private slots:
     {
         Ortam o;
         const SiparisAnalizi &s = o.a->siparisAnaliz(kBugun.addDays(-150), kBugun);
-        const RowSetPtr satirlar = s.satirlar;
+        const db::RowSetPtr satirlar = s.satirlar;
         QVERIFY(satirlar->rowCount() > 0);
         o.a->siparisAnaliz(QDate(2001, 1, 1), QDate(2001, 1, 31));
         QCOMPARE(o.a->siparisAnalizi().siparisler->rowCount(), 0);
@@ -163,7 +163,7 @@ private slots:
         QFETCH(bool, satirSeviyesi);
         Ortam o;
         o.a->siparisAnaliz(kBugun.addDays(-150), kBugun);
-        const RowSetPtr rows = satirSeviyesi ? o.a->siparisAnalizi().satirlar : o.a->siparisAnalizi().siparisler;
+        const db::RowSetPtr rows = satirSeviyesi ? o.a->siparisAnalizi().satirlar : o.a->siparisAnalizi().siparisler;
         QTemporaryDir dir;
         o.dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("analiz")));
         QVERIFY(o.a->siparisAnaliziAktar(satirSeviyesi));
@@ -210,7 +210,7 @@ private slots:
     void primCiftTiklama()
     {
         Ortam o;
-        const RowSetPtr rows = o.a->plasiyerPrim(kBugun.addDays(-150), kBugun);
+        const db::RowSetPtr rows = o.a->plasiyerPrim(kBugun.addDays(-150), kBugun);
         int satis = -1, tahsilat = -1;
         for (int r = 0; r < rows->rowCount(); ++r) {
             const QString t = hucre(*rows, r, "TIPI").toString();
@@ -234,7 +234,7 @@ private slots:
     void irsaliyeCiftTiklama()
     {
         Ortam o;
-        const RowSetPtr rows = o.a->bekleyenIrsaliyeler();
+        const db::RowSetPtr rows = o.a->bekleyenIrsaliyeler();
         QVERIFY(rows->rowCount() > 0);
         QVERIFY(!o.a->irsaliyeCiftTiklama(rows, rows->rowCount()));
         const auto a = o.a->irsaliyeCiftTiklama(rows, 0);

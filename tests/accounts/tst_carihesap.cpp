@@ -1,7 +1,7 @@
 // The finance page: movements and their totals, the account password, double
 // clicks, the printed statements and the other finance lists.
 #include "accounts/carihesap.h"
-#include "tests/accounts/hesapfixture.h"
+#include "hesapfixture.h"
 
 using namespace bx;
 using namespace bx::accounts;
@@ -137,7 +137,7 @@ private slots:
         o.hareket(QStringLiteral("T.0003"), kBugun, QStringLiteral("F2"), 100, 0);
         o.hareket(QStringLiteral("T.0003"), kBugun, QStringLiteral("T2"), 0, 30, QStringLiteral("D"));
         o.hesap->btnCariHesapClick();
-        const RowSet &r = *o.hesap->hareketler();
+        const db::RowSet &r = *o.hesap->hareketler();
         QCOMPARE(r.rowCount(), 3);
         QCOMPARE(hucre(r, 0, "BELGE_NO").toString(), QStringLiteral("DEVİR"));
         QCOMPARE(hucre(r, 0, "BORC").toDouble(), 380.0);
@@ -323,7 +323,7 @@ private slots:
                               " VALUES(0, '1', 'BB1', 'T.0006', :P1, 1200, 7200)"),
                {gunMetni(d)});
         // The working customer's tab: only its own rows, sales invoices as BS and purchases as BA.
-        const RowSetPtr kendi = o.hesap->tabBABSShow();
+        const db::RowSetPtr kendi = o.hesap->tabBABSShow();
         QVERIFY(kendi->rowCount() > 0);
         QSet<QString> tipler;
         for (int r = 0; r < kendi->rowCount(); ++r) {
@@ -333,7 +333,7 @@ private slots:
         }
         QCOMPARE(tipler, (QSet<QString>{"BA", "BS"}));
         // The sales-support refresh lists every customer.
-        const RowSetPtr hepsi = o.hesap->btnBABSClick();
+        const db::RowSetPtr hepsi = o.hesap->btnBABSClick();
         QSet<QString> cariler;
         for (int r = 0; r < hepsi->rowCount(); ++r) cariler << hucre(*hepsi, r, "CARI_KODU").toString();
         QVERIFY(cariler.contains(kDemoCari));
@@ -354,8 +354,8 @@ private slots:
     {
         QFETCH(int, liste);
         Ortam o;
-        RowSetPtr rows;
-        ListDef def;
+        db::RowSetPtr rows;
+        dialogs::ListDef def;
         if (liste == 0) {
             rows = o.hesap->btnEvrakGetirClick();
             def = CariHesap::cekSenetListDef();
@@ -367,7 +367,7 @@ private slots:
             def = CariHesap::puanListDef();
         }
         QVERIFY(rows->rowCount() > 0);
-        for (const ListColumn &c : def.columns) QVERIFY2(rows->indexOf(c.field) >= 0, qPrintable(c.field));
+        for (const dialogs::ListColumn &c : def.columns) QVERIFY2(rows->indexOf(c.field) >= 0, qPrintable(c.field));
     }
 
     void ekstreIkiSayfa()

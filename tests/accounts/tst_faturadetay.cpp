@@ -3,7 +3,7 @@
 #include "accounts/faturadetay.h"
 #include "accounts/hesaportak.h"
 #include "db/values.h"
-#include "tests/accounts/hesapfixture.h"
+#include "hesapfixture.h"
 #include "util/formats.h"
 
 using namespace bx;
@@ -110,10 +110,10 @@ private slots:
         Ortam o;
         o.belge(QStringLiteral("1"), QStringLiteral("F1"), {{"C", "F", satisk}});
         QVERIFY(o.ac(QStringLiteral("F1")));
-        const ListDef d = FaturaDetay::satirListDef();
-        const ListColumn &c = d.columns[d.indexOf(QStringLiteral("ISK1"))];
+        const dialogs::ListDef d = FaturaDetay::satirListDef();
+        const dialogs::ListColumn &c = d.columns[d.indexOf(QStringLiteral("ISK1"))];
         QCOMPARE(c.caption, QStringLiteral("1.İsk."));
-        QCOMPARE(formatFloat(c.format, db::asFloat(hucre(*o.f->satirlar(), 0, "ISK1"))), gosterilen);
+        QCOMPARE(util::formatFloat(c.format, db::asFloat(hucre(*o.f->satirlar(), 0, "ISK1"))), gosterilen);
     }
 
     void baslik()

@@ -3,7 +3,7 @@
 #include "accounts/hesaportak.h"
 #include "accounts/stokhareket.h"
 #include "db/values.h"
-#include "tests/accounts/hesapfixture.h"
+#include "hesapfixture.h"
 
 using namespace bx;
 using namespace bx::accounts;
@@ -32,7 +32,7 @@ struct Ortam : HesapOrtami {
     }
 };
 
-QStringList sutun(const RowSetPtr &rows, const char *field)
+QStringList sutun(const db::RowSetPtr &rows, const char *field)
 {
     QStringList out;
     for (int r = 0; rows && r < rows->rowCount(); ++r) out << db::asText(hucre(*rows, r, QString::fromLatin1(field)));
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(db::asFloat(hucre(*w.satirlar(), 0, "KDVLI")), 120.0);
         QVERIFY(w.fiyatKolonlariGorunur());
         QVERIFY(!CariStokHareket(*o.c, o.dialogs, o.user, QStringLiteral("Xandel")).fiyatKolonlariGorunur());
-        ListDef d = CariStokHareket::listDef(false);
+        dialogs::ListDef d = CariStokHareket::listDef(false);
         QVERIFY(!d.column(QStringLiteral("KDVLI"))->visible);
         QVERIFY(!d.column(QStringLiteral("STHAR_DOVFIAT"))->visible);
         QVERIFY(d.column(QStringLiteral("STHAR_NF"))->visible);
@@ -151,7 +151,7 @@ private slots:
         // An item without a previous code ignores the switch.
         CariStokHareket y(*o.c, o.dialogs, o.user, QStringLiteral("Dravik"));
         y.goster(QStringLiteral("TST-0002"), QString());
-        const RowSetPtr once = y.satirlar();
+        const db::RowSetPtr once = y.satirlar();
         QVERIFY(!y.oncekiKoduIleSorgula());
         QVERIFY(y.kodSecimi());
         QCOMPARE(y.satirlar(), once);
@@ -194,13 +194,13 @@ private slots:
         TumStokHareket t(*o.c, o.dialogs, o.user);
         t.goster(kStok, QString());
         QCOMPARE(sutun(t.satirlar(), "FISNO"), fisler);
-        const ListDef d = TumStokHareket::listDef();
+        const dialogs::ListDef d = TumStokHareket::listDef();
         for (int r = 0; r < t.satirlar()->rowCount(); ++r) {
             const bool giris = hucre(*t.satirlar(), r, "STHAR_GCKOD").toString() == QStringLiteral("G");
             QCOMPARE(d.rowStyle(*t.satirlar(), r).background, giris ? QColor(255, 191, 191) : QColor(193, 255, 193));
             QCOMPARE(db::asFloat(hucre(*t.satirlar(), r, "BAKIYE")), giris ? 3.0 : -3.0);
         }
-        for (const ListColumn &c : d.columns) QVERIFY2(t.satirlar()->indexOf(c.field) >= 0, qPrintable(c.field));
+        for (const dialogs::ListColumn &c : d.columns) QVERIFY2(t.satirlar()->indexOf(c.field) >= 0, qPrintable(c.field));
     }
 };
 

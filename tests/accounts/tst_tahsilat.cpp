@@ -3,7 +3,7 @@
 #include "accounts/hesaportak.h"
 #include "accounts/tahsilat.h"
 #include "db/values.h"
-#include "tests/accounts/hesapfixture.h"
+#include "hesapfixture.h"
 
 using namespace bx;
 using namespace bx::accounts;
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(o.f->belgeAdedi(), QString::number(gunler.size()));
         QCOMPARE(o.f->ortalamaVade(), kBugun.addDays(ortalama).toString(QStringLiteral("dd.MM.yyyy")));
         // Stored as typed, by the representative, dated today.
-        const RowSet &r = *o.f->liste();
+        const db::RowSet &r = *o.f->liste();
         QCOMPARE(db::asFloat(hucre(r, int(gunler.size()) - 1, "TL_MIKTAR")), miktarlar.last());
         QCOMPARE(db::asText(hucre(r, 0, "TL_KAYDEDEN")), QStringLiteral("P01"));
         QCOMPARE(tarihOku(hucre(r, 0, "TL_TARIH")), kBugun);
@@ -213,7 +213,7 @@ private slots:
         o.f->kapat();
         o.user.CariPlasiyerKodu = cariPlasiyer;
         TahsilatListesi l(*o.c, o.user);
-        const RowSetPtr rows = l.btnTahsilatGetirClick(kBugun.addDays(-60), kBugun);
+        const db::RowSetPtr rows = l.btnTahsilatGetirClick(kBugun.addDays(-60), kBugun);
         QVERIFY(rows->rowCount() > 1);
         QSet<QString> temsilciler;
         int satir = -1;
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(tarihOku(hucre(*rows, satir, "TARIH")), kBugun);
         if (cariPlasiyer.isEmpty()) QVERIFY(temsilciler.size() > 1);
         else QCOMPARE(temsilciler, QSet<QString>{QStringLiteral("P01")});
-        for (const ListColumn &c : TahsilatListesi::listeDef().columns) QVERIFY(rows->indexOf(c.field) >= 0);
+        for (const dialogs::ListColumn &c : TahsilatListesi::listeDef().columns) QVERIFY(rows->indexOf(c.field) >= 0);
     }
 
     void analiz()
@@ -244,7 +244,7 @@ private slots:
                    {gunMetni(d), QString::fromUtf8(x.sekil), x.miktar});
         o.user.CariPlasiyerKodu = QStringLiteral("P77");
         TahsilatListesi l(*o.c, o.user);
-        const RowSetPtr rows = l.btnTahsilatAnaliziClick(kBugun.month(), kBugun.month());
+        const db::RowSetPtr rows = l.btnTahsilatAnaliziClick(kBugun.month(), kBugun.month());
         QCOMPARE(rows->rowCount(), 6);
         const QStringList islem{"İADE", "ÇEK TAHSİLATI", "SENET TAHSİLATI", "NAKİT TAHSİLAT", "HAVALE TAHSİLATI", "K.KARTI TAHSİLATI"};
         const QList<double> yuzde{4, 10, 0, 5, 3, 2};
@@ -254,7 +254,7 @@ private slots:
         }
         // Months without sales give zero shares.
         const int baska = kBugun.month() == 1 ? 2 : 1;
-        const RowSetPtr bos = l.btnTahsilatAnaliziClick(baska, baska);
+        const db::RowSetPtr bos = l.btnTahsilatAnaliziClick(baska, baska);
         for (int r = 0; r < bos->rowCount(); ++r) QCOMPARE(db::asFloat(hucre(*bos, r, "MIKTAR")), 0.0);
     }
 };

@@ -3,7 +3,7 @@
 #include "accounts/hesaportak.h"
 #include "accounts/yaslandirma.h"
 #include "db/values.h"
-#include "tests/accounts/hesapfixture.h"
+#include "hesapfixture.h"
 
 using namespace bx;
 using namespace bx::accounts;
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(b.il, QStringLiteral("İZMİR"));
         QCOMPARE(b.ops, QStringLiteral("P01"));
         QCOMPARE(b.vadeKontrolTutar, ilkVade <= 0 ? 500.0 : 0.0);
-        const ListDef d = Yaslandirma::ekranListDef();
+        const dialogs::ListDef d = Yaslandirma::ekranListDef();
         QCOMPARE(d.rowStyle(*o.y->ekranSatirlari(), 0).background, ilkVade <= 0 ? QColor(255, 119, 119) : QColor());
     }
 
@@ -183,7 +183,7 @@ private slots:
         o.plasiyer(QStringLiteral("P01"), cariPlasiyer);
         o.kur();
         QVERIFY(!o.y->btnYaslandirmaYenileClick(false));   // nobody signed in: nothing runs
-        const RowSetPtr rows = o.y->btnYaslandirmaYenileClick(true);
+        const db::RowSetPtr rows = o.y->btnYaslandirmaYenileClick(true);
         const int tum = o.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_CARISABIT")).toInt();
         const int p01 = o.scalar(QStringLiteral("SELECT COUNT(*) FROM TB_CARISABIT WHERE PLASIYER_KODU='P01'")).toInt();
         QCOMPARE(rows->rowCount(), hepsi ? tum : p01);
@@ -202,9 +202,9 @@ private slots:
     void bantBasliklari()
     {
         QStringList b;
-        for (const ListColumn &c : Yaslandirma::bolgeListDef().columns) b << c.caption;
+        for (const dialogs::ListColumn &c : Yaslandirma::bolgeListDef().columns) b << c.caption;
         QCOMPARE(b.mid(10), (QStringList{"[-60..0]", "[1..15]", "[16..30]", "[31..45]", "[46..90]", "[91..360]"}));
-        ListDef d = Yaslandirma::bolgeListDef({"[1,30]", "[31-60]", "[61-90]", "[91-360", "[361-700]"});
+        dialogs::ListDef d = Yaslandirma::bolgeListDef({"[1,30]", "[31-60]", "[61-90]", "[91-360", "[361-700]"});
         QCOMPARE(d.columns[10].caption, QStringLiteral("[1,30]"));
         QCOMPARE(d.columns[15].caption, QStringLiteral("[91..360]"));
         QCOMPARE(d.column(QStringLiteral("S6"))->footerFormat, QStringLiteral("###,###,##0.00"));

@@ -1,5 +1,5 @@
 // The report engine: layouts painted into PDF files and read back with pdftotext.
-#include "db/dberror.h"
+#include "util/error.h"
 #include "report/report.h"
 
 #include <QBuffer>
@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace bx::util;
 
 using namespace bx::report;
 
@@ -91,15 +93,15 @@ private slots:
         }
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains(QStringLiteral("DEMO OTOMOTİV A.Ş.")));
-        QVERIFY(!pages[1].contains(QStringLiteral("DEMO OTOMOTİV A.Ş.")));   // the title band only opens the report
+        QVERIFY(!pages[1].contains(QStringLiteral("DEMO OTOMOTİV A.Ş."))); // the title band only opens the report
         for (int i = 0; i < 2; ++i) {
             QVERIFY2(pages[i].contains(QStringLiteral("Sayfa %1 / 2").arg(i + 1)), qPrintable(pages[i]));
-            QVERIFY(pages[i].contains(QStringLiteral("Fiş No")));              // headings on every page
+            QVERIFY(pages[i].contains(QStringLiteral("Fiş No"))); // headings on every page
         }
         QVERIFY(pages[0].contains(QStringLiteral("F000001")));
         QVERIFY(pages[0].contains(QStringLiteral("01.03.2026")));
         QVERIFY(pages[1].contains(QStringLiteral("F000070")));
-        QVERIFY(pages[1].contains(QStringLiteral("1.069,50")));               // 1000,5 + 69
+        QVERIFY(pages[1].contains(QStringLiteral("1.069,50"))); // 1000,5 + 69
         // 70 * 1000,5 + (0 + ... + 69) = 70035 + 2415
         QVERIFY(pages[1].contains(QStringLiteral("72.450,00")));
         QVERIFY(!pages[0].contains(QStringLiteral("72.450,00")));
@@ -201,7 +203,7 @@ private slots:
         r.bands.last().items.last().text = QStringLiteral("[Yok]");
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("x.pdf"));
-        QVERIFY_THROWS_EXCEPTION(bx::Error, r.writePdf(file));
+        QVERIFY_THROWS_EXCEPTION(bx::util::Error, r.writePdf(file));
         QVERIFY(!QFile::exists(file));
     }
 

@@ -1,7 +1,7 @@
 #include "ui/accounts/analizsekmesi.h"
 
 #include "accounts/tahsilat.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,7 +11,7 @@
 
 namespace bx::ui {
 
-AnalizSekmesi::AnalizSekmesi(ListDef liste, Dialogs &dialogs, Girdi girdi, const QString &dugmeBasligi, bool plasiyerSecimi, bool exportVar,
+AnalizSekmesi::AnalizSekmesi(dialogs::ListDef liste, dialogs::Dialogs &dialogs, Girdi girdi, const QString &dugmeBasligi, bool plasiyerSecimi, bool exportVar,
                              QWidget *parent)
     : ListePaneli(std::move(liste), dialogs, exportVar, parent)
 {
@@ -74,7 +74,7 @@ void AnalizSekmesi::calistir()
 {
     if (!m_calistir) return;
     guvenli(hataYakala(), [this] {
-        if (RowSetPtr r = m_calistir()) {
+        if (db::RowSetPtr r = m_calistir()) {
             setRows(r);
             if (r->rowCount() > 0) grid()->setCurrentRow(0);
             emit yuklendi();

@@ -14,7 +14,7 @@ class AnalizSekmesi : public ListePaneli {
     Q_OBJECT
 public:
     enum class Girdi { Yok, TarihAraligi, AyAraligi };
-    AnalizSekmesi(ListDef liste, Dialogs &dialogs, Girdi girdi, const QString &dugmeBasligi = QStringLiteral("Getir"),
+    AnalizSekmesi(dialogs::ListDef liste, dialogs::Dialogs &dialogs, Girdi girdi, const QString &dugmeBasligi = QStringLiteral("Getir"),
                   bool plasiyerSecimi = false, bool exportVar = true, QWidget *parent = nullptr);
 
     QDate baslangic() const;
@@ -26,7 +26,7 @@ public:
     void setTarihler(const QDate &bas, const QDate &bit);
 
     // What the button runs; its rows fill the list (null leaves the list as it was).
-    void setCalistir(std::function<RowSetPtr()> f) { m_calistir = std::move(f); }
+    void setCalistir(std::function<db::RowSetPtr()> f) { m_calistir = std::move(f); }
     void calistir();
 
     QPushButton *btnCalistir = nullptr;
@@ -41,7 +41,7 @@ signals:
     void yuklendi();
 
 private:
-    std::function<RowSetPtr()> m_calistir;
+    std::function<db::RowSetPtr()> m_calistir;
 };
 
 } // namespace bx::ui

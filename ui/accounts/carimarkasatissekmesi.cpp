@@ -1,7 +1,7 @@
 #include "ui/accounts/carimarkasatissekmesi.h"
 
 #include "db/values.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -9,16 +9,16 @@
 namespace bx::ui {
 
 namespace {
-ListDef markaListesi()
+dialogs::ListDef markaListesi()
 {
-    ListDef d = accounts::Analizler::markaListDef();
+    dialogs::ListDef d = accounts::Analizler::markaListDef();
     d.name = QStringLiteral("CariMarkaAnaliz");
     d.columns[0].field = QStringLiteral("MARKA");
     return d;
 }
 } // namespace
 
-CariMarkaSatisSekmesi::CariMarkaSatisSekmesi(accounts::Analizler &analizler, Dialogs &dialogs, QWidget *parent)
+CariMarkaSatisSekmesi::CariMarkaSatisSekmesi(accounts::Analizler &analizler, dialogs::Dialogs &dialogs, QWidget *parent)
     : AnalizSekmesi(markaListesi(), dialogs, Girdi::AyAraligi, QStringLiteral("Getir"), false, true, parent), m_analiz(analizler)
 {
     setAccessibleName(kBaslik);
@@ -30,19 +30,19 @@ CariMarkaSatisSekmesi::CariMarkaSatisSekmesi(accounts::Analizler &analizler, Dia
     kutu()->addWidget(bolunmus, 1);
     setCalistir([this] { return m_analiz.cariMarkaSatis(basAy(), bitAy()).markalar; });
     connect(this, &AnalizSekmesi::yuklendi, this, [this] { kalemleriGoster(); });
-    connect(grid(), &BxGrid::currentRowChanged, this, [this] { kalemleriGoster(); });
+    connect(grid(), &Grid::currentRowChanged, this, [this] { kalemleriGoster(); });
 }
 
 void CariMarkaSatisSekmesi::kalemleriGoster()
 {
     // The items of the focused brand.
-    const RowSetPtr hepsi = m_analiz.cariMarkaSatislari().kalemler;
+    const db::RowSetPtr hepsi = m_analiz.cariMarkaSatislari().kalemler;
     if (!hepsi) {
         kalemler->setRows(nullptr);
         return;
     }
     const QString marka = db::asText(grid()->currentValue(QStringLiteral("MARKA")));
-    auto secili = std::make_shared<RowSet>(RowSet::sameColumns(*hepsi));
+    auto secili = std::make_shared<db::RowSet>(db::RowSet::sameColumns(*hepsi));
     const int c = hepsi->indexOf(QStringLiteral("MARKA"));
     for (int r = 0; r < hepsi->rowCount(); ++r)
         if (c >= 0 && db::asText(hepsi->at(r, c)) == marka) secili->appendRow(hepsi->row(r));

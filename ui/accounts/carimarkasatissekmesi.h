@@ -9,7 +9,7 @@ namespace bx::ui {
 class CariMarkaSatisSekmesi : public AnalizSekmesi {
     Q_OBJECT
 public:
-    CariMarkaSatisSekmesi(accounts::Analizler &analizler, Dialogs &dialogs, QWidget *parent = nullptr);
+    CariMarkaSatisSekmesi(accounts::Analizler &analizler, dialogs::Dialogs &dialogs, QWidget *parent = nullptr);
     ListePaneli *kalemler = nullptr;
     static inline const QString kBaslik = QStringLiteral("Marka Satış Analizi");
 

@@ -4,7 +4,7 @@
 #include "signin/programuser.h"
 #include "ui/accounts/frmhesapsifre.h"
 #include "ui/accounts/listepaneli.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 #include "util/formats.h"
 
 #include <QFormLayout>
@@ -39,8 +39,8 @@ QLineEdit *tutarKutusu(const QString &ad, QWidget *parent)
 
 } // namespace
 
-FinansSayfasi::FinansSayfasi(accounts::CariHesap &hesap, accounts::Yaslandirma &yaslandirma, const TProgramUser &user,
-                             Dialogs &dialogs, QWidget *parent)
+FinansSayfasi::FinansSayfasi(accounts::CariHesap &hesap, accounts::Yaslandirma &yaslandirma, const signin::TProgramUser &user,
+                             dialogs::Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_hesap(hesap), m_yas(yaslandirma), m_user(user), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("finansSayfasi"));
@@ -105,12 +105,12 @@ QWidget *FinansSayfasi::cariHareketSekmesi()
     toplamlar->addStretch();
     hareketler->kutu()->insertLayout(1, toplamlar);
     // Read-only, in the order of the account, with tall headers.
-    BxTableView *v = hareketler->grid()->view();
+    TableView *v = hareketler->grid()->view();
     v->setSortingEnabled(false);
     v->horizontalHeader()->setSectionsClickable(false);
     v->horizontalHeader()->setFixedHeight(40);
     connect(v, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
-        const BxListModel *m = hareketler->grid()->model();
+        const ListModel *m = hareketler->grid()->model();
         guvenli([&] { m_hesap.grdCarihareketViewCellDblClick(m->sourceRow(i.row()), m->listColumn(i.column())); });
     });
     connect(btnCariHesap, &QPushButton::clicked, this, [this] {
@@ -159,7 +159,7 @@ QWidget *FinansSayfasi::yaslandirmaSekmesi()
         }
     }
     yaslandirma->kutu()->insertLayout(1, blok);
-    BxTableView *v = yaslandirma->grid()->view();
+    TableView *v = yaslandirma->grid()->view();
     v->setSortingEnabled(false);
     v->horizontalHeader()->setSectionsMovable(false);
     v->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -232,9 +232,9 @@ void FinansSayfasi::sekmeGosterildi(int index)
 void FinansSayfasi::toplamlariGoster()
 {
     const QString bicim = accounts::kTutarBicimi;
-    edtBorcToplami->setText(formatFloat(bicim, m_hesap.borcToplami()));
-    edtAlacakToplami->setText(formatFloat(bicim, m_hesap.alacakToplami()));
-    edtBakiye->setText(formatFloat(bicim, m_hesap.bakiye()));
+    edtBorcToplami->setText(util::formatFloat(bicim, m_hesap.borcToplami()));
+    edtAlacakToplami->setText(util::formatFloat(bicim, m_hesap.alacakToplami()));
+    edtBakiye->setText(util::formatFloat(bicim, m_hesap.bakiye()));
     lblBakiye->setText(m_hesap.bakiyeBasligi());
 }
 
@@ -255,7 +255,7 @@ void FinansSayfasi::yaslandirmayiGoster()
         {QStringLiteral("MKÖ:"), b.mko}, {QStringLiteral("OPS:"), b.ops}, {QStringLiteral("SCL:"), b.scl},
         {QStringLiteral("NOT:"), b.notlar}, {QStringLiteral("Toplam Gecikme Günü"), b.gecikmeGunu},
         {QStringLiteral("Kabuledilebilir Gecikme Günü :"), b.kabulGecikme}, {QStringLiteral("Vade Kontrol  :"), b.vadeKontrolMetin},
-        {QStringLiteral("Vade Kontrol  : 2"), formatFloat(accounts::kTutarBicimi, b.vadeKontrolTutar)}};
+        {QStringLiteral("Vade Kontrol  : 2"), util::formatFloat(accounts::kTutarBicimi, b.vadeKontrolTutar)}};
     for (const auto &[etiket, deger] : degerler)
         if (QLineEdit *e = yaslandirmaBasligi.value(etiket)) e->setText(deger);
 }

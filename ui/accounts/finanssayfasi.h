@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class TProgramUser;
+namespace bx::signin { class TProgramUser; }
 
 namespace bx::ui {
 
@@ -23,7 +23,7 @@ class ListePaneli;
 class FinansSayfasi : public QWidget, public accounts::FinansView, public accounts::YaslandirmaView {
     Q_OBJECT
 public:
-    FinansSayfasi(accounts::CariHesap &hesap, accounts::Yaslandirma &yaslandirma, const TProgramUser &user, Dialogs &dialogs,
+    FinansSayfasi(accounts::CariHesap &hesap, accounts::Yaslandirma &yaslandirma, const signin::TProgramUser &user, dialogs::Dialogs &dialogs,
                   QWidget *parent = nullptr);
     ~FinansSayfasi() override;
 
@@ -87,8 +87,8 @@ public:
 private:
     accounts::CariHesap &m_hesap;
     accounts::Yaslandirma &m_yas;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
     Baglantilar m_b;
     bool m_sessiz = false;
 

@@ -1,7 +1,7 @@
 #include "ui/accounts/frmcaristokhareket.h"
 
 #include "ui/accounts/frmstokhareketdetay.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 
 namespace bx::ui {
 
-TfrmCariStokHareket::TfrmCariStokHareket(accounts::StokHareketTemeli &logic, accounts::CariStokHareket *cari, Dialogs &dialogs,
+TfrmCariStokHareket::TfrmCariStokHareket(accounts::StokHareketTemeli &logic, accounts::CariStokHareket *cari, dialogs::Dialogs &dialogs,
                                          QWidget *parent)
     : QDialog(parent), m_logic(logic), m_cari(cari)
 {
@@ -74,7 +74,7 @@ TfrmCariStokHareket::TfrmCariStokHareket(accounts::StokHareketTemeli &logic, acc
             guvenli(m_hata, [this] { m_cari->sorgula(); });
             goster();
         });
-        connect(liste->grid(), &BxGrid::rowChosen, this, &TfrmCariStokHareket::detayAc);
+        connect(liste->grid(), &Grid::rowChosen, this, &TfrmCariStokHareket::detayAc);
     }
     goster();
 }

@@ -19,7 +19,7 @@ class TfrmCariStokHareket : public QDialog {
 public:
     // cari: the customer movements of window 1; otherwise every movement (window 2).
     // The logic has been shown (goster) before.
-    TfrmCariStokHareket(accounts::StokHareketTemeli &logic, accounts::CariStokHareket *cari, Dialogs &dialogs,
+    TfrmCariStokHareket(accounts::StokHareketTemeli &logic, accounts::CariStokHareket *cari, dialogs::Dialogs &dialogs,
                         QWidget *parent = nullptr);
     ~TfrmCariStokHareket() override;
     void setHataYakala(HataYakala h);

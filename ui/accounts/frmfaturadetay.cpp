@@ -2,7 +2,7 @@
 
 #include "accounts/hesaportak.h"
 #include "db/values.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 #include "ui/common/webpencere.h"
 #include "util/formats.h"
 
@@ -30,7 +30,7 @@ QGroupBox *grup(const QString &baslik, QWidget *parent, QFormLayout **form)
 
 } // namespace
 
-TfrmFaturaDetay::TfrmFaturaDetay(accounts::FaturaDetay &logic, Dialogs &dialogs, QWidget *parent)
+TfrmFaturaDetay::TfrmFaturaDetay(accounts::FaturaDetay &logic, dialogs::Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("frmFaturaDetay"));
@@ -139,8 +139,8 @@ void TfrmFaturaDetay::doldur()
     alanlar.value(QStringLiteral("Cari İsim"))->setText(m_logic.acilis().cariIsim);
     if (!m_logic.bulundu()) return;
     auto metin = [this](const char *f) { return db::asText(m_logic.baslik(QString::fromLatin1(f))); };
-    auto tutar = [this](const char *f) { return formatFloat(accounts::kTutarBicimi, db::asFloat(m_logic.baslik(QString::fromLatin1(f)))); };
-    auto tarih = [this](const char *f) { return formatDate(accounts::tarihOku(m_logic.baslik(QString::fromLatin1(f)))); };
+    auto tutar = [this](const char *f) { return util::formatFloat(accounts::kTutarBicimi, db::asFloat(m_logic.baslik(QString::fromLatin1(f)))); };
+    auto tarih = [this](const char *f) { return util::formatDate(accounts::tarihOku(m_logic.baslik(QString::fromLatin1(f)))); };
     const QList<QPair<QString, QString>> degerler{
         {QStringLiteral("Numara"), metin("FATIRS_NO")}, {QStringLiteral("Tarih"), tarih("TARIH")},
         {QStringLiteral("Cari Kod"), metin("CARI_KODU")}, {QStringLiteral("Tipi"), m_logic.tipi()},
@@ -154,9 +154,9 @@ void TfrmFaturaDetay::doldur()
         {QStringLiteral("Genel İsk 2"), tutar("GEN_ISK2T")}, {QStringLiteral("Genel İsk 2 %"), tutar("GEN_ISK2O")},
         {QStringLiteral("Genel İsk 3"), tutar("GEN_ISK3T")}, {QStringLiteral("Genel İsk 3 %"), tutar("GEN_ISK3O")},
         {QStringLiteral("Alt Maliyet 1"), tutar("FAT_ALTM1")}, {QStringLiteral("Alt Maliyet 2"), tutar("FAT_ALTM2")},
-        {QStringLiteral("Vade Gün"), formatFloat(accounts::kTamsayiBicimi, db::asFloat(m_logic.baslik(QStringLiteral("ODEMEGUNU"))))},
+        {QStringLiteral("Vade Gün"), util::formatFloat(accounts::kTamsayiBicimi, db::asFloat(m_logic.baslik(QStringLiteral("ODEMEGUNU"))))},
         {QStringLiteral("Vade Tarih"), tarih("ODEMETARIHI")},
-        {QStringLiteral("Ara Toplam"), formatFloat(accounts::kTutarBicimi, m_logic.araToplam())},
+        {QStringLiteral("Ara Toplam"), util::formatFloat(accounts::kTutarBicimi, m_logic.araToplam())},
         {QStringLiteral("Toplam KDV"), tutar("KDV")}, {QStringLiteral("Genel Toplam"), tutar("GENELTOPLAM")}};
     for (const auto &[b, d] : degerler)
         if (QLineEdit *e = alanlar.value(b)) e->setText(d);

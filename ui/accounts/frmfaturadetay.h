@@ -18,7 +18,7 @@ class TfrmFaturaDetay : public QDialog, public accounts::FaturaDetayView {
     Q_OBJECT
 public:
     // The logic has shown the document already (FaturaDetay::goster).
-    TfrmFaturaDetay(accounts::FaturaDetay &logic, Dialogs &dialogs, QWidget *parent = nullptr);
+    TfrmFaturaDetay(accounts::FaturaDetay &logic, dialogs::Dialogs &dialogs, QWidget *parent = nullptr);
     ~TfrmFaturaDetay() override;
     void setHataYakala(HataYakala h);
 

@@ -1,8 +1,8 @@
 #include "ui/accounts/frmtahsilat.h"
 
 #include "accounts/hesaportak.h"
-#include "ui/bxgrid.h"
-#include "ui/sayigiris.h"
+#include "ui/common/grid.h"
+#include "ui/common/sayigiris.h"
 #include "util/formats.h"
 
 #include <QComboBox>
@@ -21,7 +21,7 @@
 
 namespace bx::ui {
 
-TfrmTahsilat::TfrmTahsilat(accounts::TahsilatFormu &logic, Dialogs &dialogs, std::function<void(const QString &)> yaslandirma,
+TfrmTahsilat::TfrmTahsilat(accounts::TahsilatFormu &logic, dialogs::Dialogs &dialogs, std::function<void(const QString &)> yaslandirma,
                            QWidget *parent)
     : QDialog(parent), m_logic(logic), m_yaslandirma(std::move(yaslandirma))
 {
@@ -173,7 +173,7 @@ void TfrmTahsilat::yenile()
     if (cmbTahsilatSekli->currentText() != m_logic.tahsilatSekli) cmbTahsilatSekli->setCurrentText(m_logic.tahsilatSekli);
     edtVade->setDate(m_logic.vade);
     edtVade->setEnabled(!m_logic.vadeKilitli());
-    edtMiktar->setText(formatFloat(accounts::kTutarBicimi, m_logic.miktar));
+    edtMiktar->setText(util::formatFloat(accounts::kTutarBicimi, m_logic.miktar));
     edtNot->setText(m_logic.notu);
     edtGiris->setDateTime(m_logic.girisTarihi());
     edtCikis->setDateTime(m_logic.cikisTarihi());

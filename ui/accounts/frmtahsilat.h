@@ -20,7 +20,7 @@ class TfrmTahsilat : public QDialog, public accounts::TahsilatFormuView {
     Q_OBJECT
 public:
     // The logic has opened the form (TahsilatFormu::ac). yaslandirma: "Yaşlandirma".
-    TfrmTahsilat(accounts::TahsilatFormu &logic, Dialogs &dialogs, std::function<void(const QString &)> yaslandirma,
+    TfrmTahsilat(accounts::TahsilatFormu &logic, dialogs::Dialogs &dialogs, std::function<void(const QString &)> yaslandirma,
                  QWidget *parent = nullptr);
     ~TfrmTahsilat() override;
     void setHataYakala(HataYakala h);

@@ -1,6 +1,6 @@
 #include "ui/accounts/hesapmodulu.h"
 
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "db/query.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
@@ -12,10 +12,9 @@
 #include "ui/accounts/frmtahsilat.h"
 #include "ui/accounts/plasiyersayfasi.h"
 #include "ui/accounts/satisdesteksekmeleri.h"
+#include "ui/common/anapencere.h"
 #include "ui/common/raporonizleme.h"
 #include "ui/common/webpencere.h"
-#include "ui/frmlistemain.h"
-#include "ui/katalogarama.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -26,12 +25,11 @@ namespace bx::ui {
 namespace {
 
 // The tab widget of a page, made when the page has none yet.
-QTabWidget *sekmeler(TfrmListeMain &ana, AnaSayfa s)
+QTabWidget *sekmeler(AnaPencere &ana, AnaSayfa s)
 {
     if (QWidget *p = ana.sayfa(s))
         if (auto *t = p->findChild<QTabWidget *>()) return t;
     auto *sayfa = new QWidget;
-    sayfa->setObjectName(anaSayfaBasligi(s));
     auto *kutu = new QVBoxLayout(sayfa);
     kutu->setContentsMargins(0, 0, 0, 0);
     auto *t = new QTabWidget(sayfa);
@@ -42,11 +40,11 @@ QTabWidget *sekmeler(TfrmListeMain &ana, AnaSayfa s)
 
 } // namespace
 
-HesapModulu::HesapModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&ana), m_ana(ana), m_ctx(ctx)
+HesapModulu::HesapModulu(AnaPencere &ana, signin::AppContext &ctx) : QObject(&ana), m_ana(ana), m_ctx(ctx)
 {
     db::Connection &c = ctx.data->dbSirket;
-    Dialogs &dialogs = *ctx.dialogs;
-    const TProgramUser &user = *ctx.user;
+    dialogs::Dialogs &dialogs = *ctx.dialogs;
+    const signin::TProgramUser &user = *ctx.user;
     m_onizleme = std::make_unique<RaporOnizleme>(&ana, dialogs);
     m_hesap = std::make_unique<accounts::CariHesap>(c, dialogs, *m_onizleme, user, accounts::finansAyarlari(*ctx.properties));
     m_yas = std::make_unique<accounts::Yaslandirma>(c, dialogs, *m_onizleme, user, ctx.properties->FirmaUnvan);
@@ -96,16 +94,16 @@ HesapModulu::HesapModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&ana), m
             m_finanstaydi = true;
             m_finans->finansAc();
         });
-    connect(&ana, &TfrmListeMain::sayfaDegisti, this, [this](AnaSayfa s) {
+    connect(&ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
         if (m_finanstaydi && s != AnaSayfa::Finans) m_finans->finansKapandi();
         m_finanstaydi = s == AnaSayfa::Finans;
     });
-    connect(&ana, &TfrmListeMain::cariHareketTemizlensin, this, [this] { m_finans->musteriDegisti(); });
-    connect(&ana, &TfrmListeMain::elemanDegisti, this, [this] { elemanlariUygula(); });
+    connect(&ana, &AnaPencere::cariHareketTemizlensin, this, [this] { m_finans->musteriDegisti(); });
+    connect(&ana, &AnaPencere::elemanDegisti, this, [this] { elemanlariUygula(); });
     elemanlariUygula();
 
     // The on-screen aging after the overdue warning: at start and when a customer is chosen.
-    ListeMainHooks &h = ana.logic().hooks;
+    app::ListeMainHooks &h = ana.logic().hooks;
     auto vade = h.vadeUyarisi;
     h.vadeUyarisi = [this, vade] {
         if (vade) vade();
@@ -118,15 +116,10 @@ HesapModulu::HesapModulu(TfrmListeMain &ana, AppContext &ctx) : QObject(&ana), m
         m_finans->ayarlarDegisti();
         m_satisDestek->plasiyerleriYukle();
     };
-    connect(&ana, &TfrmListeMain::vadeUyarisiIstendi, this, [this] {
+    connect(&ana, &AnaPencere::vadeUyarisiIstendi, this, [this] {
         guvenli(hata(), [this] { m_yas->girisKontrolu(m_ctx.properties->OzelYaslandirma, m_ctx.user->CariKodu); });
     });
 
-    // The search list's movement entries.
-    if (auto *arama = qobject_cast<TKatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama))) {
-        connect(arama, &TKatalogAramaSayfasi::cariBazdaStokHareket, this, &HesapModulu::cariStokHareketAc);
-        connect(arama, &TKatalogAramaSayfasi::stokHareket, this, &HesapModulu::stokHareketAc);
-    }
 }
 
 HesapModulu::~HesapModulu()
@@ -142,12 +135,12 @@ HataYakala HesapModulu::hata()
 
 void HesapModulu::elemanlariUygula()
 {
-    m_finans->setCariHareketGorunur(m_ana.gorunur(AnaEleman::TabCariHareket));
-    m_finans->setBeklemeEvrakGorunur(m_ana.gorunur(AnaEleman::TabBeklemeEvrak));
-    m_finans->setYaslandirmaDugmesiGorunur(m_ana.gorunur(AnaEleman::BtnYaslandirma));
-    m_finans->setCiroKolonlari(m_ana.gorunur(AnaEleman::ColCiroTarihi), m_ana.gorunur(AnaEleman::ColCiroEdilen));
+    m_finans->setCariHareketGorunur(m_ana.gorunur(app::AnaEleman::TabCariHareket));
+    m_finans->setBeklemeEvrakGorunur(m_ana.gorunur(app::AnaEleman::TabBeklemeEvrak));
+    m_finans->setYaslandirmaDugmesiGorunur(m_ana.gorunur(app::AnaEleman::BtnYaslandirma));
+    m_finans->setCiroKolonlari(m_ana.gorunur(app::AnaEleman::ColCiroTarihi), m_ana.gorunur(app::AnaEleman::ColCiroEdilen));
     if (auto *t = qobject_cast<QTabWidget *>(m_marka->parentWidget() ? m_marka->parentWidget()->parentWidget() : nullptr))
-        t->setTabVisible(t->indexOf(m_marka), m_ana.gorunur(AnaEleman::TabMarkaSatis));
+        t->setTabVisible(t->indexOf(m_marka), m_ana.gorunur(app::AnaEleman::TabMarkaSatis));
 }
 
 void HesapModulu::faturaDetayAc(const accounts::FaturaAcilis &acilis)

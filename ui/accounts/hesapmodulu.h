@@ -12,11 +12,11 @@
 #include <QObject>
 #include <memory>
 
-struct AppContext;
-class TfrmListeMain;
+namespace bx::signin { struct AppContext; }
 
 namespace bx::ui {
 
+class AnaPencere;
 class CariMarkaSatisSekmesi;
 class FinansSayfasi;
 class PlasiyerSayfasi;
@@ -26,7 +26,7 @@ class SatisDestekSekmeleri;
 class HesapModulu : public QObject {
     Q_OBJECT
 public:
-    HesapModulu(TfrmListeMain &ana, AppContext &ctx);
+    HesapModulu(AnaPencere &ana, signin::AppContext &ctx);
     ~HesapModulu() override;
 
     FinansSayfasi &finans() { return *m_finans; }
@@ -41,14 +41,15 @@ public:
     void faturaDetayAc(const accounts::FaturaAcilis &acilis);
     void eBelgeAc(const QString &url);
     void tahsilatFormuAc(const QString &kod, const QString &isim, const QDate &tarih);
+    // The search list's "Cari Bazda Stok Hareket" and "Stok Hareket".
     void cariStokHareketAc(const QString &stokKodu);
     void stokHareketAc(const QString &stokKodu);
     // "Sevke Hazır" double click: the orders-to-delivery-note window, once it exists.
     void setIrsaliyeyeAktar(std::function<void(const QString &cariKod)> f);
 
 private:
-    TfrmListeMain &m_ana;
-    AppContext &m_ctx;
+    AnaPencere &m_ana;
+    signin::AppContext &m_ctx;
     std::unique_ptr<RaporOnizleme> m_onizleme;
     std::unique_ptr<accounts::CariHesap> m_hesap;
     std::unique_ptr<accounts::Yaslandirma> m_yas;

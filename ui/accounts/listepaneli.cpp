@@ -2,7 +2,7 @@
 
 #include "accounts/export.h"
 #include "dialogs/dialogs.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -20,19 +20,19 @@ void guvenli(const HataYakala &hata, const std::function<void()> &is)
     }
 }
 
-ListePaneli::ListePaneli(ListDef liste, Dialogs &dialogs, bool exportVar, QWidget *parent)
+ListePaneli::ListePaneli(dialogs::ListDef liste, dialogs::Dialogs &dialogs, bool exportVar, QWidget *parent)
     : QWidget(parent), m_liste(std::move(liste)), m_dialogs(dialogs)
 {
     setObjectName(m_liste.name);
     m_kutu = new QVBoxLayout(this);
     m_ust = new QHBoxLayout;
     m_kutu->addLayout(m_ust);
-    m_grid = new BxGrid(this);
+    m_grid = new Grid(this);
     m_grid->setObjectName(QStringLiteral("grd") + m_liste.name);
     m_grid->setAccessibleName(m_liste.name);
     m_grid->setList(&m_liste);
     if (exportVar)
-        m_grid->setExportHandler([this](const ListDef &l) { guvenli(m_hata, [&] { SaveToExcel(l, m_dialogs); }); });
+        m_grid->setExportHandler([this](const dialogs::ListDef &l) { guvenli(m_hata, [&] { accounts::SaveToExcel(l, m_dialogs); }); });
     m_kutu->addWidget(m_grid, 1);
 }
 
@@ -51,15 +51,15 @@ QPushButton *ListePaneli::dugme(const QString &baslik)
     return b;
 }
 
-void ListePaneli::setRows(RowSetPtr rows)
+void ListePaneli::setRows(db::RowSetPtr rows)
 {
-    m_liste.rows = rows ? std::move(rows) : std::make_shared<RowSet>();
+    m_liste.rows = rows ? std::move(rows) : std::make_shared<db::RowSet>();
     m_grid->reload();
 }
 
 void ListePaneli::setKolonGorunur(const QString &field, bool gorunur)
 {
-    if (ListColumn *c = m_liste.column(field)) {
+    if (dialogs::ListColumn *c = m_liste.column(field)) {
         c->visible = gorunur;
         m_grid->setList(&m_liste);
     }
@@ -67,7 +67,7 @@ void ListePaneli::setKolonGorunur(const QString &field, bool gorunur)
 
 void ListePaneli::setKolonBasligi(const QString &field, const QString &baslik)
 {
-    if (ListColumn *c = m_liste.column(field)) {
+    if (dialogs::ListColumn *c = m_liste.column(field)) {
         c->caption = baslik;
         m_grid->setList(&m_liste);
     }

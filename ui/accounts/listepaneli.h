@@ -3,8 +3,8 @@
 // shared grid, the grid bound to the panel's own copy of a declared list,
 // "Excel'e Aktar" through the shared exporter, and failures handed to the
 // error capture.
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QWidget>
 #include <functional>
@@ -12,7 +12,8 @@
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
-namespace bx { class BxGrid; class Dialogs; }
+namespace bx::dialogs { class Dialogs; }
+namespace bx::ui { class Grid; }
 
 namespace bx::ui {
 
@@ -25,11 +26,11 @@ class ListePaneli : public QWidget {
     Q_OBJECT
 public:
     // exportVar: offers "Excel'e Aktar" (the list as the user sees it).
-    ListePaneli(ListDef liste, Dialogs &dialogs, bool exportVar, QWidget *parent = nullptr);
+    ListePaneli(dialogs::ListDef liste, dialogs::Dialogs &dialogs, bool exportVar, QWidget *parent = nullptr);
     ~ListePaneli() override;
 
-    BxGrid *grid() const { return m_grid; }
-    ListDef &liste() { return m_liste; }
+    Grid *grid() const { return m_grid; }
+    dialogs::ListDef &liste() { return m_liste; }
     QHBoxLayout *ustSatir() const { return m_ust; }
     QVBoxLayout *kutu() const { return m_kutu; }
     // A button in the row above the list.
@@ -38,18 +39,18 @@ public:
     const HataYakala &hataYakala() const { return m_hata; }
 
     // Shows rows (null: an empty list).
-    void setRows(RowSetPtr rows);
-    RowSetPtr rows() const { return m_liste.rows; }
+    void setRows(db::RowSetPtr rows);
+    db::RowSetPtr rows() const { return m_liste.rows; }
     void setKolonGorunur(const QString &field, bool gorunur);
     void setKolonBasligi(const QString &field, const QString &baslik);
 
 private:
-    ListDef m_liste;
-    Dialogs &m_dialogs;
+    dialogs::ListDef m_liste;
+    dialogs::Dialogs &m_dialogs;
     HataYakala m_hata;
     QVBoxLayout *m_kutu = nullptr;
     QHBoxLayout *m_ust = nullptr;
-    BxGrid *m_grid = nullptr;
+    Grid *m_grid = nullptr;
 };
 
 } // namespace bx::ui

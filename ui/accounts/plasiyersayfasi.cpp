@@ -3,7 +3,7 @@
 #include "accounts/hesaportak.h"
 #include "db/values.h"
 #include "signin/programuser.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -17,7 +17,7 @@ using accounts::Analizler;
 using Girdi = AnalizSekmesi::Girdi;
 
 PlasiyerSayfasi::PlasiyerSayfasi(accounts::Yaslandirma &yaslandirma, accounts::CariHesap &hesap, accounts::TahsilatListesi &tahsilat,
-                                 accounts::Analizler &analizler, const TProgramUser &user, Dialogs &dialogs, QWidget *parent)
+                                 accounts::Analizler &analizler, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_yas(yaslandirma), m_hesap(hesap), m_tahsilat(tahsilat), m_analiz(analizler), m_user(user), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("plasiyerSayfasi"));
@@ -48,8 +48,8 @@ PlasiyerSayfasi::PlasiyerSayfasi(accounts::Yaslandirma &yaslandirma, accounts::C
     connect(btnTahsilatKayit, &QPushButton::clicked, this, [this] {
         if (m_b.tahsilatFormu) m_b.tahsilatFormu(m_user.CariKodu, m_user.Cariisim, QDate::currentDate());
     });
-    connect(tahsilatListesi->grid(), &BxGrid::rowChosen, this, [this](int row) {
-        const RowSetPtr r = tahsilatListesi->rows();
+    connect(tahsilatListesi->grid(), &Grid::rowChosen, this, [this](int row) {
+        const db::RowSetPtr r = tahsilatListesi->rows();
         if (!r || row < 0 || row >= r->rowCount() || !m_b.tahsilatFormu) return;
         m_b.tahsilatFormu(db::asText(accounts::hucre(*r, row, QStringLiteral("CARI_KOD"))),
                           db::asText(accounts::hucre(*r, row, QStringLiteral("CARI_ISIM"))),
@@ -68,15 +68,15 @@ PlasiyerSayfasi::PlasiyerSayfasi(accounts::Yaslandirma &yaslandirma, accounts::C
     siparisAnaliz->kutu()->addWidget(bolunmus, 1);
     siparisAnaliz->setCalistir([this] { return m_analiz.siparisAnaliz(siparisAnaliz->baslangic(), siparisAnaliz->bitis()).siparisler; });
     connect(siparisAnaliz, &AnalizSekmesi::yuklendi, this, [this] { siparisSatirlariniGoster(); });
-    siparisAnaliz->grid()->setExportHandler([this](const ListDef &) { guvenli(m_b.hata, [this] { m_analiz.siparisAnaliziAktar(false); }); });
-    siparisSatirlari->grid()->setExportHandler([this](const ListDef &) { guvenli(m_b.hata, [this] { m_analiz.siparisAnaliziAktar(true); }); });
-    connect(siparisAnaliz->grid(), &BxGrid::currentRowChanged, this, [this] { siparisSatirlariniGoster(); });
+    siparisAnaliz->grid()->setExportHandler([this](const dialogs::ListDef &) { guvenli(m_b.hata, [this] { m_analiz.siparisAnaliziAktar(false); }); });
+    siparisSatirlari->grid()->setExportHandler([this](const dialogs::ListDef &) { guvenli(m_b.hata, [this] { m_analiz.siparisAnaliziAktar(true); }); });
+    connect(siparisAnaliz->grid(), &Grid::currentRowChanged, this, [this] { siparisSatirlariniGoster(); });
 
     sanalPos = sekme(kSanalPos, Analizler::sanalPosListDef(), Girdi::TarihAraligi);
     sanalPos->setCalistir([this] { return m_analiz.sanalPosRaporu(sanalPos->baslangic(), sanalPos->bitis()); });
     prim = sekme(kPrim, Analizler::primListDef(), Girdi::TarihAraligi);
     prim->setCalistir([this] { return m_analiz.plasiyerPrim(prim->baslangic(), prim->bitis()); });
-    connect(prim->grid(), &BxGrid::rowChosen, this, [this](int row) { faturaAc(m_analiz.primCiftTiklama(prim->rows(), row)); });
+    connect(prim->grid(), &Grid::rowChosen, this, [this](int row) { faturaAc(m_analiz.primCiftTiklama(prim->rows(), row)); });
     marka = sekme(kMarka, Analizler::markaListDef(), Girdi::AyAraligi);
     marka->setCalistir([this] { return m_analiz.plsMarkaAnaliz(marka->basAy(), marka->bitAy()); });
     arama = sekme(kArama, Analizler::aramaListDef(), Girdi::TarihAraligi);
@@ -85,12 +85,12 @@ PlasiyerSayfasi::PlasiyerSayfasi(accounts::Yaslandirma &yaslandirma, accounts::C
     online->setCalistir([this] { return m_analiz.onlineMusteri(); });
     irsaliye = sekme(kIrsaliye, Analizler::irsaliyeListDef(), Girdi::Yok, QStringLiteral("Yenile"));
     irsaliye->setCalistir([this] { return m_analiz.bekleyenIrsaliyeler(); });
-    connect(irsaliye->grid(), &BxGrid::rowChosen, this, [this](int row) { faturaAc(m_analiz.irsaliyeCiftTiklama(irsaliye->rows(), row)); });
+    connect(irsaliye->grid(), &Grid::rowChosen, this, [this](int row) { faturaAc(m_analiz.irsaliyeCiftTiklama(irsaliye->rows(), row)); });
 }
 
 PlasiyerSayfasi::~PlasiyerSayfasi() = default;
 
-AnalizSekmesi *PlasiyerSayfasi::sekme(const QString &baslik, ListDef liste, Girdi girdi, const QString &dugme, bool exportVar)
+AnalizSekmesi *PlasiyerSayfasi::sekme(const QString &baslik, dialogs::ListDef liste, Girdi girdi, const QString &dugme, bool exportVar)
 {
     auto *s = new AnalizSekmesi(std::move(liste), m_dialogs, girdi, dugme, false, exportVar, sekmeler);
     s->setAccessibleName(baslik);
@@ -119,13 +119,13 @@ bool PlasiyerSayfasi::sekmeGoster(const QString &baslik)
 void PlasiyerSayfasi::siparisSatirlariniGoster()
 {
     // The lines of the focused order.
-    const RowSetPtr hepsi = m_analiz.siparisAnalizi().satirlar;
+    const db::RowSetPtr hepsi = m_analiz.siparisAnalizi().satirlar;
     const QVariant no = siparisAnaliz->grid()->currentValue(QStringLiteral("siparis_no"));
     if (!hepsi) {
         siparisSatirlari->setRows(nullptr);
         return;
     }
-    auto secili = std::make_shared<RowSet>(RowSet::sameColumns(*hepsi));
+    auto secili = std::make_shared<db::RowSet>(db::RowSet::sameColumns(*hepsi));
     const int c = hepsi->indexOf(QStringLiteral("siparis_no"));
     for (int r = 0; r < hepsi->rowCount(); ++r)
         if (c >= 0 && db::asText(hepsi->at(r, c)) == db::asText(no)) secili->appendRow(hepsi->row(r));

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 class QTabWidget;
-class TProgramUser;
+namespace bx::signin { class TProgramUser; }
 
 namespace bx::ui {
 
@@ -26,7 +26,7 @@ public:
     };
 
     PlasiyerSayfasi(accounts::Yaslandirma &yaslandirma, accounts::CariHesap &hesap, accounts::TahsilatListesi &tahsilat,
-                    accounts::Analizler &analizler, const TProgramUser &user, Dialogs &dialogs, QWidget *parent = nullptr);
+                    accounts::Analizler &analizler, const signin::TProgramUser &user, dialogs::Dialogs &dialogs, QWidget *parent = nullptr);
     ~PlasiyerSayfasi() override;
     void setBaglantilar(Baglantilar b);
 
@@ -63,11 +63,11 @@ private:
     accounts::CariHesap &m_hesap;
     accounts::TahsilatListesi &m_tahsilat;
     accounts::Analizler &m_analiz;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
     Baglantilar m_b;
 
-    AnalizSekmesi *sekme(const QString &baslik, ListDef liste, AnalizSekmesi::Girdi girdi, const QString &dugme = QStringLiteral("Getir"),
+    AnalizSekmesi *sekme(const QString &baslik, dialogs::ListDef liste, AnalizSekmesi::Girdi girdi, const QString &dugme = QStringLiteral("Getir"),
                          bool exportVar = true);
     void siparisSatirlariniGoster();
     void faturaAc(const std::optional<accounts::FaturaAcilis> &a);

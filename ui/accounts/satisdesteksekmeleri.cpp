@@ -2,7 +2,7 @@
 
 #include "accounts/hesaportak.h"
 #include "db/values.h"
-#include "ui/bxgrid.h"
+#include "ui/common/grid.h"
 
 #include <QTabWidget>
 
@@ -11,11 +11,11 @@ namespace bx::ui {
 using accounts::Analizler;
 using Girdi = AnalizSekmesi::Girdi;
 
-SatisDestekSekmeleri::SatisDestekSekmeleri(accounts::Analizler &analizler, accounts::CariHesap &hesap, Dialogs &dialogs,
+SatisDestekSekmeleri::SatisDestekSekmeleri(accounts::Analizler &analizler, accounts::CariHesap &hesap, dialogs::Dialogs &dialogs,
                                            QTabWidget *sekmeler)
     : QObject(sekmeler), m_analiz(analizler), m_hesap(hesap), m_sekmeler(sekmeler)
 {
-    auto ekle = [&](const QString &baslik, ListDef liste, Girdi girdi, const QString &dugme, bool plasiyer, bool exportVar) {
+    auto ekle = [&](const QString &baslik, dialogs::ListDef liste, Girdi girdi, const QString &dugme, bool plasiyer, bool exportVar) {
         auto *s = new AnalizSekmesi(std::move(liste), dialogs, girdi, dugme, plasiyer, exportVar, sekmeler);
         s->setAccessibleName(baslik);
         sekmeler->addTab(s, baslik);
@@ -23,8 +23,8 @@ SatisDestekSekmeleri::SatisDestekSekmeleri(accounts::Analizler &analizler, accou
     };
     sevkeHazir = ekle(kSevkeHazir, Analizler::sevkeHazirListDef(), Girdi::Yok, QStringLiteral("Yenile"), false, true);
     sevkeHazir->setCalistir([this] { return m_analiz.sevkeHazir(); });
-    connect(sevkeHazir->grid(), &BxGrid::rowChosen, this, [this](int row) {
-        const RowSetPtr r = sevkeHazir->rows();
+    connect(sevkeHazir->grid(), &Grid::rowChosen, this, [this](int row) {
+        const db::RowSetPtr r = sevkeHazir->rows();
         if (!r || r->rowCount() == 0 || row < 0) return;
         if (m_b.irsaliyeyeAktar)
             guvenli(m_b.hata, [&] { m_b.irsaliyeyeAktar(db::asText(accounts::hucre(*r, row, QStringLiteral("CARI_KOD")))); });
@@ -35,7 +35,7 @@ SatisDestekSekmeleri::SatisDestekSekmeleri(accounts::Analizler &analizler, accou
     sevkEdilemeyen->setCalistir([this] { return m_analiz.sevkEdilemeyen(); });
     tumPrim = ekle(kTumPrim, Analizler::primListDef(), Girdi::TarihAraligi, QStringLiteral("Getir"), true, true);
     tumPrim->setCalistir([this] { return m_analiz.tumPlasiyerPrim(tumPrim->plasiyer(), tumPrim->baslangic(), tumPrim->bitis()); });
-    connect(tumPrim->grid(), &BxGrid::rowChosen, this, [this](int row) {
+    connect(tumPrim->grid(), &Grid::rowChosen, this, [this](int row) {
         if (const auto a = m_analiz.primCiftTiklama(tumPrim->rows(), row); a && m_b.faturaDetay) m_b.faturaDetay(*a);
     });
     marka = ekle(kMarka, Analizler::markaListDef(), Girdi::AyAraligi, QStringLiteral("Getir"), true, true);

@@ -23,7 +23,7 @@ public:
     };
 
     // Adds the tabs to the area's tab widget.
-    SatisDestekSekmeleri(accounts::Analizler &analizler, accounts::CariHesap &hesap, Dialogs &dialogs, QTabWidget *sekmeler);
+    SatisDestekSekmeleri(accounts::Analizler &analizler, accounts::CariHesap &hesap, dialogs::Dialogs &dialogs, QTabWidget *sekmeler);
     void setBaglantilar(Baglantilar b);
     // The representatives of the pick lists, read at start.
     void plasiyerleriYukle();

@@ -9,7 +9,7 @@
 
 namespace bx::ui {
 
-RaporOnizleme::RaporOnizleme(QWidget *window, Dialogs &dialogs) : m_window(window), m_dialogs(dialogs) {}
+RaporOnizleme::RaporOnizleme(QWidget *window, dialogs::Dialogs &dialogs) : m_window(window), m_dialogs(dialogs) {}
 
 bool RaporOnizleme::pdfKaydet(const report::Report &report)
 {
@@ -19,10 +19,10 @@ bool RaporOnizleme::pdfKaydet(const report::Report &report)
     QString hata;
     bool ok;
     {
-        WaitScope bekle(m_dialogs);
+        dialogs::WaitScope bekle(m_dialogs);
         ok = report.writePdf(dosya, &hata);
     }
-    if (!ok) m_dialogs.uyari(QStringLiteral("PDF dosyası yazılamadı.\n") + hata, int(UyariTip::Dikkat));
+    if (!ok) m_dialogs.uyari(QStringLiteral("PDF dosyası yazılamadı.\n") + hata, int(dialogs::UyariTip::Dikkat));
     return ok;
 }
 

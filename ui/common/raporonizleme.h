@@ -7,14 +7,14 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace bx { class Dialogs; }
+namespace bx::dialogs { class Dialogs; }
 
 namespace bx::ui {
 
 class RaporOnizleme : public report::Previewer {
 public:
     // window: the parent of the preview (the main window); dialogs: file names and errors.
-    RaporOnizleme(QWidget *window, Dialogs &dialogs);
+    RaporOnizleme(QWidget *window, dialogs::Dialogs &dialogs);
 
     void setWindow(QWidget *window) { m_window = window; }
     // Shows the preview modally.
@@ -26,7 +26,7 @@ public:
 
 private:
     QPointer<QWidget> m_window;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
 };
 
 } // namespace bx::ui
