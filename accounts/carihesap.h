@@ -11,16 +11,31 @@
 #include <QList>
 #include <QString>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
-namespace bx::report { class Previewer; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
+namespace bx::report {
+class Previewer;
+}
 
 namespace bx::accounts {
 
 class CariHesap;
 
-enum class FinansSekme { CariHareket, Yaslandirma, BeklemedekiEvrak, BABS, BankaHesaplari, Puanlar };
+enum class FinansSekme {
+    CariHareket,
+    Yaslandirma,
+    BeklemedekiEvrak,
+    BABS,
+    BankaHesaplari,
+    Puanlar
+};
 QString finansSekmeBasligi(FinansSekme s);
 
 // The settings the finance page reads.
@@ -68,7 +83,11 @@ public:
     bool tabCariHareketShow();
     bool kilitAcik() const { return m_kilitAcik; }
 
-    enum class SifreSonuc { Dogru, Yanlis, KayitYok };
+    enum class SifreSonuc {
+        Dogru,
+        Yanlis,
+        KayitYok
+    };
     // "Tamam" of the password dialog. A wrong password is told and the dialog stays.
     SifreSonuc sifreDene(const QString &sifre);
     QString sifreKullaniciAdi() const;

@@ -10,9 +10,15 @@
 #include <QString>
 #include <QVariant>
 
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
-namespace bx::report { class Previewer; }
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
+namespace bx::report {
+class Previewer;
+}
 
 namespace bx::accounts {
 
@@ -21,7 +27,7 @@ struct FaturaAcilis {
     QString FaturaNo;
     QString CariKodu;
     QDateTime fTarih;
-    QString cariIsim;   // shown unchanged in "Cari İsim"
+    QString cariIsim; // shown unchanged in "Cari İsim"
 };
 
 // Line filter of a document kind: movement direction and document type.

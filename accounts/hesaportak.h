@@ -10,8 +10,12 @@
 #include <QString>
 #include <QVariant>
 
-namespace bx::settings { class TProperties; }
-namespace bx::signin { class TProgramUser; }
+namespace bx::settings {
+class TProperties;
+}
+namespace bx::signin {
+class TProgramUser;
+}
 
 namespace bx::accounts {
 
@@ -22,7 +26,7 @@ inline const QString kTarihBicimi = QStringLiteral("dd.mm.yyyy");
 
 // A list column: amounts are right-aligned.
 dialogs::ListColumn kolon(const QString &field, const QString &caption, int width = 100, const QString &format = {},
-                 dialogs::Align align = dialogs::Align::Left);
+                          dialogs::Align align = dialogs::Align::Left);
 dialogs::ListColumn tutarKolonu(const QString &field, const QString &caption, int width = 100);
 dialogs::ListColumn tarihKolonu(const QString &field, const QString &caption, int width = 80);
 // Adds a footer sum (or count) to the column of `field`.
@@ -31,10 +35,10 @@ void altToplam(dialogs::ListDef &list, const QString &field, const QString &form
 // Addresses the account pages open. The portal and the carrier are the
 // distributor's; they are kept in the settings file, section [Web].
 struct HesapAdresleri {
-    QString eBelge;          // e-document portal base address
-    QString kargo;           // cargo carrier's tracking host
-    QString kargoMusteriNo;  // the distributor's customer number at the carrier
-    QString musteriId;       // the distributor's identifier at the e-document service
+    QString eBelge;         // e-document portal base address
+    QString kargo;          // cargo carrier's tracking host
+    QString kargoMusteriNo; // the distributor's customer number at the carrier
+    QString musteriId;      // the distributor's identifier at the e-document service
 };
 HesapAdresleri hesapAdresleri(const settings::TProperties &p);
 

@@ -12,7 +12,7 @@ namespace {
 
 const QString kTutar = QStringLiteral(",0.00;-,0.00");
 constexpr Qt::Alignment kSag = Qt::AlignRight | Qt::AlignVCenter;
-constexpr double kGenislik = 190;   // A4 portrait less two 10 mm margins
+constexpr double kGenislik = 190; // A4 portrait less two 10 mm margins
 
 Item &tarih(Band &b, double x, double w, const QString &alan)
 {
@@ -52,7 +52,10 @@ Band &cariBasligi(Report &r, double yukseklik)
     Item &firma = t.text(0, 0, kGenislik, 8, QStringLiteral("[FirmaUnvan]"), Qt::AlignCenter);
     firma.bold = true;
     firma.pt = 12;
-    const struct { const char *etiket; const char *deger; } satirlar[] = {
+    const struct {
+        const char *etiket;
+        const char *deger;
+    } satirlar[] = {
         {"Kod        :", "[CariKod]"},
         {"Sayın     :", "[CariIsim]"},
         {"Adres    :", "[CariAdres]"},
@@ -219,7 +222,11 @@ Report faturaRaporu(db::RowSetPtr rows, const RaporDegerleri &degerler)
     yazi.wrap = true;
     yazi.pt = 9;
     yazi.align = Qt::AlignLeft | Qt::AlignTop;
-    const struct { const char *etiket; const char *oran; const char *deger; } toplamlar[] = {
+    const struct {
+        const char *etiket;
+        const char *oran;
+        const char *deger;
+    } toplamlar[] = {
         {"BRÜT TOPLAM", nullptr, "BRUTTUTAR"},
         {"SATIR İSKONTO", nullptr, "SAT_ISKT"},
         {"İSKONTO", "GEN_ISK1O", "GEN_ISK1T"},

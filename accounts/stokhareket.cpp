@@ -216,7 +216,7 @@ dialogs::ListDef TumStokHareket::listDef()
     d.rowStyle = [](const db::RowSet &rows, int row) {
         dialogs::CellStyle s;
         s.background = db::asText(hucre(rows, row, QStringLiteral("STHAR_GCKOD"))) == QLatin1String("G") ? QColor(255, 191, 191)
-                                                                                                          : QColor(193, 255, 193);
+                                                                                                         : QColor(193, 255, 193);
         return s;
     };
     return d;

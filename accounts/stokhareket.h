@@ -10,15 +10,21 @@
 #include <QString>
 #include <QStringList>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::accounts {
 
 struct HareketYili {
-    QString yil;      // shown
-    QString sirket;   // the movement table of that year
+    QString yil;    // shown
+    QString sirket; // the movement table of that year
 };
 
 // What both windows share: the year list, the previous code and the code switch.

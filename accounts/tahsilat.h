@@ -11,9 +11,15 @@
 #include <QStringList>
 #include <functional>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::accounts {
 
@@ -24,7 +30,10 @@ const QStringList &tahsilatSekilleri();
 class TahsilatFormuView {
 public:
     virtual ~TahsilatFormuView() = default;
-    enum class Alan { TahsilatSekli, Miktar };
+    enum class Alan {
+        TahsilatSekli,
+        Miktar
+    };
     virtual void odakla(Alan alan) = 0;
     // Inputs, list or status line changed.
     virtual void yenile() = 0;
@@ -33,8 +42,9 @@ public:
 class TahsilatFormu {
 public:
     // `simdi` is asked whenever the form needs the current moment.
-    TahsilatFormu(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user,
-                  std::function<QDateTime()> simdi = [] { return QDateTime::currentDateTime(); });
+    TahsilatFormu(
+        db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user,
+        std::function<QDateTime()> simdi = [] { return QDateTime::currentDateTime(); });
     void setView(TahsilatFormuView *view) { m_view = view; }
 
     // Opening for a customer and day.
@@ -96,8 +106,14 @@ private:
 
     QDate bugun() const { return m_simdi().date(); }
     void girdileriSifirla();
-    void odakla(TahsilatFormuView::Alan a) { if (m_view) m_view->odakla(a); }
-    void yenile() { if (m_view) m_view->yenile(); }
+    void odakla(TahsilatFormuView::Alan a)
+    {
+        if (m_view) m_view->odakla(a);
+    }
+    void yenile()
+    {
+        if (m_view) m_view->yenile();
+    }
 };
 
 // The representative area's "Tahsilat Listesi" and "Tahsilat ve İade Analizi".

@@ -8,21 +8,29 @@
 #include <QString>
 #include <QStringList>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
-namespace bx::report { class Previewer; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
+namespace bx::report {
+class Previewer;
+}
 
 namespace bx::accounts {
 
 // The header block of the on-screen aging.
 struct YaslandirmaBasligi {
     QString kod, unvan, adres, il, ilce, telefon;
-    QString mko, ops, scl, notlar;        // "MKÖ:", "OPS:", "SCL:", "NOT:"
-    QString gecikmeGunu;                  // "Toplam Gecikme Günü"
-    QString kabulGecikme;                 // "Kabuledilebilir Gecikme Günü :"
-    QString vadeKontrolMetin;             // "Vade Kontrol  :" text box
-    double vadeKontrolTutar = 0;          // and its amount box
+    QString mko, ops, scl, notlar; // "MKÖ:", "OPS:", "SCL:", "NOT:"
+    QString gecikmeGunu;           // "Toplam Gecikme Günü"
+    QString kabulGecikme;          // "Kabuledilebilir Gecikme Günü :"
+    QString vadeKontrolMetin;      // "Vade Kontrol  :" text box
+    double vadeKontrolTutar = 0;   // and its amount box
 };
 
 // What the main window does when the aging asks for it.

@@ -16,7 +16,7 @@ report::Report makbuzRaporu(const MakbuzBilgisi &m)
     auto alanlar = std::make_shared<report::TableRows>(QStringList{QStringLiteral("ETIKET"), QStringLiteral("DEGER")});
     for (const auto &[etiket, deger] : m.alanlar) alanlar->append({etiket, deger});
     r.rows = alanlar;
-    const double w = 190;   // A5 landscape less two 10 mm margins
+    const double w = 190; // A5 landscape less two 10 mm margins
 
     report::Band &t = r.add(BandKind::ReportTitle, 25);
     report::Item &baslik = t.text(0, 0, w, 10, QStringLiteral("[Baslik]"), Qt::AlignCenter);

@@ -153,10 +153,7 @@ void veriHazirla(bx::db::Connection &c)
         const QDate d = yilBasi.addDays(i * gunler / kHareket);
         const bool odeme = i % 4 == 3;
         const QString no = QStringLiteral("%1%2").arg(odeme ? u'T' : u'F').arg(i, 9, 10, QChar(u'0'));
-        yaz(c, hareket, {kCari, d.toString(Qt::ISODate), d.addDays(60).toString(Qt::ISODate), no,
-                         odeme ? QStringLiteral("Nakit Tahsilat") : QStringLiteral("Satış Faturası"),
-                         odeme ? QStringLiteral("D") : QStringLiteral("B"), odeme ? 0.0 : double(aralik(100, 5000)),
-                         odeme ? double(aralik(100, 9000)) : 0.0});
+        yaz(c, hareket, {kCari, d.toString(Qt::ISODate), d.addDays(60).toString(Qt::ISODate), no, odeme ? QStringLiteral("Nakit Tahsilat") : QStringLiteral("Satış Faturası"), odeme ? QStringLiteral("D") : QStringLiteral("B"), odeme ? 0.0 : double(aralik(100, 5000)), odeme ? double(aralik(100, 9000)) : 0.0});
         if (!odeme && i % 3 == 0)
             yaz(c, QStringLiteral("INSERT INTO TB_EBELGE(BELGE_NO, CARI_KOD, UUID, TIP) VALUES(:P1, :P2, :P3, 'EFATURA')"),
                 {no, kCari, QStringLiteral("U-%1").arg(i)});
@@ -167,9 +164,7 @@ void veriHazirla(bx::db::Connection &c)
         for (int j = 0; j < 12; ++j) {
             const QDate d = bugun.addDays(-aralik(0, 400));
             const bool odeme = j % 3 == 2;
-            yaz(c, hareket, {kod, d.toString(Qt::ISODate), d.addDays(aralik(0, 90)).toString(Qt::ISODate),
-                             QStringLiteral("B%1-%2").arg(k).arg(j), QStringLiteral("Hareket"), odeme ? QStringLiteral("D") : QStringLiteral("B"),
-                             odeme ? 0.0 : double(aralik(100, 8000)), odeme ? double(aralik(100, 6000)) : 0.0});
+            yaz(c, hareket, {kod, d.toString(Qt::ISODate), d.addDays(aralik(0, 90)).toString(Qt::ISODate), QStringLiteral("B%1-%2").arg(k).arg(j), QStringLiteral("Hareket"), odeme ? QStringLiteral("D") : QStringLiteral("B"), odeme ? 0.0 : double(aralik(100, 8000)), odeme ? double(aralik(100, 6000)) : 0.0});
         }
     }
     tx.commit();

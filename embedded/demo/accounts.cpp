@@ -124,8 +124,8 @@ private:
                                       " STRA_SATISK6, STHAR_MALFISK, STHAR_DOVTIP, STHAR_DOVFIAT, LISTE_FIAT, STHAR_ODEGUN,"
                                       " STHAR_SIPNUM, STHAR_SIP_TURU, STRA_SIPKONT, PLASIYER_KODU, EKALAN, VADE_TARIHI"
                                       " FROM TBLSTHAR WHERE STHAR_TARIH >= '%1-01-01' AND STHAR_TARIH < '%2-01-01'")
-                            .arg(onceki)
-                            .arg(onceki + 1));
+                           .arg(onceki)
+                           .arg(onceki + 1));
     }
 
     bool musteri()

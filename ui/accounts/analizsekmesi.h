@@ -13,7 +13,11 @@ namespace bx::ui {
 class AnalizSekmesi : public ListePaneli {
     Q_OBJECT
 public:
-    enum class Girdi { Yok, TarihAraligi, AyAraligi };
+    enum class Girdi {
+        Yok,
+        TarihAraligi,
+        AyAraligi
+    };
     AnalizSekmesi(dialogs::ListDef liste, dialogs::Dialogs &dialogs, Girdi girdi, const QString &dugmeBasligi = QStringLiteral("Getir"),
                   bool plasiyerSecimi = false, bool exportVar = true, QWidget *parent = nullptr);
 

@@ -250,12 +250,7 @@ void FinansSayfasi::yaslandirmayiGoster()
     yaslandirma->setRows(m_yas.ekranSatirlari());
     const accounts::YaslandirmaBasligi &b = m_yas.baslik();
     const QList<QPair<QString, QString>> degerler{
-        {QStringLiteral("Kod:"), b.kod}, {QStringLiteral("Ünvanı :"), b.unvan}, {QStringLiteral("Adres :"), b.adres},
-        {QStringLiteral("İl / İlçe"), b.il}, {QStringLiteral("İl / İlçe 2"), b.ilce}, {QStringLiteral("Telefon :"), b.telefon},
-        {QStringLiteral("MKÖ:"), b.mko}, {QStringLiteral("OPS:"), b.ops}, {QStringLiteral("SCL:"), b.scl},
-        {QStringLiteral("NOT:"), b.notlar}, {QStringLiteral("Toplam Gecikme Günü"), b.gecikmeGunu},
-        {QStringLiteral("Kabuledilebilir Gecikme Günü :"), b.kabulGecikme}, {QStringLiteral("Vade Kontrol  :"), b.vadeKontrolMetin},
-        {QStringLiteral("Vade Kontrol  : 2"), util::formatFloat(accounts::kTutarBicimi, b.vadeKontrolTutar)}};
+        {QStringLiteral("Kod:"), b.kod}, {QStringLiteral("Ünvanı :"), b.unvan}, {QStringLiteral("Adres :"), b.adres}, {QStringLiteral("İl / İlçe"), b.il}, {QStringLiteral("İl / İlçe 2"), b.ilce}, {QStringLiteral("Telefon :"), b.telefon}, {QStringLiteral("MKÖ:"), b.mko}, {QStringLiteral("OPS:"), b.ops}, {QStringLiteral("SCL:"), b.scl}, {QStringLiteral("NOT:"), b.notlar}, {QStringLiteral("Toplam Gecikme Günü"), b.gecikmeGunu}, {QStringLiteral("Kabuledilebilir Gecikme Günü :"), b.kabulGecikme}, {QStringLiteral("Vade Kontrol  :"), b.vadeKontrolMetin}, {QStringLiteral("Vade Kontrol  : 2"), util::formatFloat(accounts::kTutarBicimi, b.vadeKontrolTutar)}};
     for (const auto &[etiket, deger] : degerler)
         if (QLineEdit *e = yaslandirmaBasligi.value(etiket)) e->setText(deger);
 }

@@ -14,7 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-namespace bx::signin { class TProgramUser; }
+namespace bx::signin {
+class TProgramUser;
+}
 
 namespace bx::ui {
 
@@ -29,8 +31,8 @@ public:
 
     // What the page needs of the main window and of the other account screens.
     struct Baglantilar {
-        std::function<void()> aramayaDon;                       // search page, its button pressed
-        std::function<void()> finansaGec;                       // finance page, its button pressed
+        std::function<void()> aramayaDon; // search page, its button pressed
+        std::function<void()> finansaGec; // finance page, its button pressed
         std::function<QString()> musteriIsimCubugu;
         std::function<void(const accounts::FaturaAcilis &)> faturaDetay;
         std::function<void(const QString &)> eBelge;
@@ -69,7 +71,7 @@ public:
     QLineEdit *edtAlacakToplami = nullptr;
     QLineEdit *edtBakiye = nullptr;
     QLabel *lblBakiye = nullptr;
-    QHash<QString, QLineEdit *> yaslandirmaBasligi;   // by label
+    QHash<QString, QLineEdit *> yaslandirmaBasligi; // by label
 
     int sekmeIndeksi(accounts::FinansSekme s) const;
     void sekmeSec(accounts::FinansSekme s);

@@ -142,27 +142,11 @@ void TfrmFaturaDetay::doldur()
     auto tutar = [this](const char *f) { return util::formatFloat(accounts::kTutarBicimi, db::asFloat(m_logic.baslik(QString::fromLatin1(f)))); };
     auto tarih = [this](const char *f) { return util::formatDate(accounts::tarihOku(m_logic.baslik(QString::fromLatin1(f)))); };
     const QList<QPair<QString, QString>> degerler{
-        {QStringLiteral("Numara"), metin("FATIRS_NO")}, {QStringLiteral("Tarih"), tarih("TARIH")},
-        {QStringLiteral("Cari Kod"), metin("CARI_KODU")}, {QStringLiteral("Tipi"), m_logic.tipi()},
-        {QStringLiteral("Özel Kod1"), metin("KOD1")}, {QStringLiteral("Özel Kod2"), metin("KOD2")},
-        {QStringLiteral("Açıklama"), metin("ACIKLAMA")}, {QStringLiteral("Exp.Ref.No"), QString()},
-        {QStringLiteral("K Tarihi"), tarih("KAYITTARIHI")}, {QStringLiteral("Koşul Kodu"), metin("KOSULKODU")},
-        {QStringLiteral("Top.Mik. (alt)"), m_logic.topMik()}, {QStringLiteral("Toplam Tutar (alt)"), m_logic.toplamTutar()},
-        {QStringLiteral("Genel Toplam (alt)"), m_logic.genelToplam()},
-        {QStringLiteral("Brüt Toplam"), tutar("BRUTTUTAR")}, {QStringLiteral("İsk. %"), tutar("SAT_ISKT")},
-        {QStringLiteral("Genel İsk 1"), tutar("GEN_ISK1T")}, {QStringLiteral("Genel İsk 1 %"), tutar("GEN_ISK1O")},
-        {QStringLiteral("Genel İsk 2"), tutar("GEN_ISK2T")}, {QStringLiteral("Genel İsk 2 %"), tutar("GEN_ISK2O")},
-        {QStringLiteral("Genel İsk 3"), tutar("GEN_ISK3T")}, {QStringLiteral("Genel İsk 3 %"), tutar("GEN_ISK3O")},
-        {QStringLiteral("Alt Maliyet 1"), tutar("FAT_ALTM1")}, {QStringLiteral("Alt Maliyet 2"), tutar("FAT_ALTM2")},
-        {QStringLiteral("Vade Gün"), util::formatFloat(accounts::kTamsayiBicimi, db::asFloat(m_logic.baslik(QStringLiteral("ODEMEGUNU"))))},
-        {QStringLiteral("Vade Tarih"), tarih("ODEMETARIHI")},
-        {QStringLiteral("Ara Toplam"), util::formatFloat(accounts::kTutarBicimi, m_logic.araToplam())},
-        {QStringLiteral("Toplam KDV"), tutar("KDV")}, {QStringLiteral("Genel Toplam"), tutar("GENELTOPLAM")}};
+        {QStringLiteral("Numara"), metin("FATIRS_NO")}, {QStringLiteral("Tarih"), tarih("TARIH")}, {QStringLiteral("Cari Kod"), metin("CARI_KODU")}, {QStringLiteral("Tipi"), m_logic.tipi()}, {QStringLiteral("Özel Kod1"), metin("KOD1")}, {QStringLiteral("Özel Kod2"), metin("KOD2")}, {QStringLiteral("Açıklama"), metin("ACIKLAMA")}, {QStringLiteral("Exp.Ref.No"), QString()}, {QStringLiteral("K Tarihi"), tarih("KAYITTARIHI")}, {QStringLiteral("Koşul Kodu"), metin("KOSULKODU")}, {QStringLiteral("Top.Mik. (alt)"), m_logic.topMik()}, {QStringLiteral("Toplam Tutar (alt)"), m_logic.toplamTutar()}, {QStringLiteral("Genel Toplam (alt)"), m_logic.genelToplam()}, {QStringLiteral("Brüt Toplam"), tutar("BRUTTUTAR")}, {QStringLiteral("İsk. %"), tutar("SAT_ISKT")}, {QStringLiteral("Genel İsk 1"), tutar("GEN_ISK1T")}, {QStringLiteral("Genel İsk 1 %"), tutar("GEN_ISK1O")}, {QStringLiteral("Genel İsk 2"), tutar("GEN_ISK2T")}, {QStringLiteral("Genel İsk 2 %"), tutar("GEN_ISK2O")}, {QStringLiteral("Genel İsk 3"), tutar("GEN_ISK3T")}, {QStringLiteral("Genel İsk 3 %"), tutar("GEN_ISK3O")}, {QStringLiteral("Alt Maliyet 1"), tutar("FAT_ALTM1")}, {QStringLiteral("Alt Maliyet 2"), tutar("FAT_ALTM2")}, {QStringLiteral("Vade Gün"), util::formatFloat(accounts::kTamsayiBicimi, db::asFloat(m_logic.baslik(QStringLiteral("ODEMEGUNU"))))}, {QStringLiteral("Vade Tarih"), tarih("ODEMETARIHI")}, {QStringLiteral("Ara Toplam"), util::formatFloat(accounts::kTutarBicimi, m_logic.araToplam())}, {QStringLiteral("Toplam KDV"), tutar("KDV")}, {QStringLiteral("Genel Toplam"), tutar("GENELTOPLAM")}};
     for (const auto &[b, d] : degerler)
         if (QLineEdit *e = alanlar.value(b)) e->setText(d);
     chkKdvDahil->setChecked(m_logic.kdvDahil());
-    const QList<QPair<QString, const char *>> ek{{QStringLiteral("Koli Adedi"), "ACIK1"}, {QStringLiteral("Kargo"), "ACIK2"},
-                                                  {QStringLiteral("Bakiye Takip"), "ACIK3"}, {QStringLiteral("İstenen Sevk"), "ACIK4"}};
+    const QList<QPair<QString, const char *>> ek{{QStringLiteral("Koli Adedi"), "ACIK1"}, {QStringLiteral("Kargo"), "ACIK2"}, {QStringLiteral("Bakiye Takip"), "ACIK3"}, {QStringLiteral("İstenen Sevk"), "ACIK4"}};
     for (const auto &[b, f] : ek) alanlar.value(b)->setText(db::asText(m_logic.ek(QString::fromLatin1(f))));
 }
 

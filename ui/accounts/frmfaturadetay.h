@@ -24,7 +24,7 @@ public:
 
     QTabWidget *sayfalar = nullptr;
     ListePaneli *satirlar = nullptr;
-    QHash<QString, QLineEdit *> alanlar;   // by caption
+    QHash<QString, QLineEdit *> alanlar; // by caption
     QCheckBox *chkKdvDahil = nullptr;
     QPushButton *btnBasim = nullptr;
     QPushButton *btnEBelge = nullptr;

@@ -5,7 +5,9 @@
 
 class QLineEdit;
 class QPushButton;
-namespace bx::accounts { class CariHesap; }
+namespace bx::accounts {
+class CariHesap;
+}
 
 namespace bx::ui {
 

@@ -49,8 +49,9 @@ HesapModulu::HesapModulu(AnaPencere &ana, signin::AppContext &ctx) : QObject(&an
     m_hesap = std::make_unique<accounts::CariHesap>(c, dialogs, *m_onizleme, user, accounts::finansAyarlari(*ctx.properties));
     m_yas = std::make_unique<accounts::Yaslandirma>(c, dialogs, *m_onizleme, user, ctx.properties->FirmaUnvan);
     m_tahsilat = std::make_unique<accounts::TahsilatListesi>(c, user);
-    m_analiz = std::make_unique<accounts::Analizler>(c, dialogs, user, [this] { return m_ana.logic().girisYapildi(); },
-                                                     ctx.properties->CompanyBr());
+    m_analiz = std::make_unique<accounts::Analizler>(
+        c, dialogs, user, [this] { return m_ana.logic().girisYapildi(); },
+        ctx.properties->CompanyBr());
 
     m_finans = new FinansSayfasi(*m_hesap, *m_yas, user, dialogs);
     FinansSayfasi::Baglantilar fb;
@@ -119,7 +120,6 @@ HesapModulu::HesapModulu(AnaPencere &ana, signin::AppContext &ctx) : QObject(&an
     connect(&ana, &AnaPencere::vadeUyarisiIstendi, this, [this] {
         guvenli(hata(), [this] { m_yas->girisKontrolu(m_ctx.properties->OzelYaslandirma, m_ctx.user->CariKodu); });
     });
-
 }
 
 HesapModulu::~HesapModulu()
@@ -166,7 +166,8 @@ void HesapModulu::tahsilatFormuAc(const QString &kod, const QString &isim, const
     guvenli(hata(), [&] {
         accounts::TahsilatFormu logic(m_ctx.data->dbSirket, *m_ctx.dialogs, *m_ctx.user);
         logic.ac(kod, isim, tarih);
-        TfrmTahsilat f(logic, *m_ctx.dialogs, [this](const QString &k) { m_yas->YaslandirmaRaporu(k); }, &m_ana);
+        TfrmTahsilat f(
+            logic, *m_ctx.dialogs, [this](const QString &k) { m_yas->YaslandirmaRaporu(k); }, &m_ana);
         f.setHataYakala(hata());
         f.exec();
     });

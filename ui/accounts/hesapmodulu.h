@@ -12,7 +12,9 @@
 #include <QObject>
 #include <memory>
 
-namespace bx::signin { struct AppContext; }
+namespace bx::signin {
+struct AppContext;
+}
 
 namespace bx::ui {
 

@@ -12,8 +12,12 @@
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
-namespace bx::dialogs { class Dialogs; }
-namespace bx::ui { class Grid; }
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::ui {
+class Grid;
+}
 
 namespace bx::ui {
 

@@ -102,7 +102,7 @@ void PlasiyerSayfasi::setBaglantilar(Baglantilar b)
 {
     m_b = std::move(b);
     for (ListePaneli *p : std::initializer_list<ListePaneli *>{bolge, tahsilatListesi, tahsilatAnalizi, siparisAnaliz, siparisSatirlari,
-                                                              sanalPos, prim, marka, arama, online, irsaliye})
+                                                               sanalPos, prim, marka, arama, online, irsaliye})
         p->setHataYakala(m_b.hata);
 }
 

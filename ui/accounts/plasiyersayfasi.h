@@ -10,7 +10,9 @@
 #include <QWidget>
 
 class QTabWidget;
-namespace bx::signin { class TProgramUser; }
+namespace bx::signin {
+class TProgramUser;
+}
 
 namespace bx::ui {
 

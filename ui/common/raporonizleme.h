@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace bx::dialogs { class Dialogs; }
+namespace bx::dialogs {
+class Dialogs;
+}
 
 namespace bx::ui {
 
