@@ -55,7 +55,7 @@ public:
 
     QAction *eylem(const QString &baslik) const;
     QString durumPaneli(int panel) const;
-    QString musteriAdi() const;
+    QString musteriAdi() const override;
     bool uyariSesiYuklendi() const { return m_uyariSesi; }
     UstSerit *ustSerit() const { return m_ust; }
 

@@ -8,6 +8,7 @@
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 #include "ui/accounts/frmvadehesap.h"
+#include "ui/accounts/hesapmodulu.h"
 #include "ui/app/anasayfalar.h"
 #include "ui/app/frmlistemain.h"
 #include "ui/basket/sepetmodulu.h"
@@ -118,6 +119,12 @@ void ProgramWindow::sayfalariKur()
     m_arama->setKolonDuzeltici([&ctx](dialogs::ListDef &l) {
         catalogue::surumProfiliKolonlari(ctx.properties->CompanyBr(), *ctx.user, catalogue::ProfilListesi::Arama, l);
     });
+
+    // Accounts: finance, representative, sales-support and brand-sales lists, after the
+    // basket's maturity warning; the search list's movement entries.
+    m_hesap = new HesapModulu(ana, ctx);
+    QObject::connect(m_arama, &KatalogAramaSayfasi::cariBazdaStokHareket, m_hesap, &HesapModulu::cariStokHareketAc);
+    QObject::connect(m_arama, &KatalogAramaSayfasi::stokHareket, m_hesap, &HesapModulu::stokHareketAc);
 
     // Accounts: "Ortalama Vade Hesabı".
     QObject::connect(&ana, &AnaPencere::ortalamaVadeIstendi, &ana, [&ana] {

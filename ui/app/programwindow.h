@@ -19,6 +19,7 @@ class HataEkrani;
 class KatalogAramaSayfasi;
 class SepetModulu;
 class SiparisModulu;
+class HesapModulu;
 class TfrmListeMain;
 
 class ProgramWindow {
@@ -36,6 +37,7 @@ public:
     KatalogAramaSayfasi &aramaSayfasi() { return *m_arama; }
     SepetModulu &sepetModulu() { return *m_sepet; }
     SiparisModulu &siparisModulu() { return *m_siparis; }
+    HesapModulu &hesapModulu() { return *m_hesap; }
 
 private:
     app::Program &m_program;
@@ -45,6 +47,7 @@ private:
     KatalogAramaSayfasi *m_arama = nullptr;
     SepetModulu *m_sepet = nullptr;
     SiparisModulu *m_siparis = nullptr;
+    HesapModulu *m_hesap = nullptr;
 
     void sayfalariKur();
     void hataYakalamayiKur();

@@ -56,6 +56,8 @@ public:
     virtual bool sevkiyatYeriGorunur() const = 0;
     // The activity clock, "hh:mm:ss".
     virtual QString aktifSureMetni() const = 0;
+    // The text of the customer-name bar.
+    virtual QString musteriAdi() const = 0;
 
 signals:
     void elemanDegisti(bx::app::AnaEleman e);
