@@ -183,6 +183,7 @@ public:
     bool IsPrintCheck = false;
     bool IsHesapPassword = false;
     QString Company;
+    QString MesajBaslik;     // title line of the server's messages
     bool KalemNot = false;
     bool BakiyeTakibi = false;
     QString ProjeKodu;
