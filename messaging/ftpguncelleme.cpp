@@ -12,9 +12,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace bx::messaging {
 
@@ -132,10 +134,28 @@ bool FtpGuncelleme::tanimOku()
     return true;
 }
 
+bool arkaPlandaCalistir(const std::function<bool()> &is)
+{
+    bool sonuc = false;
+    QEventLoop dongu;
+    std::unique_ptr<QThread> t(QThread::create([&] { sonuc = is(); }));
+    QObject::connect(t.get(), &QThread::finished, &dongu, &QEventLoop::quit);
+    t->start();
+    if (!t->isFinished())
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    t->wait();
+    return sonuc;
+}
+
+bool FtpGuncelleme::calistir(const std::function<bool()> &is)
+{
+    return arkaPlanda ? arkaPlanda(is) : is();
+}
+
 bool FtpGuncelleme::yeniSurumVar()
 {
     m_hata.clear();
-    if (!tanimOku())
+    if (!calistir([this] { return tanimOku(); }))
         return false;
     if (surumKarsilastir(m_tanim.surum, m_ayar.kuruluSurum) <= 0) {
         m_hata = QStringLiteral("Yeni sürüm yok");
@@ -197,12 +217,15 @@ bool FtpGuncelleme::sihirbaziCalistir()
     bool tamam = false;
     {
         WaitScope bekle(m_dialogs, QStringLiteral("Güncelleme yapılıyor..."));
-        if (tanimOku()) {
-            if (surumKarsilastir(m_tanim.surum, m_ayar.kuruluSurum) <= 0)
+        tamam = calistir([this] {
+            if (!tanimOku())
+                return false;
+            if (surumKarsilastir(m_tanim.surum, m_ayar.kuruluSurum) <= 0) {
                 m_hata = QStringLiteral("Sunucuda bu sürümden yeni bir sürüm yok (%1)").arg(m_tanim.surum);
-            else
-                tamam = kur();
-        }
+                return false;
+            }
+            return kur();
+        });
     }
     if (!tamam) {
         m_dialogs.uyari(QStringLiteral("Güncelleme yapılamadı: ") + m_hata, int(UyariTip::Dikkat));

@@ -40,6 +40,10 @@ struct GuncellemeAyarlari {
     static bool yaz(const TProperties &p, const QString &sunucu, int port, const QString &kullanici, const QString &sifre);
 };
 
+// Runs `is` on a thread of its own and waits for it while the screen keeps
+// painting and its timers run; user input waits until it is done.
+bool arkaPlandaCalistir(const std::function<bool()> &is);
+
 class FtpGuncelleme {
 public:
     FtpGuncelleme(GuncellemeAyarlari ayarlar, Dialogs &dialogs);
@@ -63,8 +67,12 @@ public:
     // The program to start after a successful update.
     QString yeniProgram() const;
 
-    // Download progress (received, total or -1); false cancels.
+    // Download progress (received, total or -1); false cancels. Called on the
+    // thread that runs the network work.
     std::function<bool(qint64, qint64)> ilerleme;
+    // Runs the network and disk work and waits for it, so that the screen can
+    // keep painting meanwhile; unset: it runs on the calling thread.
+    std::function<bool(const std::function<bool()> &is)> arkaPlanda;
 
 private:
     GuncellemeAyarlari m_ayar;
@@ -75,6 +83,7 @@ private:
     // Reads and checks the description; false with m_hata set.
     bool tanimOku();
     bool kur();
+    bool calistir(const std::function<bool()> &is);
 };
 
 } // namespace bx::messaging

@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -273,9 +274,16 @@ private slots:
         bx::test::ScriptedDialogs dlg;
         FtpGuncelleme g(ayarlar(QStringLiteral("Kurulum"), k->path()), dlg);
         QList<qint64> ilerleme;
+        QSet<QThread *> ilerlemeIsleri;
         g.ilerleme = [&](qint64 alinan, qint64) {
             ilerleme << alinan;
+            ilerlemeIsleri << QThread::currentThread();
             return true;
+        };
+        int arkaPlan = 0;
+        g.arkaPlanda = [&](const std::function<bool()> &is) {
+            ++arkaPlan;
+            return arkaPlandaCalistir(is);
         };
         QVERIFY(g.yeniSurumVar());
         QVERIFY2(g.sihirbaziCalistir(), qPrintable(g.sonHata()));
@@ -284,6 +292,9 @@ private slots:
         QCOMPARE(dlg.maxWaitDepth, 1);
         QCOMPARE(dlg.waitDepth, 0);
         QVERIFY(!ilerleme.isEmpty());
+        // The network work ran off this thread.
+        QCOMPARE(arkaPlan, 2);
+        QVERIFY(!ilerlemeIsleri.contains(QThread::currentThread()));
         for (auto it = yeni.cbegin(); it != yeni.cend(); ++it)
             QCOMPARE(dosyaOku(k->filePath(it.key())), it.value());
         QCOMPARE(dosyaOku(k->filePath(QStringLiteral("Ayarlar.ini"))), QByteArray("[Connect]\n"));
