@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace bx {
+namespace bx::accounts {
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr quint32 kFatSect = 0xFFFFFFFD;
 constexpr quint32 kDifSect = 0xFFFFFFFC;
 constexpr quint32 kNoStream = 0xFFFFFFFF;
 constexpr int kSector = 512;
-constexpr int kMaxRecord = 8224;       // data bytes of one BIFF record
+constexpr int kMaxRecord = 8224; // data bytes of one BIFF record
 
 constexpr quint16 kXfCell = 15, kXfDate = 16, kXfDateTime = 17;
 constexpr quint16 kFmtDate = 164, kFmtDateTime = 165;
@@ -22,9 +22,25 @@ constexpr quint16 kFmtDate = 164, kFmtDateTime = 165;
 class Bytes {
 public:
     QByteArray data;
-    Bytes &u8(quint8 v) { data.append(char(v)); return *this; }
-    Bytes &u16(quint16 v) { char b[2]; qToLittleEndian(v, b); data.append(b, 2); return *this; }
-    Bytes &u32(quint32 v) { char b[4]; qToLittleEndian(v, b); data.append(b, 4); return *this; }
+    Bytes &u8(quint8 v)
+    {
+        data.append(char(v));
+        return *this;
+    }
+    Bytes &u16(quint16 v)
+    {
+        char b[2];
+        qToLittleEndian(v, b);
+        data.append(b, 2);
+        return *this;
+    }
+    Bytes &u32(quint32 v)
+    {
+        char b[4];
+        qToLittleEndian(v, b);
+        data.append(b, 4);
+        return *this;
+    }
     Bytes &f64(double v)
     {
         quint64 bits;
@@ -34,8 +50,16 @@ public:
         data.append(b, 8);
         return *this;
     }
-    Bytes &raw(const QByteArray &b) { data.append(b); return *this; }
-    Bytes &zeros(int n) { data.append(QByteArray(n, '\0')); return *this; }
+    Bytes &raw(const QByteArray &b)
+    {
+        data.append(b);
+        return *this;
+    }
+    Bytes &zeros(int n)
+    {
+        data.append(QByteArray(n, '\0'));
+        return *this;
+    }
 };
 
 QByteArray utf16le(const QString &s)
@@ -138,22 +162,21 @@ bool XlsWorkbook::setDate(int row, int col, const QDateTime &value)
 QByteArray XlsWorkbook::workbookStream() const
 {
     QByteArray g;
-    record(g, 0x0809, bof(0x0005));                 // BOF: workbook globals
-    record(g, 0x0042, Bytes().u16(1200).data);      // CODEPAGE: UTF-16
+    record(g, 0x0809, bof(0x0005));            // BOF: workbook globals
+    record(g, 0x0042, Bytes().u16(1200).data); // CODEPAGE: UTF-16
     record(g, 0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x0038).u16(0).u16(0).u16(1).u16(0x0258).data);
-    const QByteArray font = Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0)
-                                .u8(5).u8(0).raw("Arial").data;
-    for (int i = 0; i < 5; ++i)                     // index 4 is never used; Excel expects it present
+    const QByteArray font = Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0).u8(5).u8(0).raw("Arial").data;
+    for (int i = 0; i < 5; ++i) // index 4 is never used; Excel expects it present
         record(g, 0x0031, font);
     record(g, 0x041E, formatRecord(kFmtDate, QStringLiteral("dd.mm.yyyy")));
     record(g, 0x041E, formatRecord(kFmtDateTime, QStringLiteral("dd.mm.yyyy hh:mm:ss")));
-    record(g, 0x00E0, xf(0, 0, 0xFFF5, 0));         // the Normal style
+    record(g, 0x00E0, xf(0, 0, 0xFFF5, 0)); // the Normal style
     for (int i = 1; i < 15; ++i)
         record(g, 0x00E0, xf(0, 0, 0xFFF5, 0xF4));
-    record(g, 0x00E0, xf(0, 0, 0x0001, 0));         // default cell
+    record(g, 0x00E0, xf(0, 0, 0x0001, 0)); // default cell
     record(g, 0x00E0, xf(0, kFmtDate, 0x0001, 0x04));
     record(g, 0x00E0, xf(0, kFmtDateTime, 0x0001, 0x04));
-    record(g, 0x0293, Bytes().u16(0x8000).u8(0).u8(0xFF).data);   // STYLE: built-in Normal
+    record(g, 0x0293, Bytes().u16(0x8000).u8(0).u8(0xFF).data); // STYLE: built-in Normal
     const int boundSheetPos = int(g.size()) + 4;
     record(g, 0x0085, Bytes().u32(0).u8(0).u8(0).u8(quint8(m_sheetName.size())).u8(1).raw(utf16le(m_sheetName)).data);
 
@@ -191,8 +214,8 @@ QByteArray XlsWorkbook::workbookStream() const
         }
     }
     flush();
-    record(g, 0x00FF, ext.data);                    // EXTSST
-    record(g, 0x000A, {});                          // EOF
+    record(g, 0x00FF, ext.data); // EXTSST
+    record(g, 0x000A, {});       // EOF
 
     const quint32 sheetPos = quint32(g.size());
     qToLittleEndian(sheetPos, g.data() + boundSheetPos);
@@ -213,7 +236,8 @@ QByteArray XlsWorkbook::workbookStream() const
             case Kind::Number:
             case Kind::Date:
             case Kind::DateTime: {
-                const quint16 xfIndex = cl.kind == Kind::Number ? kXfCell : cl.kind == Kind::Date ? kXfDate : kXfDateTime;
+                const quint16 xfIndex = cl.kind == Kind::Number ? kXfCell : cl.kind == Kind::Date ? kXfDate
+                                                                                                  : kXfDateTime;
                 record(s, 0x0203, Bytes().u16(quint16(r)).u16(quint16(c)).u16(xfIndex).f64(cl.number).data);
                 break;
             }
@@ -301,4 +325,4 @@ bool XlsWorkbook::save(const QString &path, QString *error) const
     return false;
 }
 
-} // namespace bx
+} // namespace bx::accounts

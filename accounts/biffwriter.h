@@ -8,13 +8,13 @@
 #include <QString>
 #include <QVector>
 
-namespace bx {
+namespace bx::accounts {
 
 class XlsWorkbook {
 public:
-    static constexpr int kMaxRows = 65536;   // rows of a BIFF8 sheet, headings included
+    static constexpr int kMaxRows = 65536; // rows of a BIFF8 sheet, headings included
     static constexpr int kMaxColumns = 256;
-    static constexpr int kMaxText = 32767;   // characters of one cell
+    static constexpr int kMaxText = 32767; // characters of one cell
 
     explicit XlsWorkbook(QString sheetName = QStringLiteral("Sayfa1"));
 
@@ -32,11 +32,17 @@ public:
     bool save(const QString &path, QString *error = nullptr) const;
 
 private:
-    enum class Kind : quint8 { Empty, Text, Number, Date, DateTime };
+    enum class Kind : quint8 {
+        Empty,
+        Text,
+        Number,
+        Date,
+        DateTime
+    };
     struct Cell {
         Kind kind = Kind::Empty;
         double number = 0;
-        int text = -1;     // index into m_strings
+        int text = -1; // index into m_strings
     };
     Cell *cell(int row, int col);
     QByteArray workbookStream() const;
@@ -52,4 +58,4 @@ private:
 // The BIFF8 workbook stream packed into a compound file (version 3, 512-byte sectors).
 QByteArray compoundFile(const QByteArray &workbookStream);
 
-} // namespace bx
+} // namespace bx::accounts

@@ -4,8 +4,8 @@
 #include "accounts/biffwriter.h"
 #include "db/values.h"
 #include "dialogs/dialogs.h"
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace bx {
+namespace bx::accounts {
 
 namespace {
 
@@ -110,7 +110,7 @@ QString dateFormat(const QString &pattern)
             out += l;
         } else if (c == u'/') {
             endLiteral();
-            out += u'.';   // the Turkish date separator
+            out += u'.'; // the Turkish date separator
         } else if (QStringLiteral(".:-, ").contains(c)) {
             endLiteral();
             out += c;
@@ -132,9 +132,16 @@ bool looksLikeDate(const QString &s)
 bool isNumberType(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         return true;
     default:
         return false;
@@ -143,7 +150,13 @@ bool isNumberType(const QVariant &v)
 
 // A cell value as the exporters see it.
 struct Value {
-    enum Kind { Blank, Text, Number, Date, Boolean } kind = Blank;
+    enum Kind {
+        Blank,
+        Text,
+        Number,
+        Date,
+        Boolean
+    } kind = Blank;
     QString text;
     double number = 0;
     QDateTime date;
@@ -224,7 +237,7 @@ QString excelNumberFormat(const QString &pattern)
     if (pattern.isEmpty()) return QString();
     if (isDatePattern(pattern)) return dateFormat(pattern);
     QStringList out;
-    for (const QString &s : formatSections(pattern)) out << numberSection(s);
+    for (const QString &s : util::formatSections(pattern)) out << numberSection(s);
     return out.join(u';');
 }
 
@@ -236,7 +249,7 @@ QString changeFileExt(const QString &fileName, const QString &extension)
     return base + u'.' + extension;
 }
 
-bool writeXlsx(const ListDef &list, const QString &fileName, QString *error)
+bool writeXlsx(const dialogs::ListDef &list, const QString &fileName, QString *error)
 {
     auto fail = [&](const QString &why) {
         if (error) *error = why;
@@ -246,8 +259,8 @@ bool writeXlsx(const ListDef &list, const QString &fileName, QString *error)
     if (rowCount + 1 > LXW_ROW_MAX)
         return fail(QStringLiteral("Liste Excel'in satır sınırını aşıyor (%1 satır)").arg(rowCount));
 
-    QList<const ListColumn *> columns;
-    for (const ListColumn &c : list.columns)
+    QList<const dialogs::ListColumn *> columns;
+    for (const dialogs::ListColumn &c : list.columns)
         if (c.visible) columns << &c;
     if (columns.size() > LXW_COL_MAX)
         return fail(QStringLiteral("Liste Excel'in sütun sınırını aşıyor"));
@@ -283,7 +296,7 @@ bool writeXlsx(const ListDef &list, const QString &fileName, QString *error)
     auto keep = [&](lxw_error e) { if (rc == LXW_NO_ERROR && e != LXW_NO_ERROR) rc = e; };
     QVector<int> sourceIndex;
     for (int c = 0; c < columns.size(); ++c) {
-        const ListColumn &col = *columns[c];
+        const dialogs::ListColumn &col = *columns[c];
         sourceIndex << (list.rows ? list.rows->indexOf(col.field) : -1);
         keep(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), qMax(4.0, col.width / 7.0), nullptr));
         keep(worksheet_write_string(ws, 0, lxw_col_t(c), col.caption.left(32767).toUtf8().constData(), heading));
@@ -291,7 +304,7 @@ bool writeXlsx(const ListDef &list, const QString &fileName, QString *error)
     for (int r = 0; r < rowCount && rc == LXW_NO_ERROR; ++r) {
         for (int c = 0; c < columns.size(); ++c) {
             if (sourceIndex[c] < 0) continue;
-            const ListColumn &col = *columns[c];
+            const dialogs::ListColumn &col = *columns[c];
             const Value v = classify(list.rows->at(r, sourceIndex[c]), col.format);
             const lxw_row_t row = lxw_row_t(r + 1);
             switch (v.kind) {
@@ -332,49 +345,51 @@ bool writeXlsx(const ListDef &list, const QString &fileName, QString *error)
     return true;
 }
 
-} // namespace bx
-
-bool SaveToExcel(const bx::ListDef &list, bx::Dialogs &dialogs)
+bool SaveToExcel(const dialogs::ListDef &list, dialogs::Dialogs &dialogs)
 {
     const QString chosen = dialogs.saveFileName(QStringLiteral("Excel'e Aktar"), QStringLiteral("Excel  (*.xls)"));
     if (chosen.isEmpty())
         return false;
-    const QString fileName = bx::changeFileExt(chosen, QStringLiteral("xlsx"));
+    const QString fileName = changeFileExt(chosen, QStringLiteral("xlsx"));
     QString error;
     bool ok;
     {
-        bx::WaitScope wait(dialogs);
-        ok = bx::writeXlsx(list, fileName, &error);
+        dialogs::WaitScope wait(dialogs);
+        ok = writeXlsx(list, fileName, &error);
     }
     if (!ok)
-        dialogs.uyari(QStringLiteral("Excel dosyası yazılamadı.\n") + error, int(bx::UyariTip::Dikkat));
+        dialogs.uyari(QStringLiteral("Excel dosyası yazılamadı.\n") + error, int(dialogs::UyariTip::Dikkat));
     return ok;
 }
 
-bool ExportViewToExcel(const bx::RowSet &rows, const QString &fileName, QString *error)
+bool ExportViewToExcel(const db::RowSet &rows, const QString &fileName, QString *error)
 {
-    const QString path = bx::changeFileExt(fileName, QStringLiteral("xls"));
-    if (rows.rowCount() + 1 > bx::XlsWorkbook::kMaxRows || rows.columnCount() > bx::XlsWorkbook::kMaxColumns) {
+    const QString path = changeFileExt(fileName, QStringLiteral("xls"));
+    if (rows.rowCount() + 1 > XlsWorkbook::kMaxRows || rows.columnCount() > XlsWorkbook::kMaxColumns) {
         if (error)
             *error = QStringLiteral("Excel 97 dosyası en çok %1 satır ve %2 sütun alır; liste %3 satır, %4 sütun.")
-                         .arg(bx::XlsWorkbook::kMaxRows - 1).arg(bx::XlsWorkbook::kMaxColumns)
-                         .arg(rows.rowCount()).arg(rows.columnCount());
+                         .arg(XlsWorkbook::kMaxRows - 1)
+                         .arg(XlsWorkbook::kMaxColumns)
+                         .arg(rows.rowCount())
+                         .arg(rows.columnCount());
         return false;
     }
-    bx::XlsWorkbook book;
+    XlsWorkbook book;
     for (int c = 0; c < rows.columnCount(); ++c)
         book.setText(0, c, rows.columns()[c]);
     for (int r = 0; r < rows.rowCount(); ++r) {
         for (int c = 0; c < rows.columnCount(); ++c) {
-            const bx::Value v = bx::classify(rows.at(r, c), QString());
+            const Value v = classify(rows.at(r, c), QString());
             switch (v.kind) {
-            case bx::Value::Blank: break;
-            case bx::Value::Text: book.setText(r + 1, c, v.text); break;
-            case bx::Value::Number:
-            case bx::Value::Boolean: book.setNumber(r + 1, c, v.number); break;
-            case bx::Value::Date: book.setDate(r + 1, c, v.date); break;
+            case Value::Blank: break;
+            case Value::Text: book.setText(r + 1, c, v.text); break;
+            case Value::Number:
+            case Value::Boolean: book.setNumber(r + 1, c, v.number); break;
+            case Value::Date: book.setDate(r + 1, c, v.date); break;
             }
         }
     }
     return book.save(path, error);
 }
+
+} // namespace bx::accounts

@@ -71,7 +71,7 @@ void VadeHesaplayici::tutarCikis()
     vadeTarihi = QDateTime(m_today(), QTime(0, 0));
     tutar = 0;
     yenile();
-    odakla(VadeHesapView::Alan::VadeTarihi);
+    odakla(IVadeHesapView::Alan::VadeTarihi);
 }
 
 void VadeHesaplayici::yenidenHesapla()
@@ -102,14 +102,14 @@ void VadeHesaplayici::bazTarihDegistir()
     m_yenidenBazla = true;
     bazTarihiEtkin = true;
     yenile();
-    odakla(VadeHesapView::Alan::BazTarihi);
+    odakla(IVadeHesapView::Alan::BazTarihi);
 }
 
 void VadeHesaplayici::bazTarihiCikis()
 {
     if (!m_yenidenBazla)
         return;
-    odakla(VadeHesapView::Alan::VadeTarihi);
+    odakla(IVadeHesapView::Alan::VadeTarihi);
     m_yenidenBazla = false;
     bazTarihiEtkin = false;
     yenidenHesapla();
@@ -129,15 +129,15 @@ void VadeHesaplayici::temizle()
     m_vadeGoster = t;
     bazTarihiEtkin = true;
     yenile();
-    odakla(VadeHesapView::Alan::BazTarihi);
+    odakla(IVadeHesapView::Alan::BazTarihi);
 }
 
-VadeAyarlari vadeAyarlari(const TProperties &p)
+VadeAyarlari vadeAyarlari(const settings::TProperties &p)
 {
     return {p.Vade_UyariSistemi, p.Vade_AltLimit, p.Vade_GecmisGun, p.Vade_Mesaj};
 }
 
-bool VadeKontrol(db::Connection &c, Dialogs &dialogs, const VadeAyarlari &ayar, const QString &cariKodu)
+bool VadeKontrol(db::Connection &c, dialogs::Dialogs &dialogs, const VadeAyarlari &ayar, const QString &cariKodu)
 {
     if (!ayar.Vade_UyariSistemi)
         return false;
@@ -150,7 +150,7 @@ bool VadeKontrol(db::Connection &c, Dialogs &dialogs, const VadeAyarlari &ayar, 
     const double s1 = q.toFloat(QStringLiteral("S1"));
     if (!(s1 > ayar.Vade_AltLimit))
         return false;
-    dialogs.uyari(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + formatFloat(QStringLiteral("###,##0.00"), s1) + QStringLiteral(" TL Dir.")
+    dialogs.uyari(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + util::formatFloat(QStringLiteral("###,##0.00"), s1) + QStringLiteral(" TL Dir.")
                       + ayar.Vade_Mesaj,
                   1);
     return true;

@@ -7,9 +7,17 @@
 #include <QString>
 #include <functional>
 
+namespace bx::db {
+class Connection;
+} // namespace bx::db
+
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::settings {
 class TProperties;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::settings
 
 namespace bx::accounts {
 
@@ -27,10 +35,14 @@ struct VadeSatiri {
 
 // The window binds to this: it shows the rows and the three results, and
 // moves the focus where the logic says.
-class VadeHesapView {
+class IVadeHesapView {
 public:
-    virtual ~VadeHesapView() = default;
-    enum class Alan { BazTarihi, VadeTarihi, Tutar };
+    virtual ~IVadeHesapView() = default;
+    enum class Alan {
+        BazTarihi,
+        VadeTarihi,
+        Tutar
+    };
     virtual void odakla(Alan alan) = 0;
     // Rows, totals or box states changed.
     virtual void yenile() = 0;
@@ -41,7 +53,7 @@ public:
     // `today` is asked whenever the calculator needs the current date.
     explicit VadeHesaplayici(std::function<QDate()> today = [] { return QDate::currentDate(); });
 
-    void setView(VadeHesapView *view) { m_view = view; }
+    void setView(IVadeHesapView *view) { m_view = view; }
 
     // Window opened: base and due date today, amount 0, empty rows.
     void goster();
@@ -75,7 +87,7 @@ public:
 
 private:
     std::function<QDate()> m_today;
-    VadeHesapView *m_view = nullptr;
+    IVadeHesapView *m_view = nullptr;
     QList<VadeSatiri> m_satirlar;
     double m_T = 0;
     double m_W = 0;
@@ -87,8 +99,14 @@ private:
 
     void hesapla(VadeSatiri &satir);
     void yenidenHesapla();
-    void odakla(VadeHesapView::Alan a) { if (m_view) m_view->odakla(a); }
-    void yenile() { if (m_view) m_view->yenile(); }
+    void odakla(IVadeHesapView::Alan a)
+    {
+        if (m_view) m_view->odakla(a);
+    }
+    void yenile()
+    {
+        if (m_view) m_view->yenile();
+    }
 };
 
 // The company settings the overdue warning reads.
@@ -99,17 +117,17 @@ struct VadeAyarlari {
     QString Vade_Mesaj;
 };
 
-VadeAyarlari vadeAyarlari(const TProperties &p);
+VadeAyarlari vadeAyarlari(const settings::TProperties &p);
 
 // The overdue-debt warning of the main window: asks the server how much of the
 // working customer's debt is overdue and warns above the limit. Returns true
 // when the warning was shown. Database errors are not caught.
-bool VadeKontrol(db::Connection &c, Dialogs &dialogs, const VadeAyarlari &ayar, const QString &cariKodu);
+bool VadeKontrol(db::Connection &c, dialogs::Dialogs &dialogs, const VadeAyarlari &ayar, const QString &cariKodu);
 
 // What start-up and the customer choice call: the warning of the working customer.
 class VadeKontrolHook {
 public:
-    VadeKontrolHook(db::Connection &c, Dialogs &dialogs, std::function<VadeAyarlari()> ayarlar,
+    VadeKontrolHook(db::Connection &c, dialogs::Dialogs &dialogs, std::function<VadeAyarlari()> ayarlar,
                     std::function<QString()> cariKodu)
         : m_c(c), m_dialogs(dialogs), m_ayarlar(std::move(ayarlar)), m_cari(std::move(cariKodu)) {}
     // After the edition profiles are applied at start-up.
@@ -119,7 +137,7 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     std::function<VadeAyarlari()> m_ayarlar;
     std::function<QString()> m_cari;
     bool calistir() { return VadeKontrol(m_c, m_dialogs, m_ayarlar(), m_cari()); }

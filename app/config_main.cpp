@@ -17,6 +17,8 @@
 #include <iostream>
 #include <string>
 
+using namespace bx::settings;
+
 namespace {
 
 void out(const QString &s) { std::fputs(qPrintable(s + QLatin1Char('\n')), stdout); }

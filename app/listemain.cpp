@@ -1,7 +1,7 @@
 #include "app/listemain.h"
 
-#include "app/appcontext.h"
-#include "app/guncelleme.h"
+#include "signin/appcontext.h"
+#include "signin/guncellemekontrol.h"
 #include "db/query.h"
 #include "dialogs/dialogs.h"
 #include "settings/properties.h"
@@ -10,10 +10,12 @@
 #include "signin/programuser.h"
 #include "signin/sifredegistir.h"
 
+namespace bx::app {
+
 using bx::db::Query;
 
-ListeMain::ListeMain(AppContext &ctx, ListeMainView &view, GuncellemeKontrol &guncelleme, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_view(view), m_guncelleme(guncelleme), m_cari(std::make_unique<TCalisanCari>(ctx, view))
+ListeMain::ListeMain(signin::AppContext &ctx, IListeMainView &view, signin::GuncellemeKontrol &guncelleme, QObject *parent)
+    : QObject(parent), m_ctx(ctx), m_view(view), m_guncelleme(guncelleme), m_cari(std::make_unique<signin::CalisanCari>(ctx, view))
 {
     tmrTakipListesi.setInterval(3600000);
     tmrReklam.setInterval(405000);
@@ -22,11 +24,18 @@ ListeMain::ListeMain(AppContext &ctx, ListeMainView &view, GuncellemeKontrol &gu
     tmrSiparisOnay.setInterval(60000);
     TimerPos.setInterval(65000);
     tmrAktif.setInterval(1000);
-    const struct { QTimer *t; std::function<void()> ListeMainHooks::*h; } baglar[] = {
-        {&tmrTakipListesi, &ListeMainHooks::takipListesi}, {&tmrReklam, &ListeMainHooks::reklam},
-        {&tmrReklam2, &ListeMainHooks::reklam2},           {&tmrBanner, &ListeMainHooks::banner},
-        {&tmrFooter, &ListeMainHooks::footer},             {&tmrYuruyenYazi, &ListeMainHooks::yuruyenYazi},
-        {&tmrSiparisOnay, &ListeMainHooks::siparisOnay},   {&TimerPos, &ListeMainHooks::pos},
+    const struct {
+        QTimer *t;
+        std::function<void()> ListeMainHooks::*h;
+    } baglar[] = {
+        {&tmrTakipListesi, &ListeMainHooks::takipListesi},
+        {&tmrReklam, &ListeMainHooks::reklam},
+        {&tmrReklam2, &ListeMainHooks::reklam2},
+        {&tmrBanner, &ListeMainHooks::banner},
+        {&tmrFooter, &ListeMainHooks::footer},
+        {&tmrYuruyenYazi, &ListeMainHooks::yuruyenYazi},
+        {&tmrSiparisOnay, &ListeMainHooks::siparisOnay},
+        {&TimerPos, &ListeMainHooks::pos},
     };
     for (const auto &b : baglar) {
         auto h = b.h;
@@ -60,14 +69,14 @@ void ListeMain::oturumuKapat()
     m_view.kapat();
 }
 
-bx::ErrorCapture::Hooks ListeMain::hataKancalari()
+errors::ErrorCapture::Hooks ListeMain::hataKancalari()
 {
     // The waiting popup and the active window's name belong to the window itself.
-    bx::ErrorCapture::Hooks h;
+    errors::ErrorCapture::Hooks h;
     h.connectionCheck = [this] { m_ctx.data->BaglantiKontrol(); };
     h.exitProgram = [this] { oturumuKapat(); };
     h.context = [this] {
-        return bx::ReportContext{m_ctx.properties->Company, m_ctx.user->CariKodu, m_ctx.user->Cariisim};
+        return errors::ReportContext{m_ctx.properties->Company, m_ctx.user->CariKodu, m_ctx.user->Cariisim};
     };
     return h;
 }
@@ -84,13 +93,13 @@ bool ListeMain::FormShow()
 
 bool ListeMain::baslat()
 {
-    TProgramUser &u = *m_ctx.user;
-    TProperties &p = *m_ctx.properties;
-    bx::Dialogs &d = *m_ctx.dialogs;
+    signin::TProgramUser &u = *m_ctx.user;
+    settings::TProperties &p = *m_ctx.properties;
+    dialogs::Dialogs &d = *m_ctx.dialogs;
 
     // 1. Sign-in.
     {
-        TGirisEkrani giris(m_ctx, *m_cari, m_guncelleme);
+        signin::GirisEkrani giris(m_ctx, *m_cari, m_guncelleme);
         m_view.girisEkraniAc(giris);
         m_girisYapildi = giris.girisYapildi;
         m_sifreDegismeli = giris.sifreDegismeli;
@@ -101,7 +110,7 @@ bool ListeMain::baslat()
     }
     // 2. The initial password must go before anything else.
     if (m_sifreDegismeli) {
-        TSifreDegistir sifre(m_ctx, true);
+        signin::SifreDegistir sifre(m_ctx, true);
         m_view.sifreDegistirAc(sifre);
         m_sifreDegismeli = sifre.Zorunlu;
     }
@@ -133,7 +142,7 @@ bool ListeMain::baslat()
     if (!u.isPlasiyer()) {
         yetkileriUygula(m_ctx.data->YetkiYukle(u.CariKodu, u.TerninalNo));
         if (p.FaturaKilit && u.Durumu == QLatin1String("B"))
-            d.uyari(p.FaturaMesaj, int(bx::UyariTip::Dikkat));
+            d.uyari(p.FaturaMesaj, int(dialogs::UyariTip::Dikkat));
     } else {
         m_cari->kilitMesaji();
     }
@@ -143,9 +152,10 @@ bool ListeMain::baslat()
     if (u.KullaniciTipi == 2)
         m_view.uyariSesiYukle();
     // 11. Every client runs the version the distributor publishes.
-    if (TDataListeModul::programVersiyonu() != m_ctx.ayar->Versiyon) {
-        m_guncelleme.sihirbaziCalistir();
-        d.uyari(QStringLiteral("Güncelleme başarısız.."), int(bx::UyariTip::Dikkat));
+    if (signin::TDataListeModul::programVersiyonu() != m_ctx.ayar->Versiyon) {
+        // A wizard that installed the new version ends the program for it.
+        if (!m_guncelleme.sihirbaziCalistir())
+            d.uyari(QStringLiteral("Güncelleme başarısız.."), int(dialogs::UyariTip::Dikkat));
         oturumuKapat();
         return false;
     }
@@ -160,14 +170,14 @@ bool ListeMain::baslat()
 
 void ListeMain::ayarlariYukle()
 {
-    loadCompanySettings(m_ctx.data->dbSirket, *m_ctx.properties, *m_ctx.ayar, *this);
+    settings::loadCompanySettings(m_ctx.data->dbSirket, *m_ctx.properties, *m_ctx.ayar, *this);
     kullaniciTipiDuzeni();
     m_cari->PlasiyerPaneliYukle();
 }
 
 void ListeMain::kullaniciAyarlari()
 {
-    const TProperties &p = *m_ctx.properties;
+    const settings::TProperties &p = *m_ctx.properties;
     const bool plasiyer = m_ctx.user->isPlasiyer();
     m_view.setStokDurumBasliklari(p.StokDurum, {p.StokDurumCaption, p.StokDurumCaption1, p.StokDurumCaption2});
     m_view.setGorunur(AnaEleman::BtnSanalPos, p.SanalPos);
@@ -180,7 +190,7 @@ void ListeMain::kullaniciAyarlari()
 
 void ListeMain::kullaniciTipiDuzeni()
 {
-    const TProgramUser &u = *m_ctx.user;
+    const signin::TProgramUser &u = *m_ctx.user;
     const bool pls = u.isPlasiyer();
     for (AnaEleman e : {AnaEleman::BtnPlasiyer, AnaEleman::BtnSiparisIslemleri, AnaEleman::MnuStokBazindaBakiye,
                         AnaEleman::MnuCariBazindaBakiye, AnaEleman::ColCiroTarihi, AnaEleman::MnuExcelYeniGelen,
@@ -197,7 +207,7 @@ void ListeMain::kullaniciTipiDuzeni()
         TimerPos.start();
 }
 
-void ListeMain::yetkileriUygula(const TCariYetki &y)
+void ListeMain::yetkileriUygula(const signin::CariYetki &y)
 {
     if (!y.satirVar)
         return;
@@ -260,7 +270,7 @@ bool ListeMain::sepetteUrunVar()
         if (hooks.sepetDolu)
             return hooks.sepetDolu();
         // Without the basket page: the whole basket of the working customer.
-        Query q(m_ctx.data->dbSirket, QStringLiteral("SELECT COUNT(*) AS ADET FROM tb_sepet WHERE cari_kodu=:CARIKOD"));
+        db::Query q(m_ctx.data->dbSirket, QStringLiteral("SELECT COUNT(*) AS ADET FROM tb_sepet WHERE cari_kodu=:CARIKOD"));
         q.setParam(QStringLiteral("CARIKOD"), m_ctx.user->CariKodu);
         q.open();
         return q.toInt(QStringLiteral("ADET")) > 0;
@@ -274,7 +284,7 @@ bool ListeMain::FormCloseQuery()
 {
     if (!m_girisYapildi)
         return true;
-    bx::Dialogs &d = *m_ctx.dialogs;
+    dialogs::Dialogs &d = *m_ctx.dialogs;
     if (m_ctx.properties->IsSepetSorgu && sepetteUrunVar()) {
         if (d.sorgu(QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.")))
             return true;
@@ -316,6 +326,8 @@ void ListeMain::ackCariSecim()
 
 void ListeMain::sifreDegistir()
 {
-    TSifreDegistir sifre(m_ctx, false);
+    signin::SifreDegistir sifre(m_ctx, false);
     m_view.sifreDegistirAc(sifre);
 }
+
+} // namespace bx::app

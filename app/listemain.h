@@ -13,60 +13,64 @@
 #include <functional>
 #include <memory>
 
+namespace bx::signin {
 struct AppContext;
+struct CariYetki;
+class GirisEkrani;
 class GuncellemeKontrol;
-class TGirisEkrani;
-class TSifreDegistir;
-struct TCariYetki;
+class SifreDegistir;
+} // namespace bx::signin
+
+namespace bx::app {
 
 // Parts of the main window that the logic shows, hides or enables.
 enum class AnaEleman {
     // representative
-    BtnPlasiyer,               // "Plasiyer"
-    BtnSiparisIslemleri,       // "Sipariş İşlemleri"
-    MnuStokBazindaBakiye,      // "Stok Bazında Sipariş Bakiyelerini Göster"
-    MnuCariBazindaBakiye,      // "Cari Bazında Sipariş Bakiyelerini Göster"
-    ColCiroTarihi,             // pending documents "Ciro Tarihi"
-    MnuExcelYeniGelen,         // "Excel'e Aktar" of new arrivals
-    MnuExcelEnCokSatan,        // ... of best sellers
-    MnuExcelMarkaSatis,        // ... of brand sales
-    ColYeniGelenBakiye,        // new arrivals "Bakiye"
-    BtnMusteriBilgileri,       // "Müşteri Bilgileri"
-    ColOzelFiyat,              // basket "Özel Fiyat"
-    ColCepIsk,                 // basket "CEP %"
+    BtnPlasiyer,          // "Plasiyer"
+    BtnSiparisIslemleri,  // "Sipariş İşlemleri"
+    MnuStokBazindaBakiye, // "Stok Bazında Sipariş Bakiyelerini Göster"
+    MnuCariBazindaBakiye, // "Cari Bazında Sipariş Bakiyelerini Göster"
+    ColCiroTarihi,        // pending documents "Ciro Tarihi"
+    MnuExcelYeniGelen,    // "Excel'e Aktar" of new arrivals
+    MnuExcelEnCokSatan,   // ... of best sellers
+    MnuExcelMarkaSatis,   // ... of brand sales
+    ColYeniGelenBakiye,   // new arrivals "Bakiye"
+    BtnMusteriBilgileri,  // "Müşteri Bilgileri"
+    ColOzelFiyat,         // basket "Özel Fiyat"
+    ColCepIsk,            // basket "CEP %"
     // sales support
-    MnuExcelArama,             // "Excel'e Aktar" of the search list
-    MnuExcelSepet,             // ... of the basket
-    ColCiroEdilen,             // pending documents "Ciro Edilen"
-    BtnSatisDestek,            // "Satış Destek"
+    MnuExcelArama,  // "Excel'e Aktar" of the search list
+    MnuExcelSepet,  // ... of the basket
+    ColCiroEdilen,  // pending documents "Ciro Edilen"
+    BtnSatisDestek, // "Satış Destek"
     // customer permissions
-    TabCariHareket,            // "Cari Hareket"
-    BtnYaslandirma,            // "Yaşlandırma Hesapla"
-    TabSanalPos,               // virtual-POS payment tab
-    BtnSanalPos,               // "Sanal Pos"
-    TabBeklemeEvrak,           // "Beklemedeki Evrak Listesi"
-    TabEnCokSatan,             // "En Çok Satan Ürünler"
-    TabMarkaSatis,             // "Marka Satış Analizi"
-    ColResim,                  // picture column of search and basket lists
-    ColMuadil,                 // equivalents column of search and basket lists
-    MnuMuadil,                 // "Muadillerini Göster"
-    ColMiktar,                 // stock-quantity column of search and basket lists
+    TabCariHareket,  // "Cari Hareket"
+    BtnYaslandirma,  // "Yaşlandırma Hesapla"
+    TabSanalPos,     // virtual-POS payment tab
+    BtnSanalPos,     // "Sanal Pos"
+    TabBeklemeEvrak, // "Beklemedeki Evrak Listesi"
+    TabEnCokSatan,   // "En Çok Satan Ürünler"
+    TabMarkaSatis,   // "Marka Satış Analizi"
+    ColResim,        // picture column of search and basket lists
+    ColMuadil,       // equivalents column of search and basket lists
+    MnuMuadil,       // "Muadillerini Göster"
+    ColMiktar,       // stock-quantity column of search and basket lists
     // company settings
-    BtnKatalog,                // external catalogue ("Repxpert", caption from the settings)
-    BtnIade,                   // "İade"
-    MusteriIsimCubugu,         // customer name bar
-    YuruyenYazi,               // news ticker
-    AltBanner,                 // footer banner
-    UrunBilgileri,             // "Ürün Bilgileri (F12)"
-    MnuStokHareket,            // stock movements entry of the search list
+    BtnKatalog,        // external catalogue ("Repxpert", caption from the settings)
+    BtnIade,           // "İade"
+    MusteriIsimCubugu, // customer name bar
+    YuruyenYazi,       // news ticker
+    AltBanner,         // footer banner
+    UrunBilgileri,     // "Ürün Bilgileri (F12)"
+    MnuStokHareket,    // stock movements entry of the search list
 };
 
 // What the main window must do for its logic.
-class ListeMainView : public CalisanCariView {
+class IListeMainView : public signin::ICalisanCariView {
 public:
     // Modal screens; each returns when the screen has closed.
-    virtual void girisEkraniAc(TGirisEkrani &giris) = 0;
-    virtual void sifreDegistirAc(TSifreDegistir &sifre) = 0;
+    virtual void girisEkraniAc(signin::GirisEkrani &giris) = 0;
+    virtual void sifreDegistirAc(signin::SifreDegistir &sifre) = 0;
     // Closes the main window without questions: the program ends.
     virtual void kapat() = 0;
 
@@ -80,25 +84,25 @@ public:
     virtual void setStokDurumBasliklari(int adet, const QStringList &basliklar) = 0;
     virtual void setPosResmi(const QImage &resim) = 0;
     virtual void sepetSayfasiniGoster() = 0;
-    virtual void siparisBakiyeleriniGoster() = 0;   // orders page, "Sipariş Bakiyeleri"
-    virtual void setEkranKarartma(bool acik) = 0;   // dimmer behind modal dialogs
+    virtual void siparisBakiyeleriniGoster() = 0; // orders page, "Sipariş Bakiyeleri"
+    virtual void setEkranKarartma(bool acik) = 0; // dimmer behind modal dialogs
     virtual void uyariSesiYukle() = 0;
     virtual void setAktifSure(const QString &hhnnss) = 0;
-    virtual void yerlesimKaydet() = 0;               // remembered layout
+    virtual void yerlesimKaydet() = 0; // remembered layout
 };
 
 // Work that belongs to other features; each runs when set.
 struct ListeMainHooks {
-    std::function<void()> sunucuMesajlari;        // server messages
-    std::function<void()> raporTarihleri;         // default date ranges of report pages
-    std::function<void()> muadilGostergesi;       // equivalents indicator
-    std::function<void()> aramaListeleri;         // supplier, brand and main-category lists
-    std::function<void()> kolonAyarlari;          // column configuration
-    std::function<void()> surumProfili;           // edition profile
-    std::function<void()> vadeUyarisi;            // maturity warning
-    std::function<void()> odemeSayfasi;           // second payment page set-up
-    std::function<void()> resimOnbellegi;         // background image cache
-    std::function<bool()> siparisBakiyeleri;      // order balances at start: true when there are rows
+    std::function<void()> sunucuMesajlari;   // server messages
+    std::function<void()> raporTarihleri;    // default date ranges of report pages
+    std::function<void()> muadilGostergesi;  // equivalents indicator
+    std::function<void()> aramaListeleri;    // supplier, brand and main-category lists
+    std::function<void()> kolonAyarlari;     // column configuration
+    std::function<void()> surumProfili;      // edition profile
+    std::function<void()> vadeUyarisi;       // maturity warning
+    std::function<void()> odemeSayfasi;      // second payment page set-up
+    std::function<void()> resimOnbellegi;    // background image cache
+    std::function<bool()> siparisBakiyeleri; // order balances at start: true when there are rows
     // Basket holds items (whole basket, as the basket page reloads it); unset:
     // the working customer's basket lines are counted.
     std::function<bool()> sepetDolu;
@@ -106,14 +110,14 @@ struct ListeMainHooks {
     std::function<void()> takipListesi, reklam, reklam2, banner, footer, yuruyenYazi, siparisOnay, pos;
 };
 
-class ListeMain : public QObject, private CompanySettingsTarget {
+class ListeMain : public QObject, private settings::CompanySettingsTarget {
     Q_OBJECT
 public:
-    ListeMain(AppContext &ctx, ListeMainView &view, GuncellemeKontrol &guncelleme, QObject *parent = nullptr);
+    ListeMain(signin::AppContext &ctx, IListeMainView &view, signin::GuncellemeKontrol &guncelleme, QObject *parent = nullptr);
     ~ListeMain() override;
 
     ListeMainHooks hooks;
-    TCalisanCari &cari() { return *m_cari; }
+    signin::CalisanCari &cari() { return *m_cari; }
 
     // Showing the main window: sign-in, forced password change, working
     // customer, settings and timers. False when the program ends.
@@ -126,7 +130,7 @@ public:
     void oturumuKapat();
     // What the error capture needs of the main window: the connection check,
     // the exit without questions, the company and the working customer.
-    bx::ErrorCapture::Hooks hataKancalari();
+    errors::ErrorCapture::Hooks hataKancalari();
 
     bool girisYapildi() const { return m_girisYapildi; }
     bool sifreDegismeli() const { return m_sifreDegismeli; }
@@ -136,19 +140,19 @@ public:
 
     // Main-window actions.
     void ackCariSecim();
-    void sifreDegistir();                 // "Şifre değiştir"
+    void sifreDegistir(); // "Şifre değiştir"
 
     // Layout by user kind and permissions (also run by the company settings).
     void kullaniciTipiDuzeni();
-    void yetkileriUygula(const TCariYetki &y);
+    void yetkileriUygula(const signin::CariYetki &y);
 
     QTimer tmrTakipListesi, tmrReklam, tmrReklam2, tmrBanner, tmrFooter, tmrYuruyenYazi, tmrSiparisOnay, TimerPos, tmrAktif;
 
 private:
-    AppContext &m_ctx;
-    ListeMainView &m_view;
-    GuncellemeKontrol &m_guncelleme;
-    std::unique_ptr<TCalisanCari> m_cari;
+    signin::AppContext &m_ctx;
+    IListeMainView &m_view;
+    signin::GuncellemeKontrol &m_guncelleme;
+    std::unique_ptr<signin::CalisanCari> m_cari;
     bool m_girisYapildi = false;
     bool m_sifreDegismeli = false;
     bool m_programAktif = false;
@@ -158,7 +162,10 @@ private:
     void ayarlariYukle();
     void kullaniciAyarlari();
     bool sepetteUrunVar();
-    static void calistir(const std::function<void()> &f) { if (f) f(); }
+    static void calistir(const std::function<void()> &f)
+    {
+        if (f) f();
+    }
     void bannerBaslat(QTimer &t, const std::function<void()> &tick);
 
     // CompanySettingsTarget
@@ -174,3 +181,5 @@ private:
     void fiyatSekmesi(bool gorunur) override;
     void ustBanner() override;
 };
+
+} // namespace bx::app

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-namespace bx {
+namespace bx::app {
 
 namespace {
 // A later copy may start while the first one is still setting up its socket.
@@ -29,7 +29,9 @@ QString SingleInstance::adi(const QString &key)
     yol.remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
     // The user name keeps two users of one machine apart on a shared temp folder.
     const QByteArray ozet = QCryptographicHash::hash((yol + QLatin1Char('|') + qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"))).toUtf8(),
-                                                     QCryptographicHash::Sha256).toHex().left(24);
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(24);
     return QStringLiteral("bexora-") + QString::fromLatin1(ozet);
 }
 
@@ -85,4 +87,4 @@ bool SingleInstance::ilkKopyayiUyar() const
     return false;
 }
 
-} // namespace bx
+} // namespace bx::app

@@ -10,7 +10,7 @@
 
 class QLocalServer;
 
-namespace bx {
+namespace bx::app {
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
     bool ilkKopyayiUyar() const;
 };
 
-} // namespace bx
+} // namespace bx::app

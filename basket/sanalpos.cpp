@@ -42,7 +42,7 @@ int odemeIstekKaydet(db::Connection &c, const OdemeIstegi &i)
     return int(db::asInt(p.output(QStringLiteral("@ODEMENO"))));
 }
 
-OdemeIstegi direkPosIstegi(const TProgramUser &user)
+OdemeIstegi direkPosIstegi(const signin::TProgramUser &user)
 {
     OdemeIstegi i;
     i.CARIKOD = user.CariKodu;
@@ -54,7 +54,7 @@ OdemeIstegi direkPosIstegi(const TProgramUser &user)
     return i;
 }
 
-SanalPos::SanalPos(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, SepetAyarlari &ayar)
+SanalPos::SanalPos(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, SepetAyarlari &ayar)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar)
 {
 }
@@ -67,7 +67,7 @@ QString SanalPos::odemeAdresi(int odemeNo) const
 void SanalPos::adresAc(const QString &url, bool ikinci)
 {
     // Only web addresses reach a browser, the embedded one included.
-    if (!isWebAddress(url)) {
+    if (!dialogs::isWebAddress(url)) {
         m_dialogs.uyari(QStringLiteral("Geçersiz web adresi: ") + url, 1);
         return;
     }
@@ -134,28 +134,28 @@ void SanalPos::ikinciSekmeGosterildi()
 {
     try {
         const QString url = ikinciSistemAdresi();
-        if (isWebAddress(url) && m_view)
+        if (dialogs::isWebAddress(url) && m_view)
             m_view->tarayici2deAc(url);
     } catch (...) {
     }
 }
 
-RowSetPtr SanalPos::makbuzlar()
+db::RowSetPtr SanalPos::makbuzlar()
 {
     db::Query q(m_c, QStringLiteral("EXEC ap_BankaMakbuz :KOD"));
     q.setParam(QStringLiteral("KOD"), metin(m_user.CariKodu));
     q.open();
-    m_makbuzlar = q.rows() ? q.rows() : std::make_shared<RowSet>();
+    m_makbuzlar = q.rows() ? q.rows() : std::make_shared<db::RowSet>();
     m_makbuzOdak = m_makbuzlar->rowCount() - 1;
     return m_makbuzlar;
 }
 
-ListDef SanalPos::makbuzListDef()
+dialogs::ListDef SanalPos::makbuzListDef()
 {
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("PosMakbuzlari");
     auto col = [](const char *field, const QString &caption, QString format = {}) {
-        ListColumn c;
+        dialogs::ListColumn c;
         c.field = QString::fromLatin1(field);
         c.caption = caption;
         c.format = std::move(format);
@@ -165,7 +165,7 @@ ListDef SanalPos::makbuzListDef()
               << col("TAKSITSAYISI", QStringLiteral("Taksit Sayısı")) << col("KARTUZERINDEKIISIM", QStringLiteral("Kart Sahibi"))
               << col("ONAYKODU", QStringLiteral("Provizyon No")) << col("ISLEMNO", QStringLiteral("İşlem No"))
               << col("KOMISYONLUTUTAR", QStringLiteral("Tutar"), QStringLiteral(",0.00;-,0.00"));
-    d.columns.last().align = Align::Right;
+    d.columns.last().align = dialogs::Align::Right;
     return d;
 }
 

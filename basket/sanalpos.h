@@ -3,22 +3,30 @@
 // numbers, the payment page addresses, the second payment system, the card
 // receipts and the payment watch of sales-support users.
 #include "basket/sepetortak.h"
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 
+namespace bx::db {
+class Connection;
+} // namespace bx::db
+
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
 
 namespace bx::basket {
 
 struct OdemeKarari {
-    bool odemeOnce = false;   // the order must be paid first
-    double tutar = 0;         // amount to pay
+    bool odemeOnce = false; // the order must be paid first
+    double tutar = 0;       // amount to pay
 };
 
 // "EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE".
@@ -43,20 +51,20 @@ struct OdemeIstegi {
 // Records the request; returns the payment number the server assigned.
 int odemeIstekKaydet(db::Connection &c, const OdemeIstegi &istek);
 // The "DIREK POS" request of the working customer.
-OdemeIstegi direkPosIstegi(const TProgramUser &user);
+OdemeIstegi direkPosIstegi(const signin::TProgramUser &user);
 
 // A card receipt, ready to be painted: title, labelled fields, the sentence and the foot.
 struct MakbuzBilgisi {
     QString baslik;
     QString firma;
-    QList<QPair<QString, QString>> alanlar;   // label (with ":"), value
+    QList<QPair<QString, QString>> alanlar; // label (with ":"), value
     QString cumle;
     QString altBilgi;
 };
 
-class SanalPosView {
+class ISanalPosView {
 public:
-    virtual ~SanalPosView() = default;
+    virtual ~ISanalPosView() = default;
     // Main window to the payment page with the tab "Sanal Pos İşlem" selected
     // (showing the tab calls SanalPos::islemSekmesiGosterildi).
     virtual void islemSekmesineGec() = 0;
@@ -68,8 +76,8 @@ public:
 
 class SanalPos {
 public:
-    SanalPos(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, SepetAyarlari &ayar);
-    void setView(SanalPosView *view) { m_view = view; }
+    SanalPos(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, SepetAyarlari &ayar);
+    void setView(ISanalPosView *view) { m_view = view; }
 
     // SanalPosUrl + "Home/IndexNewLite?SiparisOnNo=" + number.
     QString odemeAdresi(int odemeNo) const;
@@ -90,9 +98,9 @@ public:
     void ikinciSekmeGosterildi();
 
     // "Pos Makbuzları": the receipts of the working customer; focus on the last row.
-    RowSetPtr makbuzlar();
+    db::RowSetPtr makbuzlar();
     int makbuzOdak() const { return m_makbuzOdak; }
-    static ListDef makbuzListDef();
+    static dialogs::ListDef makbuzListDef();
     MakbuzBilgisi makbuz(int row) const;
 
     // Payment watch tick (every 65 s); errors are ignored. True when a popup was raised.
@@ -100,13 +108,13 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     SepetAyarlari &m_ayar;
-    SanalPosView *m_view = nullptr;
+    ISanalPosView *m_view = nullptr;
     bool m_servisEdildi = false;
     bool m_ikinciAktif = false;
-    RowSetPtr m_makbuzlar;
+    db::RowSetPtr m_makbuzlar;
     int m_makbuzOdak = -1;
 
     void adresAc(const QString &url, bool ikinci);

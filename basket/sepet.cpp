@@ -10,7 +10,7 @@ namespace bx::basket {
 
 namespace {
 
-void sepetParametreleri(db::Query &q, const TProgramUser &user, const SepetSatiri &s)
+void sepetParametreleri(db::Query &q, const signin::TProgramUser &user, const SepetSatiri &s)
 {
     q.setParam(QStringLiteral("miktar"), s.miktar);
     q.setParam(QStringLiteral("plasiyermi"), metin(user.Plasiyermi));
@@ -24,7 +24,7 @@ void sepetParametreleri(db::Query &q, const TProgramUser &user, const SepetSatir
 
 } // namespace
 
-void qrySepetInsert(db::Connection &c, const TProgramUser &user, const SepetSatiri &s)
+void qrySepetInsert(db::Connection &c, const signin::TProgramUser &user, const SepetSatiri &s)
 {
     db::Query q(c);
     q.setLines({QStringLiteral("insert into tb_sepet"),
@@ -37,7 +37,7 @@ void qrySepetInsert(db::Connection &c, const TProgramUser &user, const SepetSati
     q.exec();
 }
 
-void qrySepetUpdate(db::Connection &c, const TProgramUser &user, const SepetSatiri &s, int inckeyno)
+void qrySepetUpdate(db::Connection &c, const signin::TProgramUser &user, const SepetSatiri &s, int inckeyno)
 {
     db::Query q(c);
     q.setLines({QStringLiteral("update tb_sepet set"), QStringLiteral("miktar=:miktar,"), QStringLiteral("cep_isk=:cep_isk,"),
@@ -62,7 +62,7 @@ QList<SevkiyatYeri> sevkiyatYerleriYukle(db::Connection &c, bool isCokluSube)
     return out;
 }
 
-void SepetKotrol(db::Connection &c, Dialogs &dialogs, TStokBilgi &stok, const QString &cariKodu)
+void SepetKotrol(db::Connection &c, dialogs::Dialogs &dialogs, catalogue::TStokBilgi &stok, const QString &cariKodu)
 {
     db::Query q(c);
     q.setLines({QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu"),
@@ -91,7 +91,7 @@ void SepetKotrol(db::Connection &c, Dialogs &dialogs, TStokBilgi &stok, const QS
     stok.OzelFiyat = q.toFloat(QStringLiteral("OZELFIYAT"));
 }
 
-Sepet::Sepet(db::Connection &c, Dialogs &dialogs, TProgramUser &user, const SepetAyarlari &ayar, TStokBilgi &stok)
+Sepet::Sepet(db::Connection &c, dialogs::Dialogs &dialogs, signin::TProgramUser &user, const SepetAyarlari &ayar, catalogue::TStokBilgi &stok)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_stok(stok)
 {
 }
@@ -126,7 +126,7 @@ void Sepet::actSepetOpen()
         .out(QStringLiteral("@TOPLAMISK"), 0.0)
         .out(QStringLiteral("@KDV"), 0.0);
     p.open();
-    m_rows = p.rows() ? p.rows() : std::make_shared<RowSet>();
+    m_rows = p.rows() ? p.rows() : std::make_shared<db::RowSet>();
     m_odak = 0;
     if (m_rows->rowCount() == 0) {
         yuklendi();
@@ -149,7 +149,7 @@ void Sepet::actSepetOpen()
         m_toplam.KDV = kdv;
         m_toplam.GenelToplam = brut - toplamIsk + kdv;
         m_toplam.SatirIsk = db::asFloat(p.output(QStringLiteral("@SATIRISK")));
-    } catch (const Error &e) {
+    } catch (const util::Error &e) {
         m_dialogs.uyari(QStringLiteral("Hata : ") + e.message(), 1);
     }
     yuklendi();
@@ -157,7 +157,7 @@ void Sepet::actSepetOpen()
 
 void Sepet::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
 {
-    TStokBilgi &stok = m_stok;
+    catalogue::TStokBilgi &stok = m_stok;
     stok.StokKodu = stokKodu;
     stok.GonderimYeri = gonderimYeri;
     stok.BilgiGetir();
@@ -310,7 +310,7 @@ void Sepet::setTumSepet(bool tum)
 void Sepet::acikSepetKisayol(QChar key)
 {
     const QChar k = key.toUpper();
-    LookupRequest r;
+    dialogs::LookupRequest r;
     QStringList kisit;
     if (k == u'M') {
         if (!m_user.isPlasiyer())
@@ -355,12 +355,12 @@ bool Sepet::sepetteUrunVar()
 
 bool Sepet::excelAktarGorunur() const { return m_user.KullaniciTipi == 2; }
 
-ListDef Sepet::listDef(const TKatalogAyar &katalog) const
+dialogs::ListDef Sepet::listDef(const catalogue::KatalogAyar &katalog) const
 {
     const QString para = QStringLiteral(",0.00;-,0.00");
     const QString para3 = QStringLiteral(",0.000;-,0.000");
-    auto col = [](QString field, QString caption, QString format = {}, bool visible = true, Align align = Align::Left) {
-        ListColumn c;
+    auto col = [](QString field, QString caption, QString format = {}, bool visible = true, dialogs::Align align = dialogs::Align::Left) {
+        dialogs::ListColumn c;
         c.field = std::move(field);
         c.caption = std::move(caption);
         c.format = std::move(format);
@@ -370,34 +370,34 @@ ListDef Sepet::listDef(const TKatalogAyar &katalog) const
     };
     auto isk = [&](int i, const QString &tasarim, bool visible) {
         const QString cap = katalog.iskKolon(i - 1).isEmpty() ? tasarim : katalog.iskKolon(i - 1);
-        return col(QStringLiteral("ORAN%1").arg(i), cap, para, visible, Align::Right);
+        return col(QStringLiteral("ORAN%1").arg(i), cap, para, visible, dialogs::Align::Right);
     };
     auto durum = [&](const QString &field, const QString &caption, bool visible) {
-        ListColumn c = col(field, caption, {}, visible, Align::Center);
+        dialogs::ListColumn c = col(field, caption, {}, visible, dialogs::Align::Center);
         for (const char *k : {"1VAR", "2KRT", "3YOL", "3ARA", "3MAL", "4SU", "5YOK"})
-            c.iconMap.insert(QLatin1String(k), katalog::stokDurumIkon(QLatin1String(k)));
+            c.iconMap.insert(QLatin1String(k), catalogue::stokDurumIkon(QLatin1String(k)));
         return c;
     };
     auto bakiye = [&](const QString &field, const QString &caption) {
-        ListColumn c = col(field, caption, {}, false, Align::Right);
-        c.style = [field](const RowSet &r, int row) {
+        dialogs::ListColumn c = col(field, caption, {}, false, dialogs::Align::Right);
+        c.style = [field](const db::RowSet &r, int row) {
             const int k = r.indexOf(field);
-            return k < 0 ? CellStyle() : katalog::bakiyeStili(r.at(row, k));
+            return k < 0 ? dialogs::CellStyle() : catalogue::bakiyeStili(r.at(row, k));
         };
         return c;
     };
     db::Connection *conn = &m_c;
-    const TProgramUser *user = &m_user;
+    const signin::TProgramUser *user = &m_user;
 
-    ListDef d;
+    dialogs::ListDef d;
     d.name = QStringLiteral("Sepet");
-    ListColumn onay = col(QStringLiteral("sp_onay"), QStringLiteral("Onay"));
+    dialogs::ListColumn onay = col(QStringLiteral("sp_onay"), QStringLiteral("Onay"));
     onay.checkBox = true;
     onay.editable = true;
     onay.width = 40;
     d.columns << onay << col(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"))
               << col(QStringLiteral("STOK_ADI"), QStringLiteral("Ürün Adı"));
-    ListColumn img = col(QStringLiteral("IMG"), QStringLiteral("Resim"), {}, true, Align::Center);
+    dialogs::ListColumn img = col(QStringLiteral("IMG"), QStringLiteral("Resim"), {}, true, dialogs::Align::Center);
     img.iconMap.insert(QStringLiteral("1"), QStringLiteral(":/icons/resim.png"));
     img.width = 30;
     d.columns << img << col(QStringLiteral("sp_not"), QStringLiteral("Not"))
@@ -405,49 +405,49 @@ ListDef Sepet::listDef(const TKatalogAyar &katalog) const
               << col(QStringLiteral("uretici_kodu"), QStringLiteral("ORJİNAL KODU"))
               << col(QStringLiteral("kayit_zamani"), QStringLiteral("Tarih Saat"), QStringLiteral("dd.mm.yyyy"))
               << col(QStringLiteral("marka"), QStringLiteral("Tedarikçi"));
-    ListColumn muadil = col(QStringLiteral("muadil"), QStringLiteral("M"), {}, true, Align::Center);
+    dialogs::ListColumn muadil = col(QStringLiteral("muadil"), QStringLiteral("M"), {}, true, dialogs::Align::Center);
     muadil.iconMap.insert(QStringLiteral("1"), QStringLiteral(":/icons/muadil.png"));
     muadil.iconMap.insert(QStringLiteral("2"), QStringLiteral(":/icons/muadil.png"));
-    muadil.hint = [](const RowSet &r, int row) {
+    muadil.hint = [](const db::RowSet &r, int row) {
         const int k = r.indexOf(QStringLiteral("muadil"));
-        return k < 0 ? QString() : katalog::muadilIpucu(int(db::asInt(r.at(row, k))), true);
+        return k < 0 ? QString() : catalogue::muadilIpucu(int(db::asInt(r.at(row, k))), true);
     };
     d.columns << muadil;
-    ListColumn miktar = col(QStringLiteral("miktar"), QStringLiteral("Miktar"), {}, true, Align::Right);
-    miktar.footer = FooterKind::Sum;
+    dialogs::ListColumn miktar = col(QStringLiteral("miktar"), QStringLiteral("Miktar"), {}, true, dialogs::Align::Right);
+    miktar.footer = dialogs::FooterKind::Sum;
     miktar.footerFormat = QStringLiteral("#,##0.");
-    ListColumn anaDurum = durum(QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), true);
-    const TKatalogAyar ayar = katalog;
-    anaDurum.hint = [conn, user, ayar](const RowSet &r, int row) {
+    dialogs::ListColumn anaDurum = durum(QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), true);
+    const catalogue::KatalogAyar ayar = katalog;
+    anaDurum.hint = [conn, user, ayar](const db::RowSet &r, int row) {
         const int k = r.indexOf(QStringLiteral("stok_durum"));
         const int s = r.indexOf(QStringLiteral("stok_kodu"));
         if (k < 0 || s < 0) return QString();
-        return katalog::stokDurumIpucu(*conn, *user, ayar, db::asText(r.at(row, k)), db::asText(r.at(row, s)));
+        return catalogue::stokDurumIpucu(*conn, *user, ayar, db::asText(r.at(row, k)), db::asText(r.at(row, s)));
     };
     d.columns << miktar << anaDurum << durum(QStringLiteral("stok_durum1"), katalog.StokDurumCaption1, false)
               << durum(QStringLiteral("stok_durum2"), katalog.StokDurumCaption2, false)
-              << col(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"), {}, true, Align::Center)
+              << col(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"), {}, true, dialogs::Align::Center)
               << bakiye(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Bakiye"))
               << bakiye(QStringLiteral("STOK_BAKIYE1"), QStringLiteral("Bakiye 1"))
               << bakiye(QStringLiteral("STOK_BAKIYE2"), QStringLiteral("Bakiye 2"))
               << col(QStringLiteral("olcu_br1"), QStringLiteral("Birim"))
-              << col(QStringLiteral("Liste_fiat"), QStringLiteral("Liste Fiyatı"), para, true, Align::Right)
+              << col(QStringLiteral("Liste_fiat"), QStringLiteral("Liste Fiyatı"), para, true, dialogs::Align::Right)
               << isk(1, QStringLiteral("İsk1 %"), false) << isk(2, QStringLiteral("İsk2 %"), false)
               << isk(3, QStringLiteral("İsk3 %"), false) << isk(4, QStringLiteral("İsk1 %"), true)
               << isk(5, QStringLiteral("Kmp %"), true) << isk(6, QStringLiteral("KMP %"), false)
               << isk(7, QString(), true)
-              << col(QStringLiteral("cep_isk"), QStringLiteral("CEP %"), para, m_user.isPlasiyer(), Align::Right)
-              << col(QStringLiteral("OZELFIYAT"), QStringLiteral("Özel Fiyat"), para, false, Align::Right)
-              << col(QStringLiteral("NETMALIYET"), QStringLiteral("Net Fiyat"), para3, true, Align::Right)
-              << col(QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDV'li Net Fiyat"), para3, true, Align::Right)
-              << col(QStringLiteral("NETTOPLAM"), QStringLiteral("Net Toplam"), para, true, Align::Right)
-              << col(QStringLiteral("KDVLINETTOPLAM"), QStringLiteral("KDV'li Net Toplam"), para, true, Align::Right);
-    ListColumn raf = col(QStringLiteral("raf_kodu"), QStringLiteral("Raf Kodu"));
-    raf.footer = FooterKind::Count;
+              << col(QStringLiteral("cep_isk"), QStringLiteral("CEP %"), para, m_user.isPlasiyer(), dialogs::Align::Right)
+              << col(QStringLiteral("OZELFIYAT"), QStringLiteral("Özel Fiyat"), para, false, dialogs::Align::Right)
+              << col(QStringLiteral("NETMALIYET"), QStringLiteral("Net Fiyat"), para3, true, dialogs::Align::Right)
+              << col(QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDV'li Net Fiyat"), para3, true, dialogs::Align::Right)
+              << col(QStringLiteral("NETTOPLAM"), QStringLiteral("Net Toplam"), para, true, dialogs::Align::Right)
+              << col(QStringLiteral("KDVLINETTOPLAM"), QStringLiteral("KDV'li Net Toplam"), para, true, dialogs::Align::Right);
+    dialogs::ListColumn raf = col(QStringLiteral("raf_kodu"), QStringLiteral("Raf Kodu"));
+    raf.footer = dialogs::FooterKind::Count;
     d.columns << raf << col(QStringLiteral("KAMPANYA"), QStringLiteral("KAMPANYA"), {}, false);
     const QColor kampanya = katalog.GridKmpColor;
-    d.rowStyle = [kampanya](const RowSet &rows, int row) {
-        CellStyle s;
+    d.rowStyle = [kampanya](const db::RowSet &rows, int row) {
+        dialogs::CellStyle s;
         const int k = rows.indexOf(QStringLiteral("KAMPANYA"));
         if (k >= 0 && db::asFloat(rows.at(row, k)) > 0)
             s.background = kampanya;
@@ -457,19 +457,19 @@ ListDef Sepet::listDef(const TKatalogAyar &katalog) const
     return d;
 }
 
-void sepetKolonYetkileri(ListDef &liste, const TKolonYetkileri &y, bool ozelFiyat)
+void sepetKolonYetkileri(dialogs::ListDef &liste, const catalogue::KolonYetkileri &y, bool ozelFiyat)
 {
     auto goster = [&liste](const char *alan, bool g) {
-        if (ListColumn *c = liste.column(QLatin1String(alan))) c->visible = g;
+        if (dialogs::ListColumn *c = liste.column(QLatin1String(alan))) c->visible = g;
     };
     goster("IMG", y.resim);
     goster("muadil", y.muadil);
     goster("OZELFIYAT", ozelFiyat);
-    TYetkiKolonlari k;
+    catalogue::YetkiKolonlari k;
     k.resim.clear();
     k.muadil.clear();
     k.miktar = {QStringLiteral("STOK_BAKIYE"), QStringLiteral("STOK_BAKIYE1"), QStringLiteral("STOK_BAKIYE2")};
-    kolonYetkileriniUygula(liste, y, k);
+    catalogue::kolonYetkileriniUygula(liste, y, k);
 }
 
 } // namespace bx::basket

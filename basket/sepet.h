@@ -7,16 +7,24 @@
 #include "catalogue/kolonayar.h"
 #include "catalogue/stokbilgi.h"
 #include "basket/siparisekle.h"
-#include "embedded/rowset.h"
-#include "util/listdef.h"
+#include "db/rowset.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+namespace bx::db {
+class Connection;
+} // namespace bx::db
+
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
 
 namespace bx::basket {
 
@@ -30,8 +38,8 @@ struct SepetSatiri {
 };
 
 // The two basket writes every path uses (new line / existing line by key).
-void qrySepetInsert(db::Connection &c, const TProgramUser &user, const SepetSatiri &satir);
-void qrySepetUpdate(db::Connection &c, const TProgramUser &user, const SepetSatiri &satir, int inckeyno);
+void qrySepetInsert(db::Connection &c, const signin::TProgramUser &user, const SepetSatiri &satir);
+void qrySepetUpdate(db::Connection &c, const signin::TProgramUser &user, const SepetSatiri &satir, int inckeyno);
 
 // A shipping place ("Sevkiyat Yeri"): caption SUBE_ADI, value branch code text
 // followed by depot code text, tag the depot code.
@@ -46,7 +54,7 @@ QList<SevkiyatYeri> sevkiyatYerleriYukle(db::Connection &c, bool isCokluSube);
 // The basket look-up run when the line editor opens (SepetKotrol of the stock
 // information): fills Yeni and the existing line's values, and from a product
 // list tells who already added the stock.
-void SepetKotrol(db::Connection &c, Dialogs &dialogs, TStokBilgi &stok, const QString &cariKodu);
+void SepetKotrol(db::Connection &c, dialogs::Dialogs &dialogs, catalogue::TStokBilgi &stok, const QString &cariKodu);
 
 struct SepetToplamlari {
     double BrutTutar = 0;
@@ -54,12 +62,12 @@ struct SepetToplamlari {
     double AraToplam = 0;
     double KDV = 0;
     double GenelToplam = 0;
-    double SatirIsk = 0;       // kept, not shown
+    double SatirIsk = 0; // kept, not shown
 };
 
-class SepetView {
+class ISepetView {
 public:
-    virtual ~SepetView() = default;
+    virtual ~ISepetView() = default;
     // The rows and totals were loaded again; focus `Sepet::odakSatir()`.
     virtual void sepetYuklendi() = 0;
     // Shows the line editor modally; the editor writes the line itself.
@@ -72,9 +80,9 @@ public:
 class Sepet {
 public:
     // `stok` is the shared stock-information object of the program.
-    Sepet(db::Connection &c, Dialogs &dialogs, TProgramUser &user, const SepetAyarlari &ayar, TStokBilgi &stok);
+    Sepet(db::Connection &c, dialogs::Dialogs &dialogs, signin::TProgramUser &user, const SepetAyarlari &ayar, catalogue::TStokBilgi &stok);
 
-    void setView(SepetView *view) { m_view = view; }
+    void setView(ISepetView *view) { m_view = view; }
     // Which price and status columns the search grid shows (for the editor).
     void setAramaGridBilgisi(std::function<AramaGridBilgisi()> fn) { m_arama = std::move(fn); }
     // The user record's customer loading (code, terminal number).
@@ -125,12 +133,19 @@ public:
     static constexpr int kNotUzunluk = 280;
 
     // Shipping places and the selected one.
-    void setSevkiyatYerleri(QList<SevkiyatYeri> yerler) { m_yerler = std::move(yerler); m_seciliYer = m_yerler.isEmpty() ? -1 : 0; }
+    void setSevkiyatYerleri(QList<SevkiyatYeri> yerler)
+    {
+        m_yerler = std::move(yerler);
+        m_seciliYer = m_yerler.isEmpty() ? -1 : 0;
+    }
     const QList<SevkiyatYeri> &sevkiyatYerleri() const { return m_yerler; }
     int seciliSevkiyatYeri() const { return m_seciliYer; }
-    void setSeciliSevkiyatYeri(int i) { if (i >= 0 && i < m_yerler.size()) m_seciliYer = i; }
+    void setSeciliSevkiyatYeri(int i)
+    {
+        if (i >= 0 && i < m_yerler.size()) m_seciliYer = i;
+    }
 
-    RowSetPtr rows() const { return m_rows; }
+    db::RowSetPtr rows() const { return m_rows; }
     int satirSayisi() const { return m_rows ? m_rows->rowCount() : 0; }
     int odakSatir() const { return m_odak; }
     void setOdakSatir(int row) { m_odak = row; }
@@ -139,26 +154,26 @@ public:
 
     // The grid's columns with the catalogue's status icons and hints, balance
     // colours and campaign style; "CEP %" only for representatives.
-    ListDef listDef(const TKatalogAyar &katalog) const;
+    dialogs::ListDef listDef(const catalogue::KatalogAyar &katalog) const;
     // "Excel'e Aktar" is offered to user kind 2 only.
     bool excelAktarGorunur() const;
 
     db::Connection &connection() const { return m_c; }
-    TProgramUser &user() const { return m_user; }
-    Dialogs &dialogs() const { return m_dialogs; }
+    signin::TProgramUser &user() const { return m_user; }
+    dialogs::Dialogs &dialogs() const { return m_dialogs; }
     const SepetAyarlari &ayarlar() const { return m_ayar; }
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    signin::TProgramUser &m_user;
     const SepetAyarlari &m_ayar;
-    TStokBilgi &m_stok;
-    SepetView *m_view = nullptr;
+    catalogue::TStokBilgi &m_stok;
+    ISepetView *m_view = nullptr;
     std::function<AramaGridBilgisi()> m_arama;
     std::function<void(const QString &, int)> m_musteriYukle;
 
-    RowSetPtr m_rows;
+    db::RowSetPtr m_rows;
     int m_odak = 0;
     SepetToplamlari m_toplam;
     bool m_tumSepet = true;
@@ -171,12 +186,15 @@ private:
 
     bool acikVeDolu() const { return satirSayisi() > 0; }
     bool onayYaz();
-    void yuklendi() { if (m_view) m_view->sepetYuklendi(); }
+    void yuklendi()
+    {
+        if (m_view) m_view->sepetYuklendi();
+    }
 };
 
 // The user's rights on the basket grid: the picture and equivalents columns
 // follow them, balances go when quantities are withheld, and "Özel Fiyat"
 // shows only for whom it is switched on.
-void sepetKolonYetkileri(ListDef &liste, const TKolonYetkileri &y, bool ozelFiyat);
+void sepetKolonYetkileri(dialogs::ListDef &liste, const catalogue::KolonYetkileri &y, bool ozelFiyat);
 
 } // namespace bx::basket

@@ -20,11 +20,11 @@ double round2(double value)
     return std::floor(scaled + 0.5) / 100.0;
 }
 
-QString genelSayi(double value) { return formatFloat(QString(), value); }
+QString genelSayi(double value) { return util::formatFloat(QString(), value); }
 
-QString tutarBicim(double value) { return formatFloat(QStringLiteral("###,##0.00"), value); }
+QString tutarBicim(double value) { return util::formatFloat(QStringLiteral("###,##0.00"), value); }
 
-SepetAyarlari sepetAyarlari(const TProperties &p, bool siparisUyarisi)
+SepetAyarlari sepetAyarlari(const settings::TProperties &p, bool siparisUyarisi)
 {
     SepetAyarlari a;
     a.SiparisUyarisi = siparisUyarisi;

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QList>
 
+namespace bx::settings {
 class TProperties;
+} // namespace bx::settings
 
 namespace bx::basket {
 
@@ -36,13 +38,13 @@ struct SepetAyarlari {
     QString SanalPOsUrl2;
     bool PosExternal = false;
     bool SanalPos = false;
-    QString Company;          // the distributor's title (receipt)
-    QString FirmaAdres;       // installation data for the receipt foot
+    QString Company;    // the distributor's title (receipt)
+    QString FirmaAdres; // installation data for the receipt foot
     QString FirmaTelefon;
 };
 
 // The basket's settings from the settings object; SiparisUyarisi lives in TAyar.
-SepetAyarlari sepetAyarlari(const TProperties &p, bool siparisUyarisi);
+SepetAyarlari sepetAyarlari(const settings::TProperties &p, bool siparisUyarisi);
 
 // Text parameters go as text even when empty: a null string would reach the
 // server as NULL, which the basket and order columns do not take.

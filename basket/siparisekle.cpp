@@ -5,7 +5,7 @@
 #include "db/values.h"
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <cmath>
 
@@ -25,15 +25,15 @@ QString durumAciklama(const QString &kod)
 // The catalogue's status hints read the same open order lines; one statement serves both.
 QString SatinalmaSiparisBilgisi(db::Connection &c, const QString &stokKodu)
 {
-    return katalog::satinAlmaSiparisMetni(c, stokKodu);
+    return catalogue::satinAlmaSiparisMetni(c, stokKodu);
 }
 
-QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const QString &stokKodu)
+QString MusteriSiparisBilgisi(db::Connection &c, const signin::TProgramUser &user, const QString &stokKodu)
 {
-    return katalog::musteriSiparisMetni(c, user, stokKodu);
+    return catalogue::musteriSiparisMetni(c, user, stokKodu);
 }
 
-AramaGridBilgisi aramaGridBilgisi(const ListDef &arama)
+AramaGridBilgisi aramaGridBilgisi(const dialogs::ListDef &arama)
 {
     AramaGridBilgisi b;
     auto gorunur = [&arama](const char *alan) {
@@ -59,8 +59,8 @@ AramaGridBilgisi aramaGridBilgisi(const ListDef &arama)
     return b;
 }
 
-SiparisEkle::SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,
-                         TStokBilgi &stok, AramaGridBilgisi arama)
+SiparisEkle::SiparisEkle(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const SepetAyarlari &ayar,
+                         catalogue::TStokBilgi &stok, AramaGridBilgisi arama)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar), m_stok(stok), m_arama(std::move(arama))
 {
 }
@@ -82,7 +82,8 @@ void SiparisEkle::ac()
         fabrikaBaslik = m_arama.fabrikaBaslik;
         fabrikaGorunur = m_arama.fabrikaGorunur;
     }
-    fabrika = m_stok.FabrikaDurum == 1 ? QStringLiteral("Var") : m_stok.FabrikaDurum == 0 ? QStringLiteral("Yok") : QString();
+    fabrika = m_stok.FabrikaDurum == 1 ? QStringLiteral("Var") : m_stok.FabrikaDurum == 0 ? QStringLiteral("Yok")
+                                                                                          : QString();
     durum = durumAciklama(m_stok.StokDurum);
     durum1 = durumAciklama(m_stok.StokDurum1);
     durum2 = durumAciklama(m_stok.StokDurum2);

@@ -8,9 +8,18 @@
 
 #include <QString>
 
+namespace bx::db {
+class Connection;
+} // namespace bx::db
+
+namespace bx::dialogs {
+class Dialogs;
+struct ListDef;
+} // namespace bx::dialogs
+
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; struct ListDef; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
 
 namespace bx::basket {
 
@@ -33,11 +42,11 @@ struct AramaGridBilgisi {
 
 // Read from the search grid's column list; a column the list lacks counts as
 // hidden and keeps the default caption.
-AramaGridBilgisi aramaGridBilgisi(const ListDef &arama);
+AramaGridBilgisi aramaGridBilgisi(const dialogs::ListDef &arama);
 
-class SiparisEkleView {
+class ISiparisEkleView {
 public:
-    virtual ~SiparisEkleView() = default;
+    virtual ~ISiparisEkleView() = default;
     // Focus the quantity box with its text selected.
     virtual void miktarOdakla() = 0;
     // The fields changed (after opening, after a field followed another).
@@ -53,14 +62,14 @@ QString durumAciklama(const QString &kod);
 
 // Open-order hints of the stock-status tooltips: purchase orders and customer orders.
 QString SatinalmaSiparisBilgisi(db::Connection &c, const QString &stokKodu);
-QString MusteriSiparisBilgisi(db::Connection &c, const TProgramUser &user, const QString &stokKodu);
+QString MusteriSiparisBilgisi(db::Connection &c, const signin::TProgramUser &user, const QString &stokKodu);
 
 class SiparisEkle {
 public:
-    SiparisEkle(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar,
-                TStokBilgi &stok, AramaGridBilgisi arama = {});
+    SiparisEkle(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const SepetAyarlari &ayar,
+                catalogue::TStokBilgi &stok, AramaGridBilgisi arama = {});
 
-    void setView(SiparisEkleView *view) { m_view = view; }
+    void setView(ISiparisEkleView *view) { m_view = view; }
 
     // Opening, in order: visibility, the basket look-up, the fields, the proposal.
     void ac();
@@ -82,7 +91,7 @@ public:
     double cepIsk = 0;
     double fiyat = 0;
     double ozelFiyat = 0;
-    QString satirNot;           // at most 35 characters are written
+    QString satirNot; // at most 35 characters are written
     static constexpr int kNotUzunluk = 35;
 
     // Shown fields.
@@ -90,7 +99,7 @@ public:
     QString butonMetni = QStringLiteral("Sepete Ekle");
     QString stokKoduEtiket = QStringLiteral("Stok Kodu  :");
     QString durumBaslik, durum1Baslik, durum2Baslik, fabrikaBaslik;
-    QString durum, durum1, durum2, fabrika;   // descriptions
+    QString durum, durum1, durum2, fabrika; // descriptions
 
     bool listeFiyatGorunur = true;
     bool netFiyatGorunur = true;
@@ -104,26 +113,29 @@ public:
     bool ozelFiyatGorunur = false;
     bool koliGorunur = false;
     bool resimGorunur = false;
-    bool cepIskGorunur = false;     // discount, price and their labels
-    bool durumKirmizi = false;      // main depot "5YOK"
-    bool miktarKirmizi = false;     // an existing line is being changed
+    bool cepIskGorunur = false; // discount, price and their labels
+    bool durumKirmizi = false;  // main depot "5YOK"
+    bool miktarKirmizi = false; // an existing line is being changed
     bool butonEtkin = true;
 
     bool kapandi() const { return m_kapandi; }
-    const TStokBilgi &stok() const { return m_stok; }
+    const catalogue::TStokBilgi &stok() const { return m_stok; }
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     const SepetAyarlari &m_ayar;
-    TStokBilgi &m_stok;
+    catalogue::TStokBilgi &m_stok;
     AramaGridBilgisi m_arama;
-    SiparisEkleView *m_view = nullptr;
+    ISiparisEkleView *m_view = nullptr;
     bool m_kapandi = false;
 
     bool kontrolEtVeYaz();
-    void odakla() { if (m_view) m_view->miktarOdakla(); }
+    void odakla()
+    {
+        if (m_view) m_view->miktarOdakla();
+    }
 };
 
 } // namespace bx::basket

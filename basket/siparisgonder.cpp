@@ -8,7 +8,7 @@
 
 namespace bx::basket {
 
-SevkBilgi::SevkBilgi(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar)
+SevkBilgi::SevkBilgi(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const SepetAyarlari &ayar)
     : m_c(c), m_dialogs(dialogs), m_user(user), m_ayar(ayar)
 {
 }
@@ -27,7 +27,7 @@ void SevkBilgi::ac()
     q.setParam(QStringLiteral("CARIKOD"), metin(m_user.CariKodu));
     q.setParam(QStringLiteral("TIP"), m_user.isPlasiyer());
     q.open();
-    m_tipler = q.rows() ? q.rows() : std::make_shared<RowSet>();
+    m_tipler = q.rows() ? q.rows() : std::make_shared<db::RowSet>();
     m_onay = false;
     if (satirSayisi() == 0) {
         m_secili = -1;
@@ -84,8 +84,8 @@ SiparisGonder::Sonuc SiparisGonder::actHemenSiparis()
 
 SiparisGonder::Sonuc SiparisGonder::gonder()
 {
-    TProgramUser &user = m_sepet.user();
-    Dialogs &dialogs = m_sepet.dialogs();
+    signin::TProgramUser &user = m_sepet.user();
+    dialogs::Dialogs &dialogs = m_sepet.dialogs();
     const SepetAyarlari &ayar = m_sepet.ayarlar();
     const auto dikkat = [&](const QString &text) { dialogs.uyari(text, 1); };
 
@@ -166,7 +166,7 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         return Sonuc::Durdu;
 
     try {
-        WaitScope bekle(dialogs, QStringLiteral("Sipariş kaydediliyor, lütfen bekleyiniz..."));
+        dialogs::WaitScope bekle(dialogs, QStringLiteral("Sipariş kaydediliyor, lütfen bekleyiniz..."));
         db::Query q(m_sepet.connection());
         q.setLines({QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"),
                     QStringLiteral(":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU")});

@@ -2,14 +2,22 @@
 // Sending the marked basket lines as an order ("Sipariş Gönder") and the
 // shipping dialog "Sipariş Bilgi" it asks.
 #include "basket/sepetortak.h"
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 
 #include <QString>
 #include <functional>
 
+namespace bx::db {
+class Connection;
+} // namespace bx::db
+
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+} // namespace bx::signin
 
 namespace bx::basket {
 
@@ -19,22 +27,22 @@ class SevkBilgi;
 
 // The dialog binds to SevkBilgi; goster() shows it modally and returns true
 // only when it was closed through an accepted "Tamam".
-class SevkBilgiView {
+class ISevkBilgiView {
 public:
-    virtual ~SevkBilgiView() = default;
+    virtual ~ISevkBilgiView() = default;
     virtual bool goster(SevkBilgi &dialog) = 0;
 };
 
 class SevkBilgi {
 public:
-    SevkBilgi(db::Connection &c, Dialogs &dialogs, const TProgramUser &user, const SepetAyarlari &ayar);
+    SevkBilgi(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, const SepetAyarlari &ayar);
 
     // Runs the shipping-type list and selects the starting row.
     void ac();
     // No rows: the box is a free text field.
     bool serbestMetin() const { return satirSayisi() == 0; }
     int satirSayisi() const { return m_tipler ? m_tipler->rowCount() : 0; }
-    RowSetPtr tipler() const { return m_tipler; }
+    db::RowSetPtr tipler() const { return m_tipler; }
 
     int secili() const { return m_secili; }
     void setSecili(int row);
@@ -63,10 +71,10 @@ public:
 
 private:
     db::Connection &m_c;
-    Dialogs &m_dialogs;
-    const TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
     const SepetAyarlari &m_ayar;
-    RowSetPtr m_tipler;
+    db::RowSetPtr m_tipler;
     int m_secili = -1;
     QString m_sonSiparis;
     QString m_aciklama;
@@ -76,10 +84,16 @@ private:
 
 class SiparisGonder {
 public:
-    enum class Sonuc { Durdu, OdemeyeYonlendirildi, Kaydedildi, Kaydedilemedi, Mesgul };
+    enum class Sonuc {
+        Durdu,
+        OdemeyeYonlendirildi,
+        Kaydedildi,
+        Kaydedilemedi,
+        Mesgul
+    };
 
     SiparisGonder(Sepet &sepet, SanalPos &pos);
-    void setSevkBilgiView(SevkBilgiView *view) { m_sevkView = view; }
+    void setSevkBilgiView(ISevkBilgiView *view) { m_sevkView = view; }
     // The user record's customer loading (code, terminal number).
     void setMusteriYukle(std::function<void(const QString &, int)> fn) { m_musteriYukle = std::move(fn); }
     // The overdue-debt warning.
@@ -92,7 +106,7 @@ public:
 private:
     Sepet &m_sepet;
     SanalPos &m_pos;
-    SevkBilgiView *m_sevkView = nullptr;
+    ISevkBilgiView *m_sevkView = nullptr;
     std::function<void(const QString &, int)> m_musteriYukle;
     std::function<void()> m_vadeKontrol;
     bool m_calisiyor = false;

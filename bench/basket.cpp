@@ -1,9 +1,10 @@
 // The basket page's two heavy moments on the embedded demo database: loading
 // a basket of 200 lines (against the same procedure's statement shape run raw
 // through sqlite3 as baseline) and sending it as an order.
+#include "embedded/engine.h"
 #include "basket/sepet.h"
 #include "basket/sepetortak.h"
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
 #include "catalogue/stokbilgi.h"
 #include "db/connection.h"
 #include "db/query.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <stdexcept>
+
+using namespace bx::catalogue;
+using namespace bx::signin;
 
 namespace bench {
 
@@ -46,7 +50,7 @@ int basket(const Options &o)
     if (!QFile::copy(demoDatabase(o), path))
         throw std::runtime_error("cannot copy the demo database");
     bx::db::Connection c(QStringLiteral("dbSirket"));
-    c.openEmbedded(path);
+    c.openEmbedded(path, bx::embedded::engine());
     bx::db::Query st(c, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE SATIS1 > 0 ORDER BY STOK_KODU"));
     st.open();
     QStringList stoklar;

@@ -1,7 +1,7 @@
 // bexora-bench: whole-figure benchmarks. Each figure is one line
 //   BENCH <name> <key>=<value> ... median_ms=<m> [baseline_ms=<b> ratio=<r>]
 // where the baseline, when there is one, is measured in the same run.
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
 int search(const Options &o);
 int basket(const Options &o);
-}
+} // namespace bench
 
 int main(int argc, char **argv)
 {

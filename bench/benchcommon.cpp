@@ -1,4 +1,4 @@
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
 #include "embedded/demodata.h"
 
 #include <QDir>
@@ -74,7 +74,7 @@ void print(const QString &name, const QStringList &fields)
 int generate(const Options &o)
 {
     QList<double> times;
-    const int runs = qMin(o.runs, 3);   // generation is the slow one
+    const int runs = qMin(o.runs, 3); // generation is the slow one
     QString path;
     for (int i = 0; i < runs; ++i) {
         double ms = 0;

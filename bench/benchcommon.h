@@ -4,18 +4,20 @@
 #include <QList>
 #include "dialogs/dialogs.h"
 
+using namespace bx::dialogs;
+
 namespace bench {
 
 // Dialogs for figures: nobody is there to answer, so questions get `cevap`
 // and messages are only kept.
-class SessizDialogs : public bx::Dialogs {
+class SessizDialogs : public bx::dialogs::Dialogs {
 public:
     explicit SessizDialogs(bool cevap = false) : m_cevap(cevap) {}
     QStringList gosterilen;
     void uyari(const QString &m, int) override { gosterilen << m; }
     bool sorgu(const QString &) override { return m_cevap; }
     void popup(const QString &, const QString &) override {}
-    QString rehber(const bx::LookupRequest &) override { return {}; }
+    QString rehber(const bx::dialogs::LookupRequest &) override { return {}; }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
     QString openFileName(const QString &, const QString &) override { return {}; }
     bool openUrl(const QString &) override { return false; }
@@ -31,11 +33,10 @@ private:
     bool m_cevap;
 };
 
-
 struct Options {
     int items = 20000;
     int runs = 7;
-    QString path;       // database file; empty: a cached file per item count
+    QString path; // database file; empty: a cached file per item count
 };
 
 Options parseOptions(const QStringList &args);

@@ -1,6 +1,7 @@
 // A single-row look-up by key through db/ against the same statement through
 // the raw sqlite3 API: what the database layer costs on top of the engine.
-#include "bench/benchcommon.h"
+#include "embedded/engine.h"
+#include "benchcommon.h"
 #include "db/connection.h"
 #include "db/query.h"
 #include "embedded/tsqladapter.h"
@@ -38,7 +39,7 @@ int lookup(const Options &o)
 {
     const QString path = demoDatabase(o);
     bx::db::Connection c(QStringLiteral("bench"));
-    c.openEmbedded(path);
+    c.openEmbedded(path, bx::embedded::engine());
     const QStringList keys = sampleKeys(c, 2000);
 
     sqlite3 *raw = nullptr;

@@ -2,11 +2,12 @@
 // asked (the start-up and periodic messages, the reminder, both top banners,
 // the footer and the ticker) through db/ and the embedded procedures, against
 // the same statements run directly on the engine.
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
+#include "embedded/engine.h"
 #include "db/connection.h"
 #include "db/query.h"
-#include "messaging/banner.h"
-#include "messaging/bildirim.h"
+#include "messaging/bannerlar.h"
+#include "messaging/sunucumesajlari.h"
 #include "messaging/yuruyenyazi.h"
 
 #include <QDate>
@@ -22,8 +23,8 @@ const char *const kCari = "120.01.0001";
 
 struct HamSorgu {
     const char *sql;
-    bool cariKod;     // ?1 = customer code
-    bool tarih;       // ?2 = today
+    bool cariKod; // ?1 = customer code
+    bool tarih;   // ?2 = today
 };
 
 // The procedures' statements as the engine runs them for a customer at terminal 1.
@@ -64,7 +65,10 @@ int hepsiniOku(sqlite3_stmt *st)
             switch (sqlite3_column_type(st, i)) {
             case SQLITE_INTEGER: (void)sqlite3_column_int64(st, i); break;
             case SQLITE_FLOAT: (void)sqlite3_column_double(st, i); break;
-            case SQLITE_BLOB: (void)sqlite3_column_blob(st, i); (void)sqlite3_column_bytes(st, i); break;
+            case SQLITE_BLOB:
+                (void)sqlite3_column_blob(st, i);
+                (void)sqlite3_column_bytes(st, i);
+                break;
             case SQLITE_NULL: break;
             default: (void)sqlite3_column_text(st, i); break;
             }
@@ -81,7 +85,7 @@ int messaging(const Options &o)
 {
     const QString path = demoDatabase(o);
     bx::db::Connection c(QStringLiteral("bench"));
-    c.openEmbedded(path);
+    c.openEmbedded(path, bx::embedded::engine());
     const int turlar = 200;
 
     sqlite3 *raw = nullptr;
@@ -100,10 +104,10 @@ int messaging(const Options &o)
         hazir << st;
     }
 
-    using bx::messaging::TBannerListesi;
-    TBannerListesi sol(QStringLiteral("EXEC ap_GetBannerNew 'L'"), false);
-    TBannerListesi sag(QStringLiteral("EXEC ap_GetBannerNew 'R'"), false);
-    TBannerListesi alt(QStringLiteral("EXEC ap_GetFooter"), true);
+    using bx::messaging::BannerListesi;
+    BannerListesi sol(QStringLiteral("EXEC ap_GetBannerNew 'L'"), false);
+    BannerListesi sag(QStringLiteral("EXEC ap_GetBannerNew 'R'"), false);
+    BannerListesi alt(QStringLiteral("EXEC ap_GetFooter"), true);
     auto mesaj = [&c](const QString &sql, const char *yer) {
         bx::db::Query q(c, sql);
         q.setParam(QStringLiteral("PLAKODU"), QStringLiteral(""));
@@ -114,7 +118,7 @@ int messaging(const Options &o)
         q.open();
         return q.rowCount();
     };
-    bx::db::Query yazi(c, bx::messaging::TYuruyenYazi::kSorgu);
+    bx::db::Query yazi(c, bx::messaging::YuruyenYazi::kSorgu);
     yazi.setParam(QStringLiteral("PLAKODU"), QStringLiteral(""));
     yazi.setParam(QStringLiteral("CARIKOD"), QString::fromLatin1(kCari));
 
@@ -124,9 +128,9 @@ int messaging(const Options &o)
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < turlar; ++i) {
-            bizim += mesaj(bx::messaging::TSunucuMesajlari::kGetMessage, "A");
-            bizim += mesaj(bx::messaging::TSunucuMesajlari::kGetMessage, "P");
-            bizim += mesaj(bx::messaging::TSunucuMesajlari::kGetMessage2, nullptr);
+            bizim += mesaj(bx::messaging::SunucuMesajlari::kGetMessage, "A");
+            bizim += mesaj(bx::messaging::SunucuMesajlari::kGetMessage, "P");
+            bizim += mesaj(bx::messaging::SunucuMesajlari::kGetMessage2, nullptr);
             sol.yukle(c);
             sag.yukle(c);
             alt.yukle(c);

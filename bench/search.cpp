@@ -1,20 +1,25 @@
 // Quick-text search end to end: criteria -> list procedure -> rows ready in
 // the grid's model, against the same statements replayed through the raw
 // sqlite3 API (captured from the engine while the search ran).
-#include "bench/benchcommon.h"
+#include "embedded/engine.h"
+#include "benchcommon.h"
 #include "catalogue/arama.h"
 #include "catalogue/katalogayar.h"
 #include "db/connection.h"
 #include "dialogs/dialogs.h"
 #include "embedded/sqlfunctions.h"
 #include "signin/programuser.h"
-#include "ui/bxlistmodel.h"
+#include "ui/common/listmodel.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTime>
 #include <sqlite3.h>
 #include <stdexcept>
+
+using namespace bx::catalogue;
+using namespace bx::signin;
+using namespace bx::ui;
 
 namespace bench {
 
@@ -23,7 +28,7 @@ namespace {
 // The search page without a screen: the model is what a grid would show.
 class ModelView : public IAramaView {
 public:
-    bx::BxListModel model;
+    bx::ui::ListModel model;
     TAramaSayfasi *page = nullptr;
     void kriterleriGoster() override {}
     bool aramaSayfasiAcik() const override { return true; }
@@ -137,7 +142,7 @@ int search(const Options &o)
 {
     const QString path = demoDatabase(o);
     bx::db::Connection c(QStringLiteral("bench"));
-    c.openEmbedded(path);
+    c.openEmbedded(path, bx::embedded::engine());
     auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
     if (!h)
         throw std::runtime_error("the search bench needs the SQLite driver");
@@ -148,7 +153,7 @@ int search(const Options &o)
     user.KullaniciKodu = user.CariKodu = QStringLiteral("120.01.0001");
     user.TerninalNo = 1;
     user.Aramayapsin = true;
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     SessizDialogs dialogs;
     ModelView view;
     TAramaSayfasi page(c, user, ayar, dialogs, view);

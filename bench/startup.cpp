@@ -3,7 +3,7 @@
 // demo database. The program is run from a copy in a scratch folder so that
 // its settings, lock and database are the benchmark's own. The baseline is a
 // bare QApplication showing one QWidget, started the same way.
-#include "bench/benchcommon.h"
+#include "benchcommon.h"
 #include "settings/properties.h"
 
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+
+using namespace bx::settings;
 
 namespace bench {
 

@@ -5,26 +5,28 @@
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
 
+namespace bx::catalogue {
+
 namespace {
 
-QString listeMetni(const QList<TKodAciklama> &l, int i)
+QString listeMetni(const QList<KodAciklama> &l, int i)
 {
     return i >= 0 && i < l.size() ? l.at(i).Aciklama : QString();
 }
 
-QString listeDegeri(const QList<TKodAciklama> &l, int i)
+QString listeDegeri(const QList<KodAciklama> &l, int i)
 {
     return i >= 0 && i < l.size() ? l.at(i).Kod : QString();
 }
 
 // The blank first entry of the category lists.
-TKodAciklama bosGirdi() { return {QStringLiteral(" "), QString()}; }
+KodAciklama bosGirdi() { return {QStringLiteral(" "), QString()}; }
 
 } // namespace
 
-const QList<TKodAciklama> &stokDurumGirdileri()
+const QList<KodAciklama> &stokDurumGirdileri()
 {
-    static const QList<TKodAciklama> l = {
+    static const QList<KodAciklama> l = {
         {QStringLiteral(" "), QString()},
         {QStringLiteral("S1"), QStringLiteral("Var")},
         {QStringLiteral("S2"), QStringLiteral("Kritik")},
@@ -37,11 +39,11 @@ const QList<TKodAciklama> &stokDurumGirdileri()
     return l;
 }
 
-QString TAramaKriter::anaKategoriMetni() const { return listeMetni(AnaKategoriler, AnaKategori); }
-QString TAramaKriter::altKategoriMetni() const { return listeMetni(AltKategoriler, AltKategori); }
-QString TAramaKriter::altGrup2Metni() const { return listeMetni(AltGruplar2, AltGrup2); }
+QString AramaKriter::anaKategoriMetni() const { return listeMetni(AnaKategoriler, AnaKategori); }
+QString AramaKriter::altKategoriMetni() const { return listeMetni(AltKategoriler, AltKategori); }
+QString AramaKriter::altGrup2Metni() const { return listeMetni(AltGruplar2, AltGrup2); }
 
-void TListeParametre::bind(bx::db::Query &q) const
+void ListeParametre::bind(bx::db::Query &q) const
 {
     q.setParam(QStringLiteral("METIN"), METIN);
     q.setParam(QStringLiteral("MARKA"), MARKA);
@@ -59,15 +61,15 @@ void TListeParametre::bind(bx::db::Query &q) const
     q.setParam(QStringLiteral("ISPLASIYER"), ISPLASIYER);
 }
 
-TListeParametre listeParametreleri(const TAramaKriter &k, const TProgramUser &user, const QString &companyBr)
+ListeParametre listeParametreleri(const AramaKriter &k, const signin::TProgramUser &user, const QString &companyBr)
 {
-    TListeParametre p;
+    ListeParametre p;
     p.METIN = k.Hizli;
     p.MARKA = k.Tedarikci;
     p.CARIKOD = user.CariKodu;
     // The blank first entry sends nothing.
     p.ANAGRUP = k.AnaKategori > 0 && k.AnaKategori < k.AnaKategoriler.size() ? listeDegeri(k.AnaKategoriler, k.AnaKategori) + u'%'
-                                                                           : QString();
+                                                                             : QString();
     p.ALTGRUP1 = listeDegeri(k.AltKategoriler, k.AltKategori);
     p.ALTGRUP2 = listeDegeri(k.AltGruplar2, k.AltGrup2);
     p.ARACMARKA = k.AracMarka;
@@ -90,15 +92,15 @@ TListeParametre listeParametreleri(const TAramaKriter &k, const TProgramUser &us
     return p;
 }
 
-bool kriterDolu(const TAramaKriter &k)
+bool kriterDolu(const AramaKriter &k)
 {
     return !k.Hizli.isEmpty() || !k.anaKategoriMetni().isEmpty() || !k.altKategoriMetni().isEmpty()
-        || !k.altGrup2Metni().isEmpty() || !k.Tedarikci.isEmpty() || !k.AracModel.isEmpty() || !k.GrupKodu.isEmpty()
-        || !k.OrjinalKodu.isEmpty() || !k.AracMarka.isEmpty() || !k.Muadil.isEmpty() || !k.Tamamlayici.isEmpty()
-        || k.StokDurumu >= 0 || k.Kampanya || k.Yeni || k.Yedek;
+           || !k.altGrup2Metni().isEmpty() || !k.Tedarikci.isEmpty() || !k.AracModel.isEmpty() || !k.GrupKodu.isEmpty()
+           || !k.OrjinalKodu.isEmpty() || !k.AracMarka.isEmpty() || !k.Muadil.isEmpty() || !k.Tamamlayici.isEmpty()
+           || k.StokDurumu >= 0 || k.Kampanya || k.Yeni || k.Yedek;
 }
 
-QString kisitMetni(const TAramaKriter &k)
+QString kisitMetni(const AramaKriter &k)
 {
     QString s;
     auto parca = [&s](const char *etiket, const QString &metin) {
@@ -120,7 +122,7 @@ QString kisitMetni(const TAramaKriter &k)
     return s;
 }
 
-QString bulunamadiMesaji(const TAramaKriter &k)
+QString bulunamadiMesaji(const AramaKriter &k)
 {
     QString m;
     if (!k.Tedarikci.isEmpty()) m = k.Tedarikci + QStringLiteral(" Markalı ");
@@ -131,10 +133,10 @@ QString bulunamadiMesaji(const TAramaKriter &k)
     return m;
 }
 
-TAramaSayfasi::TAramaSayfasi(bx::db::Connection &db, TProgramUser &user, const TKatalogAyar &ayar, bx::Dialogs &dialogs,
+TAramaSayfasi::TAramaSayfasi(bx::db::Connection &db, signin::TProgramUser &user, const KatalogAyar &ayar, dialogs::Dialogs &dialogs,
                              IAramaView &view, IKatalogIslemleri *islemler)
     : m_db(db), m_user(user), m_ayar(ayar), m_dialogs(dialogs), m_view(view), m_islemler(islemler), m_qry(db),
-      m_grid(std::make_unique<TSonucGrid>(db, user, ayar))
+      m_grid(std::make_unique<SonucGrid>(db, user, ayar))
 {
     m_k.AnaKategoriler = {bosGirdi()};
     m_k.AltKategoriler = {bosGirdi()};
@@ -155,7 +157,7 @@ void TAramaSayfasi::kriterListeleriniYukle()
     q.setSql(QStringLiteral("EXEC ap_AnaKategori"));
     q.open();
     for (q.first(); !q.eof(); q.next())
-        m_k.AnaKategoriler << TKodAciklama{bx::db::asText(q.value(0)), bx::db::asText(q.value(1))};
+        m_k.AnaKategoriler << KodAciklama{bx::db::asText(q.value(0)), bx::db::asText(q.value(1))};
     m_view.kriterleriGoster();
 }
 
@@ -166,7 +168,7 @@ void TAramaSayfasi::altGrup2Yukle()
     m_k.AltGruplar2.clear();
     m_k.AltGrup2 = -1;
     for (q.first(); !q.eof(); q.next())
-        m_k.AltGruplar2 << TKodAciklama{bx::db::asText(q.value(0)), bx::db::asText(q.value(1))};
+        m_k.AltGruplar2 << KodAciklama{bx::db::asText(q.value(0)), bx::db::asText(q.value(1))};
     m_view.kriterleriGoster();
 }
 
@@ -198,14 +200,14 @@ void TAramaSayfasi::anaKategoriDegisti(int pozisyon)
     q.setParam(QStringLiteral("KOD"), QString(m_k.AnaKategoriler.at(pozisyon).Kod + u'%'));
     q.open();
     for (q.first(); !q.eof(); q.next())
-        m_k.AltKategoriler << TKodAciklama{bx::db::asText(q.value(0)), bx::db::asText(q.value(1))};
+        m_k.AltKategoriler << KodAciklama{bx::db::asText(q.value(0)), bx::db::asText(q.value(1))};
     m_view.kriterleriGoster();
 }
 
 void TAramaSayfasi::actBul()
 {
     if (m_user.Plasiyermi == QLatin1String("H") && !m_user.Aramayapsin) {
-        m_dialogs.uyari(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), int(bx::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), int(dialogs::UyariTip::Dikkat));
         return;
     }
     m_pos = 0;
@@ -218,9 +220,9 @@ void TAramaSayfasi::actBul()
     if (!m_view.aramaSayfasiAcik()) m_view.aramaSayfasinaGec();
     m_view.stokListesiSekmesineGec();
 
-    const TListeParametre p = listeParametreleri(m_k, m_user, m_ayar.CompanyBr);
+    const ListeParametre p = listeParametreleri(m_k, m_user, m_ayar.CompanyBr);
     if (!kriterDolu(m_k)) {
-        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), int(bx::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
         return;
     }
 
@@ -250,7 +252,7 @@ void TAramaSayfasi::actBul()
         } else {
             const QString mesaj = bulunamadiMesaji(m_k);
             m_view.hizliAramayaOdaklan();
-            if (!mesaj.isEmpty()) m_dialogs.uyari(mesaj, int(bx::UyariTip::Dikkat));
+            if (!mesaj.isEmpty()) m_dialogs.uyari(mesaj, int(dialogs::UyariTip::Dikkat));
         }
     }
     aramaKaydi(m_qry.rowCount());
@@ -266,7 +268,7 @@ void TAramaSayfasi::aramaKaydi(int sonuc)
     q.setParam(QStringLiteral("TERMINALNO"), m_user.TerninalNo);
     q.setParam(QStringLiteral("KISIT1"), kisitMetni(m_k));
     q.setParam(QStringLiteral("SONUC"), sonuc);
-    q.setParam(QStringLiteral("AKTIFSURE"), bx::timeToMinutes(m_view.aktifSure()));
+    q.setParam(QStringLiteral("AKTIFSURE"), util::timeToMinutes(m_view.aktifSure()));
     q.exec();
 }
 
@@ -336,7 +338,7 @@ void TAramaSayfasi::actTemizle()
 void TAramaSayfasi::gorunumDegistir()
 {
     if (!kriterDolu(m_k)) {
-        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), int(bx::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
         return;
     }
     m_katalog = !m_katalog;
@@ -394,14 +396,14 @@ void TAramaSayfasi::urunBilgiOku()
 {
     if (!m_view.urunBilgiPaneliAcik() || !m_qry.isOpen() || m_qry.isEmpty()) return;
     bx::db::Query q(m_db, QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"));
-    q.setParam(QStringLiteral("STOKKODU"), bx::foldLookAlike(deger(m_satir, QStringLiteral("STOK_KODU"))));
+    q.setParam(QStringLiteral("STOKKODU"), util::foldLookAlike(deger(m_satir, QStringLiteral("STOK_KODU"))));
     q.open();
     m_view.urunBilgiMetniGoster(q.isEmpty() ? QString() : q.str(QStringLiteral("BILGI")));
 }
 
 QString TAramaSayfasi::deger(int satir, const QString &alan) const
 {
-    const bx::RowSetPtr r = m_qry.rows();
+    const db::RowSetPtr r = m_qry.rows();
     if (!r || satir < 0 || satir >= r->rowCount()) return {};
     const int k = r->indexOf(alan);
     return k < 0 ? QString() : bx::db::asText(r->at(satir, k));
@@ -441,3 +443,5 @@ void TAramaSayfasi::ciftTiklama(int satir, const QString &alan)
     }
     if (m_islemler) m_islemler->SepeteEkle(kod, QStringLiteral("liste"));
 }
+
+} // namespace bx::catalogue

@@ -14,8 +14,15 @@
 #include <array>
 #include <memory>
 
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
+} // namespace bx::signin
+
+namespace bx::catalogue {
 
 // One slot of the search history.
 struct TArama {
@@ -31,29 +38,29 @@ struct TArama {
 };
 
 // An entry of a value/description pick list.
-struct TKodAciklama {
+struct KodAciklama {
     QString Kod;
     QString Aciklama;
 };
 
 // The "Stok Durumu" pick list: position 0 is the blank entry.
-const QList<TKodAciklama> &stokDurumGirdileri();
+const QList<KodAciklama> &stokDurumGirdileri();
 
 // The boxes of the criteria panel and the lists behind the pick boxes.
-struct TAramaKriter {
+struct AramaKriter {
     QString AracMarka;
     QString AracModel;
-    int StokDurumu = -1;          // position in stokDurumGirdileri(), -1 none
+    int StokDurumu = -1; // position in stokDurumGirdileri(), -1 none
     QString Hizli;
     QString Tedarikci;
-    int AnaKategori = -1;         // position in AnaKategoriler, -1 none
-    int AltKategori = -1;         // position in AltKategoriler
-    int AltGrup2 = -1;            // position in AltGruplar2
+    int AnaKategori = -1; // position in AnaKategoriler, -1 none
+    int AltKategori = -1; // position in AltKategoriler
+    int AltGrup2 = -1;    // position in AltGruplar2
     bool Kampanya = false;
     bool Yeni = false;
-    bool Yedek = false;           // the spare box of some editions
-    QString OrjinalKodu;          // part-code box
-    QString GrupKodu;             // group-code box
+    bool Yedek = false;  // the spare box of some editions
+    QString OrjinalKodu; // part-code box
+    QString GrupKodu;    // group-code box
     // Hidden, set for one search by the equivalents / complementary actions.
     QString Muadil;
     QString Tamamlayici;
@@ -61,9 +68,9 @@ struct TAramaKriter {
     QStringList Tedarikciler;
     QStringList AracMarkalar;
     QStringList AracModeller;
-    QList<TKodAciklama> AnaKategoriler;
-    QList<TKodAciklama> AltKategoriler;
-    QList<TKodAciklama> AltGruplar2;
+    QList<KodAciklama> AnaKategoriler;
+    QList<KodAciklama> AltKategoriler;
+    QList<KodAciklama> AltGruplar2;
 
     // Shown texts of the pick boxes (empty when nothing is chosen).
     QString anaKategoriMetni() const;
@@ -72,7 +79,7 @@ struct TAramaKriter {
 };
 
 // The fourteen parameters of the list procedure.
-struct TListeParametre {
+struct ListeParametre {
     QString METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM;
     bool KMP = false;
     bool YENI = false;
@@ -85,13 +92,13 @@ inline const QString kListeParametreleri = QStringLiteral(
     " :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
 
 // Criteria -> parameters, edition overrides applied.
-TListeParametre listeParametreleri(const TAramaKriter &k, const TProgramUser &user, const QString &companyBr);
+ListeParametre listeParametreleri(const AramaKriter &k, const signin::TProgramUser &user, const QString &companyBr);
 // True when at least one criterion is filled (the blank "Stok Durumu" entry counts).
-bool kriterDolu(const TAramaKriter &k);
+bool kriterDolu(const AramaKriter &k);
 // The criteria summary written to the search log.
-QString kisitMetni(const TAramaKriter &k);
+QString kisitMetni(const AramaKriter &k);
 // The not-found message; empty when nothing is worth saying.
-QString bulunamadiMesaji(const TAramaKriter &k);
+QString bulunamadiMesaji(const AramaKriter &k);
 
 // What the search page needs from its screen.
 class IAramaView {
@@ -118,11 +125,11 @@ public:
 
 class TAramaSayfasi : public ISonucListesi {
 public:
-    TAramaSayfasi(bx::db::Connection &db, TProgramUser &user, const TKatalogAyar &ayar, bx::Dialogs &dialogs,
+    TAramaSayfasi(bx::db::Connection &db, signin::TProgramUser &user, const KatalogAyar &ayar, dialogs::Dialogs &dialogs,
                   IAramaView &view, IKatalogIslemleri *islemler = nullptr);
 
-    TAramaKriter &kriter() { return m_k; }
-    const TAramaKriter &kriter() const { return m_k; }
+    AramaKriter &kriter() { return m_k; }
+    const AramaKriter &kriter() const { return m_k; }
 
     // Criteria lists, after sign-in: suppliers, vehicle brands, main categories.
     void kriterListeleriniYukle();
@@ -148,8 +155,8 @@ public:
     bool katalogGorunum() const { return m_katalog; }
     QString prosedurAdi() const { return m_katalog ? QStringLiteral("ap_ListeNew") : QStringLiteral("ap_Liste"); }
     QString gorunumDugmesiMetni() const { return m_katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"); }
-    TSonucGrid &grid() { return *m_grid; }
-    bx::ListDef &liste() { return m_grid->liste(); }
+    SonucGrid &grid() { return *m_grid; }
+    dialogs::ListDef &liste() { return m_grid->liste(); }
 
     // The screen reports row moves; the product information text follows them.
     void satirDegisti(int satir);
@@ -169,18 +176,18 @@ public:
 
 private:
     bx::db::Connection &m_db;
-    TProgramUser &m_user;
-    const TKatalogAyar &m_ayar;
-    bx::Dialogs &m_dialogs;
+    signin::TProgramUser &m_user;
+    const KatalogAyar &m_ayar;
+    dialogs::Dialogs &m_dialogs;
     IAramaView &m_view;
     IKatalogIslemleri *m_islemler;
-    TAramaKriter m_k;
+    AramaKriter m_k;
     bx::db::Query m_qry;
-    std::unique_ptr<TSonucGrid> m_grid;
+    std::unique_ptr<SonucGrid> m_grid;
     std::array<TArama, 4> m_gecmis{};
     int m_pos = 0;
     bool m_katalog = false;
-    bool m_satirTakip = true;   // product information follows row moves
+    bool m_satirTakip = true; // product information follows row moves
     int m_satir = 0;
 
     void sonucuKapat();
@@ -188,3 +195,5 @@ private:
     void aramaKaydi(int sonuc);
     void urunBilgiOku();
 };
+
+} // namespace bx::catalogue

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-namespace katalog {
+namespace bx::catalogue {
 
 AramaOlcumu aramaOlc(bx::db::Connection &db, const QString &metin, const QString &cariKod, int tekrar, const QString &prosedur)
 {
-    TListeParametre p;
+    ListeParametre p;
     p.METIN = metin;
     p.CARIKOD = cariKod;
     bx::db::Query q(db, QStringLiteral("EXEC ") + prosedur + kListeParametreleri);
@@ -29,4 +29,4 @@ AramaOlcumu aramaOlc(bx::db::Connection &db, const QString &metin, const QString
     return o;
 }
 
-} // namespace katalog
+} // namespace bx::catalogue

@@ -4,11 +4,11 @@
 
 #include <QString>
 
-namespace katalog {
+namespace bx::catalogue {
 
 struct AramaOlcumu {
-    double medyanMs = 0;   // median of the runs
-    int satir = 0;         // rows of the last run
+    double medyanMs = 0; // median of the runs
+    int satir = 0;       // rows of the last run
 };
 
 // Runs "EXEC ap_Liste" for a quick-search text and a customer `tekrar` times
@@ -16,4 +16,4 @@ struct AramaOlcumu {
 AramaOlcumu aramaOlc(bx::db::Connection &db, const QString &metin, const QString &cariKod, int tekrar = 5,
                      const QString &prosedur = QStringLiteral("ap_Liste"));
 
-} // namespace katalog
+} // namespace bx::catalogue

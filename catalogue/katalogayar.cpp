@@ -1,9 +1,11 @@
 #include "catalogue/katalogayar.h"
 #include "settings/properties.h"
 
-TKatalogAyar katalogAyar(const TProperties &p, bool webOem, const QString &oemFiyatAdresi)
+namespace bx::catalogue {
+
+KatalogAyar katalogAyar(const settings::TProperties &p, bool webOem, const QString &oemFiyatAdresi)
 {
-    TKatalogAyar a;
+    KatalogAyar a;
     a.CompanyBr = p.CompanyBr();
     a.PuanUygulamasi = p.PuanUygulamasi;
     a.PuanDeger = p.PuanDeger;
@@ -21,7 +23,9 @@ TKatalogAyar katalogAyar(const TProperties &p, bool webOem, const QString &oemFi
     for (const char *e : ipucsuz)
         if (a.CompanyBr == QLatin1String(e)) a.ListeFiyatIpucu = false;
     a.OemFiyatAdresi = oemFiyatAdresi.isEmpty() ? p.oemFiyatAdresi() : oemFiyatAdresi;
-    a.GridKmpColor = TKatalogAyar::fromDelphi(quint32(p.FP_GridKmpColor));
-    a.GridCostColumn = TKatalogAyar::fromDelphi(quint32(p.FP_GridCostCoulmn));
+    a.GridKmpColor = KatalogAyar::fromDelphi(quint32(p.FP_GridKmpColor));
+    a.GridCostColumn = KatalogAyar::fromDelphi(quint32(p.FP_GridCostCoulmn));
     return a;
 }
+
+} // namespace bx::catalogue

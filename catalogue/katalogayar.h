@@ -6,7 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-struct TKatalogAyar {
+namespace bx::settings {
+class TProperties;
+} // namespace bx::settings
+
+namespace bx::catalogue {
+
+struct KatalogAyar {
     // Edition key, compared exactly.
     QString CompanyBr = QStringLiteral("Dravik");
 
@@ -39,7 +45,8 @@ struct TKatalogAyar {
     QString iskKolon(int i) const { return i >= 0 && i < IskKolon.size() ? IskKolon.at(i) : QString(); }
 };
 
-class TProperties;
 // From the settings object; `webOem` comes from TAyar. An empty address takes
 // the OEM price page of the settings.
-TKatalogAyar katalogAyar(const TProperties &p, bool webOem = false, const QString &oemFiyatAdresi = QString());
+KatalogAyar katalogAyar(const settings::TProperties &p, bool webOem = false, const QString &oemFiyatAdresi = QString());
+
+} // namespace bx::catalogue

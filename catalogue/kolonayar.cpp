@@ -2,12 +2,14 @@
 #include "db/query.h"
 #include "signin/programuser.h"
 
+namespace bx::catalogue {
+
 namespace {
 
 QString isk(int i) { return QStringLiteral("kl_isk%1").arg(i); }
 
 // The user's row: a representative's own, otherwise the working customer's.
-void satirSorgusu(bx::db::Query &q, const TProgramUser &user, const QString &bas)
+void satirSorgusu(bx::db::Query &q, const signin::TProgramUser &user, const QString &bas)
 {
     if (user.Plasiyermi == QLatin1String("E")) {
         q.setSql(bas + QStringLiteral(" tb_plasiyer where plasiyer_giris_kodu=:kodu"));
@@ -38,9 +40,9 @@ const QStringList &kolonBayrakAdlari()
     return l;
 }
 
-TKolonBayraklari kolonBayraklariOku(bx::db::Connection &db, const TProgramUser &user)
+KolonBayraklari kolonBayraklariOku(bx::db::Connection &db, const signin::TProgramUser &user)
 {
-    TKolonBayraklari b;
+    KolonBayraklari b;
     bx::db::Query q(db);
     satirSorgusu(q, user, QStringLiteral("select * from"));
     q.open();
@@ -54,10 +56,10 @@ TKolonBayraklari kolonBayraklariOku(bx::db::Connection &db, const TProgramUser &
     return b;
 }
 
-const TKolonHaritasi &aramaListesiHaritasi()
+const KolonHaritasi &aramaListesiHaritasi()
 {
-    static const TKolonHaritasi h = [] {
-        TKolonHaritasi m;
+    static const KolonHaritasi h = [] {
+        KolonHaritasi m;
         auto e = [&m](const char *bayrak, QStringList alanlar) { m.bayrakAlanlari.append({QLatin1String(bayrak), alanlar}); };
         e("kl_resim", {QStringLiteral("IMG"), QStringLiteral("STOK_IMG")});
         e("kl_stok_kodu", {QStringLiteral("stok_kodu")});
@@ -94,15 +96,15 @@ const TKolonHaritasi &aramaListesiHaritasi()
     return h;
 }
 
-void kolonBayraklariniUygula(bx::ListDef &liste, const TKolonBayraklari &b, const TKolonHaritasi &harita,
-                             const TKatalogAyar &ayar)
+void kolonBayraklariniUygula(dialogs::ListDef &liste, const KolonBayraklari &b, const KolonHaritasi &harita,
+                             const KatalogAyar &ayar)
 {
     auto goster = [&liste](const QString &alan, bool g) {
         if (alan.isEmpty()) return;
-        if (bx::ListColumn *c = liste.column(alan)) c->visible = g;
+        if (dialogs::ListColumn *c = liste.column(alan)) c->visible = g;
     };
     if (!harita.sizinFiyat.isEmpty())
-        if (bx::ListColumn *c = liste.column(harita.sizinFiyat)) c->caption = b.baslik;
+        if (dialogs::ListColumn *c = liste.column(harita.sizinFiyat)) c->caption = b.baslik;
     for (const auto &[bayrak, alanlar] : harita.bayrakAlanlari)
         for (const QString &alan : alanlar) goster(alan, b.gorunur(bayrak));
     const bool durum = b.gorunur(QStringLiteral("kl_stok_durumu"));
@@ -114,27 +116,27 @@ void kolonBayraklariniUygula(bx::ListDef &liste, const TKolonBayraklari &b, cons
     goster(harita.puanDeger, ayar.PuanDeger);
 }
 
-TUrunBilgiPanelGorunum urunBilgiPaneliGorunum(const TKolonBayraklari &b)
+UrunBilgiPanelGorunum urunBilgiPaneliGorunum(const KolonBayraklari &b)
 {
-    TUrunBilgiPanelGorunum p;
+    UrunBilgiPanelGorunum p;
     for (int i = 0; i < 7; ++i) p.iskonto[i] = b.gorunur(isk(i + 1));
     p.genelIskontoBloklari = p.iskonto[0] || p.iskonto[1] || p.iskonto[2];
     p.satirIskontoBloklari = p.iskonto[3] || p.iskonto[4] || p.iskonto[5];
     return p;
 }
 
-void kolonYetkileriniUygula(bx::ListDef &liste, const TKolonYetkileri &y, const TYetkiKolonlari &k)
+void kolonYetkileriniUygula(dialogs::ListDef &liste, const KolonYetkileri &y, const YetkiKolonlari &k)
 {
     auto gizle = [&liste](const QStringList &alanlar) {
         for (const QString &alan : alanlar)
-            if (bx::ListColumn *c = liste.column(alan)) c->visible = false;
+            if (dialogs::ListColumn *c = liste.column(alan)) c->visible = false;
     };
     if (!y.resim) gizle(k.resim);
     if (!y.muadil) gizle(k.muadil);
     if (!y.miktar) gizle(k.miktar);
 }
 
-void TKolonAyar::GetGridValues()
+void KolonAyar::GetGridValues()
 {
     m_b = kolonBayraklariOku(m_db, m_user);
     m_okundu = true;
@@ -143,7 +145,7 @@ void TKolonAyar::GetGridValues()
     for (const Uygulayici &u : m_uygulayicilar) u(m_b);
 }
 
-void TKolonAyar::setYetkiler(const TKolonYetkileri &y)
+void KolonAyar::setYetkiler(const KolonYetkileri &y)
 {
     m_y = y;
     // Before the first read there are no flags to start from; the read applies both.
@@ -157,16 +159,36 @@ namespace {
 const QList<QPair<const char *, const char *>> &pencereSatirlari()
 {
     static const QList<QPair<const char *, const char *>> l = {
-        {"kl_resim", "Resim"}, {"kl_stok_kodu", "Stok Kodu"}, {"kl_stok_adi", "Ürün Adı"}, {"kl_marka", "Marka"},
-        {"kl_arac", "Araç"}, {"kl_ureticikodu", "Üretici Kodu"}, {"kl_muadil", "Muadil"}, {"kl_stoknot", "Stok Not"},
-        {"kl_tamamlayici", "Tamamlayıcı "}, {"kl_birim", "Birim"}, {"kl_min_siparisadet", "Min Sip. Adet"},
-        {"KL_KOLIADEDI", "Koli Adet"}, {"kl_stok_durumu", "Stok Durumu"}, {"kl_bakiye", "Bakiye"},
-        {"kl_kampanya", "Kampanya"}, {"kl_liste_fiyati", "Liste Fiyatı"}, {"kl_kampanya_fiyati", "Kampanya Fiyatı"},
-        {"kl_dovizfiat", "Döviz Fiyatı"}, {"kl_doviztipi", "Döviz Tipi"},
-        {"kl_isk1", nullptr}, {"kl_isk2", nullptr}, {"kl_isk3", nullptr}, {"kl_isk4", nullptr},
-        {"kl_isk5", nullptr}, {"kl_isk6", nullptr}, {"kl_isk7", nullptr},
-        {"kl_net_maliyet", "Net Maliyet"}, {"kl_kdv_dahil_net_maliyet", "KDV Dahil Net Maliyet"},
-        {"kl_sizin_fiyatiniz", "Sizin Fiyatınız"}, {"kl_rafkodu", "Raf Kodu"},
+        {"kl_resim", "Resim"},
+        {"kl_stok_kodu", "Stok Kodu"},
+        {"kl_stok_adi", "Ürün Adı"},
+        {"kl_marka", "Marka"},
+        {"kl_arac", "Araç"},
+        {"kl_ureticikodu", "Üretici Kodu"},
+        {"kl_muadil", "Muadil"},
+        {"kl_stoknot", "Stok Not"},
+        {"kl_tamamlayici", "Tamamlayıcı "},
+        {"kl_birim", "Birim"},
+        {"kl_min_siparisadet", "Min Sip. Adet"},
+        {"KL_KOLIADEDI", "Koli Adet"},
+        {"kl_stok_durumu", "Stok Durumu"},
+        {"kl_bakiye", "Bakiye"},
+        {"kl_kampanya", "Kampanya"},
+        {"kl_liste_fiyati", "Liste Fiyatı"},
+        {"kl_kampanya_fiyati", "Kampanya Fiyatı"},
+        {"kl_dovizfiat", "Döviz Fiyatı"},
+        {"kl_doviztipi", "Döviz Tipi"},
+        {"kl_isk1", nullptr},
+        {"kl_isk2", nullptr},
+        {"kl_isk3", nullptr},
+        {"kl_isk4", nullptr},
+        {"kl_isk5", nullptr},
+        {"kl_isk6", nullptr},
+        {"kl_isk7", nullptr},
+        {"kl_net_maliyet", "Net Maliyet"},
+        {"kl_kdv_dahil_net_maliyet", "KDV Dahil Net Maliyet"},
+        {"kl_sizin_fiyatiniz", "Sizin Fiyatınız"},
+        {"kl_rafkodu", "Raf Kodu"},
     };
     return l;
 }
@@ -191,27 +213,27 @@ const QStringList &yazilanKolonlar()
 
 } // namespace
 
-TKolonAyarPenceresi::TKolonAyarPenceresi(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar)
+KolonAyarPenceresi::KolonAyarPenceresi(bx::db::Connection &db, const signin::TProgramUser &user, const KatalogAyar &ayar)
     : m_db(db), m_user(user), m_ayar(ayar)
 {
     for (const auto &[bayrak, baslik] : pencereSatirlari())
         m_satirlar.append({QLatin1String(bayrak), baslik ? QString::fromUtf8(baslik) : QString(), 2});
 }
 
-TKolonAyarPenceresi::Satir *TKolonAyarPenceresi::satir(const QString &bayrak)
+KolonAyarPenceresi::Satir *KolonAyarPenceresi::satir(const QString &bayrak)
 {
     for (Satir &s : m_satirlar)
         if (s.bayrak.compare(bayrak, Qt::CaseInsensitive) == 0) return &s;
     return nullptr;
 }
 
-void TKolonAyarPenceresi::isaretle(const QString &bayrak, bool isaretli)
+void KolonAyarPenceresi::isaretle(const QString &bayrak, bool isaretli)
 {
     Satir *s = satir(bayrak);
     if (s && s->gorunur()) s->deger = isaretli ? 1 : 0;
 }
 
-void TKolonAyarPenceresi::goster()
+void KolonAyarPenceresi::goster()
 {
     for (int i = 1; i <= 7; ++i)
         if (Satir *s = satir(isk(i))) s->baslik = m_ayar.iskKolon(i - 1);
@@ -228,7 +250,7 @@ void TKolonAyarPenceresi::goster()
     }
 }
 
-void TKolonAyarPenceresi::kaydet()
+void KolonAyarPenceresi::kaydet()
 {
     const bool plasiyer = m_user.Plasiyermi == QLatin1String("E");
     QStringList atama = {QStringLiteral("kl_baslik = :kl_baslik"), QStringLiteral("kl_carpan = :kl_carpan")};
@@ -240,9 +262,11 @@ void TKolonAyarPenceresi::kaydet()
     q.setParam(QStringLiteral("kl_baslik"), baslikAdi);
     q.setParam(QStringLiteral("kl_carpan"), carpan);
     for (const QString &k : yazilanKolonlar()) {
-        const Satir *s = const_cast<TKolonAyarPenceresi *>(this)->satir(k);
+        const Satir *s = const_cast<KolonAyarPenceresi *>(this)->satir(k);
         q.setParam(k, s ? s->deger : 0);
     }
     q.setParam(QStringLiteral("kod"), plasiyer ? m_user.KullaniciKodu : m_user.CariKodu);
     q.exec();
 }
+
+} // namespace bx::catalogue

@@ -4,7 +4,7 @@
 // representative's in tb_plasiyer.
 #include "catalogue/katalogayar.h"
 #include "db/connection.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QHash>
 #include <QList>
@@ -13,13 +13,17 @@
 #include <QStringList>
 #include <functional>
 
+namespace bx::signin {
 class TProgramUser;
+} // namespace bx::signin
 
-struct TKolonBayraklari {
-    bool satirVar = false;          // the user's row exists
-    QString baslik;                 // kl_baslik
-    double carpan = 0;              // kl_carpan
-    QHash<QString, int> deger;      // by lower-cased flag name
+namespace bx::catalogue {
+
+struct KolonBayraklari {
+    bool satirVar = false;     // the user's row exists
+    QString baslik;            // kl_baslik
+    double carpan = 0;         // kl_carpan
+    QHash<QString, int> deger; // by lower-cased flag name
 
     int flag(const QString &ad) const { return deger.value(ad.toLower(), 0); }
     // A flag shows its columns when it is neither 0 nor 2.
@@ -33,94 +37,94 @@ struct TKolonBayraklari {
 // Every flag the lists read, in the order they are read.
 const QStringList &kolonBayrakAdlari();
 // The signed-in user's flags (a missing row or value reads as 0).
-TKolonBayraklari kolonBayraklariOku(bx::db::Connection &db, const TProgramUser &user);
+KolonBayraklari kolonBayraklariOku(bx::db::Connection &db, const signin::TProgramUser &user);
 
 // Which list columns a flag governs, plus the three stock-status columns
 // whose visibility also follows the company setting StokDurum.
-struct TKolonHaritasi {
-    QList<QPair<QString, QStringList>> bayrakAlanlari;   // flag -> fields
-    QString durum, durum1, durum2;                      // status fields ("" when the list has none)
-    QString puan, puanDeger;                            // point columns ("" when none)
-    QString sizinFiyat;                                 // own-price column, captioned by kl_baslik
+struct KolonHaritasi {
+    QList<QPair<QString, QStringList>> bayrakAlanlari; // flag -> fields
+    QString durum, durum1, durum2;                     // status fields ("" when the list has none)
+    QString puan, puanDeger;                           // point columns ("" when none)
+    QString sizinFiyat;                                // own-price column, captioned by kl_baslik
 };
 // The map of the search result list.
-const TKolonHaritasi &aramaListesiHaritasi();
+const KolonHaritasi &aramaListesiHaritasi();
 // Shows or hides a list's columns by the flags.
-void kolonBayraklariniUygula(bx::ListDef &liste, const TKolonBayraklari &b, const TKolonHaritasi &harita,
-                             const TKatalogAyar &ayar);
+void kolonBayraklariniUygula(dialogs::ListDef &liste, const KolonBayraklari &b, const KolonHaritasi &harita,
+                             const KatalogAyar &ayar);
 
 // Columns the signed-in user's rights may take away, whatever the flags say.
-struct TKolonYetkileri {
-    bool resim = true;    // picture column
-    bool muadil = true;   // equivalents column
-    bool miktar = true;   // stock-quantity columns
-    bool operator==(const TKolonYetkileri &) const = default;
+struct KolonYetkileri {
+    bool resim = true;  // picture column
+    bool muadil = true; // equivalents column
+    bool miktar = true; // stock-quantity columns
+    bool operator==(const KolonYetkileri &) const = default;
 };
 // Hides what a right withholds; a granted right leaves the column as it is.
 // The search list's fields are the default.
-struct TYetkiKolonlari {
+struct YetkiKolonlari {
     QStringList resim{QStringLiteral("IMG"), QStringLiteral("STOK_IMG")};
     QStringList muadil{QStringLiteral("muadil")};
     QStringList miktar{QStringLiteral("stok_bakiye"), QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")};
 };
-void kolonYetkileriniUygula(bx::ListDef &liste, const TKolonYetkileri &y, const TYetkiKolonlari &k = {});
+void kolonYetkileriniUygula(dialogs::ListDef &liste, const KolonYetkileri &y, const YetkiKolonlari &k = {});
 
 // What the product information panel shows of the discounts.
-struct TUrunBilgiPanelGorunum {
+struct UrunBilgiPanelGorunum {
     bool iskonto[7] = {};
-    bool genelIskontoBloklari = false;   // any of discounts 1 to 3
-    bool satirIskontoBloklari = false;   // any of discounts 4 to 6
+    bool genelIskontoBloklari = false; // any of discounts 1 to 3
+    bool satirIskontoBloklari = false; // any of discounts 4 to 6
 };
-TUrunBilgiPanelGorunum urunBilgiPaneliGorunum(const TKolonBayraklari &b);
+UrunBilgiPanelGorunum urunBilgiPaneliGorunum(const KolonBayraklari &b);
 
 // Applies the configuration to the search list and to every list registered
 // by other pages (basket, order balances).
-class TKolonAyar {
+class KolonAyar {
 public:
-    TKolonAyar(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar, bx::ListDef &aramaListesi)
+    KolonAyar(bx::db::Connection &db, const signin::TProgramUser &user, const KatalogAyar &ayar, dialogs::ListDef &aramaListesi)
         : m_db(db), m_user(user), m_ayar(ayar), m_liste(aramaListesi) {}
 
-    using Uygulayici = std::function<void(const TKolonBayraklari &)>;
+    using Uygulayici = std::function<void(const KolonBayraklari &)>;
     void uygulayiciEkle(Uygulayici u) { m_uygulayicilar.append(std::move(u)); }
 
     // Reads the user's row and sets the columns.
     void GetGridValues();
     // The rights changed: the columns are set again from the flags already read.
-    void setYetkiler(const TKolonYetkileri &y);
-    const TKolonBayraklari &bayraklar() const { return m_b; }
-    TUrunBilgiPanelGorunum panel() const { return urunBilgiPaneliGorunum(m_b); }
+    void setYetkiler(const KolonYetkileri &y);
+    const KolonBayraklari &bayraklar() const { return m_b; }
+    UrunBilgiPanelGorunum panel() const { return urunBilgiPaneliGorunum(m_b); }
 
 private:
     bx::db::Connection &m_db;
-    const TProgramUser &m_user;
-    const TKatalogAyar &m_ayar;
-    bx::ListDef &m_liste;
-    TKolonBayraklari m_b;
-    TKolonYetkileri m_y;
+    const signin::TProgramUser &m_user;
+    const KatalogAyar &m_ayar;
+    dialogs::ListDef &m_liste;
+    KolonBayraklari m_b;
+    KolonYetkileri m_y;
     bool m_okundu = false;
     QList<Uygulayici> m_uygulayicilar;
 };
 
 // The "Ayarlar" window behind "Alan Ayarları".
-class TKolonAyarPenceresi {
+class KolonAyarPenceresi {
 public:
     struct Satir {
         QString bayrak;
         QString baslik;
-        int deger = 2;                    // 0 unticked, 1 ticked, 2 hidden
+        int deger = 2; // 0 unticked, 1 ticked, 2 hidden
         bool gorunur() const { return deger != 2; }
         bool isaretli() const { return deger == 1; }
     };
 
-    TKolonAyarPenceresi(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar);
+    KolonAyarPenceresi(bx::db::Connection &db, const signin::TProgramUser &user, const KatalogAyar &ayar);
 
     // On showing: discount captions, then the user's row.
     void goster();
     QList<Satir> &satirlar() { return m_satirlar; }
     Satir *satir(const QString &bayrak);
     void isaretle(const QString &bayrak, bool isaretli);
-    QString baslikAdi;   // "Başlık Adı"
-    double carpan = 0;   // "Çarpan"
+    QString baslikAdi; // "Başlık Adı"
+    double carpan = 0; // "Çarpan"
 
     // "Kaydet": one update of the user's row. The caller then re-applies the
     // configuration and closes the window.
@@ -128,7 +132,9 @@ public:
 
 private:
     bx::db::Connection &m_db;
-    const TProgramUser &m_user;
-    const TKatalogAyar &m_ayar;
+    const signin::TProgramUser &m_user;
+    const KatalogAyar &m_ayar;
     QList<Satir> m_satirlar;
 };
+
+} // namespace bx::catalogue

@@ -6,11 +6,11 @@
 
 #include <QLocale>
 
-using bx::CellStyle;
-using bx::ListColumn;
-using bx::RowSet;
+namespace bx::catalogue {
 
-namespace katalog {
+using db::RowSet;
+using dialogs::CellStyle;
+using dialogs::ListColumn;
 
 namespace {
 
@@ -32,10 +32,10 @@ QString kisaSayi(double v)
 
 QString tutarMetni(double v)
 {
-    return bx::formatFloat(QStringLiteral("###,##0.00"), v);
+    return util::formatFloat(QStringLiteral("###,##0.00"), v);
 }
 
-QString stokDurumMetni(const QString &kod, const TKatalogAyar &ayar)
+QString stokDurumMetni(const QString &kod, const KatalogAyar &ayar)
 {
     if (kod == QLatin1String("1VAR")) return QStringLiteral("Stok Var");
     if (kod == QLatin1String("2KRT")) return QStringLiteral("Stok Kritik Miktarda");
@@ -99,10 +99,10 @@ QString satinAlmaSiparisMetni(bx::db::Connection &db, const QString &stokKodu)
     q.open();
     if (q.isEmpty()) return {};
     return QStringLiteral("Siparis Tarihi:") + tarihMetni(q.value(0)) + QLatin1Char(' ')
-        + kisaSayi(bx::db::asFloat(q.value(1))) + QStringLiteral(" Adet");
+           + kisaSayi(bx::db::asFloat(q.value(1))) + QStringLiteral(" Adet");
 }
 
-QString musteriSiparisMetni(bx::db::Connection &db, const TProgramUser &user, const QString &stokKodu)
+QString musteriSiparisMetni(bx::db::Connection &db, const signin::TProgramUser &user, const QString &stokKodu)
 {
     if (!user.isPlasiyer()) return {};
     bx::db::Query q(db);
@@ -113,7 +113,7 @@ QString musteriSiparisMetni(bx::db::Connection &db, const TProgramUser &user, co
     return QStringLiteral("Müşteri Siparişi :") + kisaSayi(bx::db::asFloat(q.value(0))) + QStringLiteral(" Adet");
 }
 
-QString stokDurumIpucu(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar,
+QString stokDurumIpucu(bx::db::Connection &db, const signin::TProgramUser &user, const KatalogAyar &ayar,
                        const QString &kod, const QString &stokKodu)
 {
     if (user.Plasiyermi == QLatin1String("H")) return stokDurumMetni(kod, ayar);
@@ -133,7 +133,7 @@ QString listeFiyatIpucu(const double oranlar[7], double netMaliyet, double kdvNe
     s += QChar(13);
     s += QChar(13);
     s += QStringLiteral("Net Fiyat : ") + tutarMetni(netMaliyet) + QStringLiteral(" TL") + QChar(13)
-        + QStringLiteral("KDV'li Net Fiyat : ") + tutarMetni(kdvNetMaliyet) + QStringLiteral(" TL");
+         + QStringLiteral("KDV'li Net Fiyat : ") + tutarMetni(kdvNetMaliyet) + QStringLiteral(" TL");
     return s;
 }
 
@@ -144,10 +144,10 @@ QString muadilIpucu(int muadil, bool ayrintili)
     return muadil == 1 ? QStringLiteral("Muadili var, stokta mevcut") : QStringLiteral("Muadili var, stokta mevcut değil");
 }
 
-CellStyle bakiyeStili(const QVariant &deger)
+dialogs::CellStyle bakiyeStili(const QVariant &deger)
 {
-    CellStyle yesil{QColor(121, 255, 121), QColor(Qt::black), false};
-    CellStyle kirmizi{QColor(255, 91, 91), QColor(Qt::white), false};
+    dialogs::CellStyle yesil{QColor(121, 255, 121), QColor(Qt::black), false};
+    dialogs::CellStyle kirmizi{QColor(255, 91, 91), QColor(Qt::white), false};
     if (bx::db::isNull(deger)) return kirmizi;
     bool ok = false;
     double v = 0;
@@ -163,9 +163,7 @@ CellStyle bakiyeStili(const QVariant &deger)
     return v > 0 ? yesil : kirmizi;
 }
 
-} // namespace katalog
-
-TSonucGrid::TSonucGrid(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar)
+SonucGrid::SonucGrid(bx::db::Connection &db, const signin::TProgramUser &user, const KatalogAyar &ayar)
     : m_db(db), m_user(user), m_ayar(ayar)
 {
     kur();
@@ -173,10 +171,10 @@ TSonucGrid::TSonucGrid(bx::db::Connection &db, const TProgramUser &user, const T
 
 namespace {
 
-ListColumn kolon(const QString &alan, const QString &baslik, int genislik = 80, const QString &bicim = {},
-                 bx::Align hiza = bx::Align::Left)
+dialogs::ListColumn kolon(const QString &alan, const QString &baslik, int genislik = 80, const QString &bicim = {},
+                          dialogs::Align hiza = dialogs::Align::Left)
 {
-    ListColumn c;
+    dialogs::ListColumn c;
     c.field = alan;
     c.caption = baslik;
     c.width = genislik;
@@ -195,23 +193,23 @@ QString ayarVeya(const QString &ayar, const char *varsayilan)
 
 } // namespace
 
-void TSonucGrid::kur()
+void SonucGrid::kur()
 {
-    using bx::Align;
+    using dialogs::Align;
     const QString adet = QStringLiteral(",0.;-,0.");
     const QString para = QStringLiteral(",0.00;-,0.00");
     const QString tl = QStringLiteral(",0.00 TL;-,0.00 TL");
 
-    m_liste = bx::ListDef();
+    m_liste = dialogs::ListDef();
     m_liste.name = QStringLiteral("grdArama");
-    QList<ListColumn> &c = m_liste.columns;
+    QList<dialogs::ListColumn> &c = m_liste.columns;
 
-    ListColumn resim = kolon(QStringLiteral("IMG"), QString(), 42, {}, Align::Center);
+    dialogs::ListColumn resim = kolon(QStringLiteral("IMG"), QString(), 42, {}, dialogs::Align::Center);
     resim.iconMap.insert(QStringLiteral("1"), ikon("resim"));
     c << resim;
     c << kolon(QStringLiteral("stok_kodu"), QStringLiteral("STOK KODU"), 120);
     c << kolon(QStringLiteral("stok_adi"), QStringLiteral("ÜRÜN ADI"), 250);
-    ListColumn not_ = kolon(QStringLiteral("STOKNOT"), QStringLiteral("Not"), 30, {}, Align::Center);
+    dialogs::ListColumn not_ = kolon(QStringLiteral("STOKNOT"), QStringLiteral("Not"), 30, {}, dialogs::Align::Center);
     not_.iconMap.insert(QStringLiteral("1"), ikon("not"));
     c << not_;
     c << kolon(QStringLiteral("uretici_kodu"), QStringLiteral("ORJİNAL KODU"), 120);
@@ -219,114 +217,114 @@ void TSonucGrid::kur()
     c << kolon(QStringLiteral("ACIKLAMA"), QStringLiteral("AÇIKLAMA"), 120);
     c << kolon(QStringLiteral("ACIKLAMA1"), QString(), 100);
     c << kolon(QStringLiteral("ACIKLAMA2"), QString(), 100);
-    ListColumn alim = kolon(QStringLiteral("STOKICON"), QStringLiteral("Alım / Sepet"), 50, {}, Align::Center);
+    dialogs::ListColumn alim = kolon(QStringLiteral("STOKICON"), QStringLiteral("Alım / Sepet"), 50, {}, dialogs::Align::Center);
     alim.visible = true;
     for (const char *k : {"1", "2", "3", "12", "13", "23", "123"})
         alim.iconMap.insert(QLatin1String(k), QStringLiteral(":/icons/katalog/alim_") + QLatin1String(k));
     c << alim;
     c << kolon(QStringLiteral("arac_marka"), QStringLiteral("ARAÇ"), 100);
-    ListColumn muadil = kolon(QStringLiteral("muadil"), QStringLiteral("MUADİL"), 50, {}, Align::Center);
+    dialogs::ListColumn muadil = kolon(QStringLiteral("muadil"), QStringLiteral("MUADİL"), 50, {}, dialogs::Align::Center);
     muadil.headerHint = QStringLiteral("Muadillerin gelmesi için çif tıklayınız..");
     muadil.iconMap.insert(QStringLiteral("1"), ikon("muadil_var"));
     muadil.iconMap.insert(QStringLiteral("2"), m_ayar.MuadilVarYok ? ikon("muadil_yok") : ikon("muadil_var"));
     c << muadil;
-    ListColumn tam = kolon(QStringLiteral("tamamlayici"), QStringLiteral("T"), 30, {}, Align::Center);
+    dialogs::ListColumn tam = kolon(QStringLiteral("tamamlayici"), QStringLiteral("T"), 30, {}, dialogs::Align::Center);
     tam.headerHint = QStringLiteral("Tamamlayıcı Ürün");
     tam.iconMap.insert(QStringLiteral("1"), ikon("tamamlayici"));
     c << tam;
-    ListColumn kmpNot = kolon(QStringLiteral("KMP_ACIKLAMA"), QStringLiteral("KMP"), 30, {}, Align::Center);
+    dialogs::ListColumn kmpNot = kolon(QStringLiteral("KMP_ACIKLAMA"), QStringLiteral("KMP"), 30, {}, dialogs::Align::Center);
     kmpNot.iconMap.insert(QStringLiteral("1"), ikon("kampanya_not"));
     c << kmpNot;
-    c << kolon(QStringLiteral("olcu_br1"), QStringLiteral("BİRİM"), 50, {}, Align::Center);
-    c << kolon(QStringLiteral("br1_payda"), QStringLiteral("MİN. SİP. ADET"), 70, adet, Align::Right);
-    c << kolon(QStringLiteral("br2_payda"), QStringLiteral("KOLİ ADET"), 70, adet, Align::Right);
+    c << kolon(QStringLiteral("olcu_br1"), QStringLiteral("BİRİM"), 50, {}, dialogs::Align::Center);
+    c << kolon(QStringLiteral("br1_payda"), QStringLiteral("MİN. SİP. ADET"), 70, adet, dialogs::Align::Right);
+    c << kolon(QStringLiteral("br2_payda"), QStringLiteral("KOLİ ADET"), 70, adet, dialogs::Align::Right);
     const QString durumBaslik[3] = {ayarVeya(m_ayar.StokDurumCaption, "Stok "), ayarVeya(m_ayar.StokDurumCaption1, "2"),
                                     ayarVeya(m_ayar.StokDurumCaption2, "3")};
     const char *durumAlan[3] = {"stok_durum", "stok_durum1", "stok_durum2"};
     for (int i = 0; i < 3; ++i) {
-        ListColumn d = kolon(QLatin1String(durumAlan[i]), durumBaslik[i], 50, {}, Align::Center);
+        dialogs::ListColumn d = kolon(QLatin1String(durumAlan[i]), durumBaslik[i], 50, {}, dialogs::Align::Center);
         for (const char *k : {"1VAR", "2KRT", "3YOL", "3ARA", "3MAL", "4SU", "5YOK"})
-            d.iconMap.insert(QLatin1String(k), katalog::stokDurumIkon(QLatin1String(k)));
+            d.iconMap.insert(QLatin1String(k), stokDurumIkon(QLatin1String(k)));
         c << d;
     }
-    ListColumn fabrika = kolon(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"), 50, {}, Align::Center);
+    dialogs::ListColumn fabrika = kolon(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"), 50, {}, dialogs::Align::Center);
     fabrika.iconMap.insert(QStringLiteral("1"), ikon("fabrika"));
     c << fabrika;
-    c << kolon(QStringLiteral("GIRISMIK"), QStringLiteral("GİRİŞ"), 60, adet, Align::Right);
-    c << kolon(QStringLiteral("CIKISMIK"), QStringLiteral("ÇIKIŞ"), 60, adet, Align::Right);
+    c << kolon(QStringLiteral("GIRISMIK"), QStringLiteral("GİRİŞ"), 60, adet, dialogs::Align::Right);
+    c << kolon(QStringLiteral("CIKISMIK"), QStringLiteral("ÇIKIŞ"), 60, adet, dialogs::Align::Right);
     const QString bakiyeBaslik[3] = {ayarVeya(m_ayar.StokDurumCaption, "BAKIYE"), ayarVeya(m_ayar.StokDurumCaption1, "DEPO"),
                                      ayarVeya(m_ayar.StokDurumCaption2, "DEPO 3")};
     const char *bakiyeAlan[3] = {"stok_bakiye", "stok_bakiye1", "stok_bakiye2"};
     for (int i = 0; i < 3; ++i) {
-        ListColumn b = kolon(QLatin1String(bakiyeAlan[i]), bakiyeBaslik[i], 60, adet, Align::Right);
+        dialogs::ListColumn b = kolon(QLatin1String(bakiyeAlan[i]), bakiyeBaslik[i], 60, adet, dialogs::Align::Right);
         const QString alan = b.field;
-        b.style = [alan](const RowSet &r, int satir) -> CellStyle {
+        b.style = [alan](const db::RowSet &r, int satir) -> dialogs::CellStyle {
             const int k = r.indexOf(alan);
             if (k < 0 || satir < 0 || satir >= r.rowCount()) return {};
-            return katalog::bakiyeStili(r.at(satir, k));
+            return bakiyeStili(r.at(satir, k));
         };
         c << b;
     }
-    ListColumn kmp = kolon(QStringLiteral("KAMPANYA"), QStringLiteral("KMP"), 30, {}, Align::Center);
+    dialogs::ListColumn kmp = kolon(QStringLiteral("KAMPANYA"), QStringLiteral("KMP"), 30, {}, dialogs::Align::Center);
     kmp.iconMap.insert(QStringLiteral("1"), ikon("kampanya_net"));
     kmp.iconMap.insert(QStringLiteral("2"), ikon("kampanya_yuzde"));
     c << kmp;
-    c << kolon(QStringLiteral("DOV_FIAT"), QStringLiteral("DÖVİZ FİYATI"), 80, para, Align::Right);
+    c << kolon(QStringLiteral("DOV_FIAT"), QStringLiteral("DÖVİZ FİYATI"), 80, para, dialogs::Align::Right);
     c << kolon(QStringLiteral("DOVIZ_ACIKLAMA"), QStringLiteral("DÖVİZ TİPİ"), 60);
-    c << kolon(QStringLiteral("LISTE_FIAT"), QStringLiteral("LİSTE FİYATI"), 90, para, Align::Right);
+    c << kolon(QStringLiteral("LISTE_FIAT"), QStringLiteral("LİSTE FİYATI"), 90, para, dialogs::Align::Right);
     // No result column feeds it: the column stays empty.
-    c << kolon(QStringLiteral("KAMPANYA_FIYATI"), QStringLiteral("KAMPANYA FIYATI"), 90, para, Align::Right);
+    c << kolon(QStringLiteral("KAMPANYA_FIYATI"), QStringLiteral("KAMPANYA FIYATI"), 90, para, dialogs::Align::Right);
     c << kolon(QStringLiteral("STOKPUAN"), QStringLiteral("Puan"), 50);
     c << kolon(QStringLiteral("STOKPUANDEGER"), QStringLiteral("Stok puan Değeri"), 60);
     for (int i = 0; i < 7; ++i)
-        c << kolon(QStringLiteral("ORAN%1").arg(i + 1), m_ayar.iskKolon(i), 40, adet, Align::Right);
-    c << kolon(QStringLiteral("netmaliyet"), QStringLiteral("NET MALİYET"), 100, tl, Align::Right);
-    ListColumn kdvli = kolon(QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDV DAHİL NET MALİYET"), 110, tl, Align::Right);
+        c << kolon(QStringLiteral("ORAN%1").arg(i + 1), m_ayar.iskKolon(i), 40, adet, dialogs::Align::Right);
+    c << kolon(QStringLiteral("netmaliyet"), QStringLiteral("NET MALİYET"), 100, tl, dialogs::Align::Right);
+    dialogs::ListColumn kdvli = kolon(QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDV DAHİL NET MALİYET"), 110, tl, dialogs::Align::Right);
     const QColor maliyet = m_ayar.GridCostColumn;
-    kdvli.style = [maliyet](const RowSet &, int) { return CellStyle{QColor(), maliyet, true}; };
+    kdvli.style = [maliyet](const db::RowSet &, int) { return dialogs::CellStyle{QColor(), maliyet, true}; };
     c << kdvli;
-    c << kolon(QStringLiteral("sizin_fiat"), QStringLiteral("SATIŞ FİYATINIZ"), 100, tl, Align::Right);
+    c << kolon(QStringLiteral("sizin_fiat"), QStringLiteral("SATIŞ FİYATINIZ"), 100, tl, dialogs::Align::Right);
     c << kolon(QStringLiteral("raf_kodu"), QStringLiteral("Raf Kodu"), 70);
 
-    for (ListColumn &k : c) {
+    for (dialogs::ListColumn &k : c) {
         const QString alan = k.field;
-        k.hint = [this, alan](const RowSet &, int satir) { return ipucu(satir, alan); };
+        k.hint = [this, alan](const db::RowSet &, int satir) { return ipucu(satir, alan); };
     }
 
     const QColor kmpRenk = m_ayar.GridKmpColor;
-    m_liste.rowStyle = [kmpRenk](const RowSet &r, int satir) -> CellStyle {
+    m_liste.rowStyle = [kmpRenk](const db::RowSet &r, int satir) -> dialogs::CellStyle {
         const int k = r.indexOf(QStringLiteral("KAMPANYA"));
         if (k < 0 || satir < 0 || satir >= r.rowCount()) return {};
         bool ok = false;
         const double v = r.at(satir, k).toDouble(&ok);
         if (!ok || !(v > 0)) return {};
-        return CellStyle{kmpRenk, QColor(), false};
+        return dialogs::CellStyle{kmpRenk, QColor(), false};
     };
 }
 
-void TSonucGrid::katalogGorunum(bool katalog)
+void SonucGrid::katalogGorunum(bool katalog)
 {
-    ListColumn *c = m_liste.column(QStringLiteral("IMG"));
+    dialogs::ListColumn *c = m_liste.column(QStringLiteral("IMG"));
     if (!c) c = m_liste.column(QStringLiteral("STOK_IMG"));
     if (!c) return;
     c->field = katalog ? QStringLiteral("STOK_IMG") : QStringLiteral("IMG");
     c->image = katalog;
     c->width = katalog ? 200 : 42;
     const QString alan = c->field;
-    c->hint = [this, alan](const RowSet &, int satir) { return ipucu(satir, alan); };
+    c->hint = [this, alan](const db::RowSet &, int satir) { return ipucu(satir, alan); };
 }
 
-QString TSonucGrid::alanDegeri(const RowSet &r, int satir, const QString &alan) const
+QString SonucGrid::alanDegeri(const db::RowSet &r, int satir, const QString &alan) const
 {
     const int k = r.indexOf(alan);
     if (k < 0 || satir < 0 || satir >= r.rowCount()) return {};
     return bx::db::asText(r.at(satir, k));
 }
 
-QString TSonucGrid::ipucu(int satir, const QString &alan) const
+QString SonucGrid::ipucu(int satir, const QString &alan) const
 {
     if (!m_liste.rows || satir < 0 || satir >= m_liste.rows->rowCount()) return {};
-    const RowSet &r = *m_liste.rows;
+    const db::RowSet &r = *m_liste.rows;
     auto deger = [&](const char *a) { return alanDegeri(r, satir, QLatin1String(a)); };
     auto ham = [&](const QString &a) {
         const int k = r.indexOf(a);
@@ -336,7 +334,7 @@ QString TSonucGrid::ipucu(int satir, const QString &alan) const
     const QString a = alan.toLower();
 
     if (a == QLatin1String("stok_durum"))
-        return katalog::stokDurumIpucu(m_db, m_user, m_ayar, deger("stok_durum"), deger("stok_kodu"));
+        return stokDurumIpucu(m_db, m_user, m_ayar, deger("stok_durum"), deger("stok_kodu"));
     if (a == QLatin1String("stok_durum2")) return QStringLiteral("Temin süresi minumum 15 gündür");
     if (a == QLatin1String("tstokdurum")) {
         if (deger("TSTOKDURUM") != QLatin1String("1")) return {};
@@ -364,20 +362,22 @@ QString TSonucGrid::ipucu(int satir, const QString &alan) const
         if (k == 2) return QStringLiteral("Yüzde Kampanyası");
         return {};
     }
-    if (a == QLatin1String("muadil")) return katalog::muadilIpucu(int(sayi("muadil")), m_ayar.MuadilVarYok);
+    if (a == QLatin1String("muadil")) return muadilIpucu(int(sayi("muadil")), m_ayar.MuadilVarYok);
     if (a == QLatin1String("tamamlayici")) return sayi("tamamlayici") > 0 ? QStringLiteral("Tamamlayıcısı var") : QString();
-    if (a == QLatin1String("stokicon")) return katalog::stokIconMetni(deger("STOKICON"));
+    if (a == QLatin1String("stokicon")) return stokIconMetni(deger("STOKICON"));
     if (a == QLatin1String("liste_fiat")) {
         if (!m_ayar.ListeFiyatIpucu) return {};
         double oran[7];
         for (int i = 0; i < 7; ++i) oran[i] = bx::db::asFloat(ham(QStringLiteral("ORAN%1").arg(i + 1)));
-        return katalog::listeFiyatIpucu(oran, sayi("netmaliyet"), sayi("KDVNETMALIYET"));
+        return listeFiyatIpucu(oran, sayi("netmaliyet"), sayi("KDVNETMALIYET"));
     }
     if (a == QLatin1String("sizin_fiat")) {
         // The column standing just before it, whatever the layout put there.
         const int i = m_liste.indexOf(QStringLiteral("sizin_fiat"));
         if (i <= 0) return {};
-        return katalog::tutarMetni(bx::db::asFloat(ham(m_liste.columns.at(i - 1).field)));
+        return tutarMetni(bx::db::asFloat(ham(m_liste.columns.at(i - 1).field)));
     }
     return {};
 }
+
+} // namespace bx::catalogue

@@ -3,11 +3,15 @@
 // hints and colours, and the texts other product lists reuse.
 #include "catalogue/katalogayar.h"
 #include "db/connection.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 
+namespace bx::signin {
 class TProgramUser;
+} // namespace bx::signin
+
+namespace bx::catalogue {
 
 // Actions that belong to other pages; each does nothing until its page fills it.
 class IKatalogIslemleri {
@@ -32,41 +36,37 @@ public:
     virtual QString deger(int satir, const QString &alan) const = 0;
 };
 
-namespace katalog {
-
 // Hint of a stock-status code for a customer; empty for unknown codes.
-QString stokDurumMetni(const QString &kod, const TKatalogAyar &ayar);
+QString stokDurumMetni(const QString &kod, const KatalogAyar &ayar);
 // Legend / icon resource of a stock-status code; empty for unknown codes.
 QString stokDurumIkon(const QString &kod);
 // Hint of a purchase/basket icon code; empty for unknown codes.
 QString stokIconMetni(const QString &kod);
 // Open purchase-order and customer-order texts of one stock.
 QString satinAlmaSiparisMetni(bx::db::Connection &db, const QString &stokKodu);
-QString musteriSiparisMetni(bx::db::Connection &db, const TProgramUser &user, const QString &stokKodu);
+QString musteriSiparisMetni(bx::db::Connection &db, const signin::TProgramUser &user, const QString &stokKodu);
 // Hint of the main stock-status column: the customer text, or for anyone
 // else the two open-order texts separated by a carriage return.
-QString stokDurumIpucu(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar,
+QString stokDurumIpucu(bx::db::Connection &db, const signin::TProgramUser &user, const KatalogAyar &ayar,
                        const QString &kod, const QString &stokKodu);
 // "İskonto : %10+5" and the two net prices.
 QString listeFiyatIpucu(const double oranlar[7], double netMaliyet, double kdvNetMaliyet);
 // Equivalents hint; `ayrintili` gives the in-stock / not-in-stock texts.
 QString muadilIpucu(int muadil, bool ayrintili);
 // Balance cell colours: green above 0, red otherwise, normal when not a number.
-bx::CellStyle bakiyeStili(const QVariant &deger);
+dialogs::CellStyle bakiyeStili(const QVariant &deger);
 // Numbers in the shortest decimal form with the Turkish separator (7,5; 10).
 QString kisaSayi(double v);
 // "###,##0.00" with Turkish separators.
 QString tutarMetni(double v);
 
-} // namespace katalog
-
 // The result list of the search page.
-class TSonucGrid {
+class SonucGrid {
 public:
-    TSonucGrid(bx::db::Connection &db, const TProgramUser &user, const TKatalogAyar &ayar);
+    SonucGrid(bx::db::Connection &db, const signin::TProgramUser &user, const KatalogAyar &ayar);
 
-    bx::ListDef &liste() { return m_liste; }
-    const bx::ListDef &liste() const { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
+    const dialogs::ListDef &liste() const { return m_liste; }
 
     // The picture column shows the small mark (list view) or the picture (catalogue view).
     void katalogGorunum(bool katalog);
@@ -76,10 +76,12 @@ public:
 
 private:
     bx::db::Connection &m_db;
-    const TProgramUser &m_user;
-    const TKatalogAyar &m_ayar;
-    bx::ListDef m_liste;
+    const signin::TProgramUser &m_user;
+    const KatalogAyar &m_ayar;
+    dialogs::ListDef m_liste;
 
     void kur();
-    QString alanDegeri(const bx::RowSet &r, int satir, const QString &alan) const;
+    QString alanDegeri(const db::RowSet &r, int satir, const QString &alan) const;
 };
+
+} // namespace bx::catalogue

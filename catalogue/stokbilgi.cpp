@@ -2,6 +2,8 @@
 #include "db/query.h"
 #include "signin/programuser.h"
 
+namespace bx::catalogue {
+
 bool TStokBilgi::BilgiGetir()
 {
     bx::db::Query q(*m_db);
@@ -30,3 +32,5 @@ bool TStokBilgi::BilgiGetir()
     Image = var ? int(q.toInt(QStringLiteral("IMG"))) : 0;
     return var;
 }
+
+} // namespace bx::catalogue

@@ -5,7 +5,11 @@
 
 #include <QString>
 
+namespace bx::signin {
 class TProgramUser;
+} // namespace bx::signin
+
+namespace bx::catalogue {
 
 class TStokBilgi {
 public:
@@ -29,7 +33,7 @@ public:
     QString SatirNot;
     double OzelFiyat = 0;
 
-    TStokBilgi(bx::db::Connection &db, const TProgramUser &user) : m_db(&db), m_user(&user) {}
+    TStokBilgi(bx::db::Connection &db, const signin::TProgramUser &user) : m_db(&db), m_user(&user) {}
 
     // Loads StokKodu's prices for the working customer. Returns false when the
     // stock has no price row; the loaded fields are then cleared, so a caller
@@ -38,5 +42,7 @@ public:
 
 private:
     bx::db::Connection *m_db;
-    const TProgramUser *m_user;
+    const signin::TProgramUser *m_user;
 };
+
+} // namespace bx::catalogue

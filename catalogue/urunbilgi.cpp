@@ -4,17 +4,19 @@
 #include "util/textutil.h"
 #include "db/query.h"
 #include "dialogs/dialogs.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
-QList<TStokResim> stokResimleri(bx::db::Connection &db, const QString &stokKodu)
+namespace bx::catalogue {
+
+QList<StokResim> stokResimleri(bx::db::Connection &db, const QString &stokKodu)
 {
     bx::db::Query q(db, QStringLiteral("SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD"));
     q.setParam(QStringLiteral("KOD"), stokKodu);
     q.open();
-    QList<TStokResim> out;
+    QList<StokResim> out;
     for (q.first(); !q.eof(); q.next()) out.append({q.str(QStringLiteral("UZANTI")), q.bytes(QStringLiteral("BILGI"))});
     return out;
 }
@@ -28,7 +30,7 @@ QImage resimCoz(const QString &uzanti, const QByteArray &bilgi)
     if (!bicim) return {};
     QImage img;
     if (!img.loadFromData(bilgi, bicim))
-        throw bx::Error(QStringLiteral("Resim okunamadı (%1).").arg(uzanti), QStringLiteral("EInvalidGraphic"));
+        throw util::Error(QStringLiteral("Resim okunamadı (%1).").arg(uzanti), QStringLiteral("EInvalidGraphic"));
     return img;
 }
 
@@ -39,26 +41,26 @@ QImage pngYukle(const QByteArray &veri)
     return img;
 }
 
-TStokResimGezgin::TStokResimGezgin(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
-                                   ISonucListesi *liste)
+StokResimGezgin::StokResimGezgin(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
+                                 ISonucListesi *liste)
     : m_db(db), m_kod(stokKodu), m_ad(stokAdi), m_liste(liste)
 {
 }
 
-QStringList TStokResimGezgin::sayfaBasliklari() const
+QStringList StokResimGezgin::sayfaBasliklari() const
 {
     QStringList l;
     for (int i = 0; i < m_sayfalar.size(); ++i) l << QStringLiteral("Resim %1").arg(i + 1);
     return l;
 }
 
-void TStokResimGezgin::yukle()
+void StokResimGezgin::yukle()
 {
     m_sayfalar.clear();
-    for (const TStokResim &r : stokResimleri(m_db, m_kod)) m_sayfalar.append(resimCoz(r.uzanti, r.bilgi));
+    for (const StokResim &r : stokResimleri(m_db, m_kod)) m_sayfalar.append(resimCoz(r.uzanti, r.bilgi));
 }
 
-void TStokResimGezgin::git(int adim)
+void StokResimGezgin::git(int adim)
 {
     if (!m_liste || m_liste->satirSayisi() == 0) return;
     m_sayfalar.clear();
@@ -69,7 +71,7 @@ void TStokResimGezgin::git(int adim)
     yukle();
 }
 
-void TOemSayfasi::goster(const ISonucListesi *liste, bool sonucAcik)
+void OemSayfasi::goster(const ISonucListesi *liste, bool sonucAcik)
 {
     numaralar.clear();
     metin.clear();
@@ -82,40 +84,40 @@ void TOemSayfasi::goster(const ISonucListesi *liste, bool sonucAcik)
     stokKoduBaslik = liste->deger(s, QStringLiteral("stok_kodu"));
     stokAdiBaslik = liste->deger(s, QStringLiteral("stok_adi"));
     bx::db::Query q(m_db, QStringLiteral("exec ap_GetStokOEM :STOKKODU"));
-    q.setParam(QStringLiteral("STOKKODU"), bx::foldLookAlike(stokKoduBaslik));
+    q.setParam(QStringLiteral("STOKKODU"), util::foldLookAlike(stokKoduBaslik));
     q.open();
     for (q.first(); !q.eof(); q.next()) numaralar << q.str(QStringLiteral("BILGI"));
     if (!numaralar.isEmpty()) metin = numaralar.first();
 }
 
-void oemFiyatlar(const TKatalogAyar &ayar, bx::Dialogs &dialogs, IOemFiyatView &view)
+void oemFiyatlar(const KatalogAyar &ayar, dialogs::Dialogs &dialogs, IOemFiyatView &view)
 {
     if (!ayar.WebOem) {
         view.oemFiyatSayfasi();
         return;
     }
-    if (!bx::isWebAddress(ayar.OemFiyatAdresi)) {
-        dialogs.uyari(QStringLiteral("Oem fiyat sayfasının adresi geçerli bir web adresi değil."), int(bx::UyariTip::Dikkat));
+    if (!dialogs::isWebAddress(ayar.OemFiyatAdresi)) {
+        dialogs.uyari(QStringLiteral("Oem fiyat sayfasının adresi geçerli bir web adresi değil."), int(dialogs::UyariTip::Dikkat));
         return;
     }
     view.oemWebSayfasi(ayar.OemFiyatAdresi);
 }
 
-QList<TOemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const QString &cariKod)
+QList<OemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const QString &cariKod)
 {
-    QList<TOemFiyat> sonuc;
+    QList<OemFiyat> sonuc;
     const QString aranan = oemNo.trimmed();
     if (aranan.isEmpty()) return sonuc;
     bx::db::Query q(db, QStringLiteral(
-        "SELECT o.OEM_NO,v.STOK_KODU,v.STOK_ADI,v.LISTE_FIAT,"
-        "((1 - v.ORAN1 / 100) * (1 - v.ORAN2 / 100) * (1 - v.ORAN3 / 100) * (1 - v.ORAN4 / 100) * (1 - v.ORAN5 / 100) * (1 - v.ORAN6 / 100)* (1 - v.ORAN7 / 100)) * v.LISTE_FIAT AS NETMALIYET "
-        "FROM TB_STOKOEM o JOIN VW_SATIS v ON v.STOK_KODU=o.STOK_KODU "
-        "WHERE v.CARI_KOD=:CARIKOD AND o.OEM_NO LIKE :OEM ORDER BY o.OEM_NO,v.STOK_KODU"));
+                            "SELECT o.OEM_NO,v.STOK_KODU,v.STOK_ADI,v.LISTE_FIAT,"
+                            "((1 - v.ORAN1 / 100) * (1 - v.ORAN2 / 100) * (1 - v.ORAN3 / 100) * (1 - v.ORAN4 / 100) * (1 - v.ORAN5 / 100) * (1 - v.ORAN6 / 100)* (1 - v.ORAN7 / 100)) * v.LISTE_FIAT AS NETMALIYET "
+                            "FROM TB_STOKOEM o JOIN VW_SATIS v ON v.STOK_KODU=o.STOK_KODU "
+                            "WHERE v.CARI_KOD=:CARIKOD AND o.OEM_NO LIKE :OEM ORDER BY o.OEM_NO,v.STOK_KODU"));
     q.setParam(QStringLiteral("CARIKOD"), cariKod);
     q.setParam(QStringLiteral("OEM"), QString(aranan + QLatin1Char('%')));
     q.open();
     for (q.first(); !q.eof(); q.next()) {
-        TOemFiyat f;
+        OemFiyat f;
         f.oemNo = q.str(QStringLiteral("OEM_NO"));
         f.stokKodu = q.str(QStringLiteral("STOK_KODU"));
         f.stokAdi = q.str(QStringLiteral("STOK_ADI"));
@@ -126,7 +128,7 @@ QList<TOemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const
     return sonuc;
 }
 
-void TTedarikciListesi::yukle()
+void TedarikciListesi::yukle()
 {
     // Only suppliers with a name: an empty brand is no card to pick.
     bx::db::Query q(m_db, QStringLiteral("SELECT MARKA FROM VW_LISTE where ISNULL(MARKA,'')<>'' GROUP BY MARKA order by MARKA"));
@@ -135,7 +137,7 @@ void TTedarikciListesi::yukle()
     for (q.first(); !q.eof(); q.next()) markalar << q.str(QStringLiteral("MARKA"));
 }
 
-int TTedarikciListesi::tusBirakildi(int tus) const
+int TedarikciListesi::tusBirakildi(int tus) const
 {
     if (tus <= 0 || tus > 0xFFFF) return -1;
     const QChar c(tus);
@@ -144,18 +146,18 @@ int TTedarikciListesi::tusBirakildi(int tus) const
     return -1;
 }
 
-void TTedarikciListesi::kartTiklandi(int sira, TAramaSayfasi &arama)
+void TedarikciListesi::kartTiklandi(int sira, TAramaSayfasi &arama)
 {
     if (sira < 0 || sira >= markalar.size()) return;
     arama.kriter().Tedarikci = markalar.at(sira);
 }
 
-void TTedarikciListesi::kapandi(TAramaSayfasi &arama)
+void TedarikciListesi::kapandi(TAramaSayfasi &arama)
 {
     if (!arama.kriter().Tedarikci.isEmpty()) arama.actBul();
 }
 
-void hucreKopyala(const bx::ListDef &liste, int satir, const QString &alan, bx::Dialogs &dialogs)
+void hucreKopyala(const dialogs::ListDef &liste, int satir, const QString &alan, dialogs::Dialogs &dialogs)
 {
     if (!liste.rows || satir < 0 || satir >= liste.rows->rowCount()) return;
     const int k = liste.rows->indexOf(alan);
@@ -165,7 +167,7 @@ void hucreKopyala(const bx::ListDef &liste, int satir, const QString &alan, bx::
 
 namespace urunBilgiKoruma {
 
-void tusBirakildi(bx::Dialogs &dialogs) { dialogs.setClipboard(QString()); }
+void tusBirakildi(dialogs::Dialogs &dialogs) { dialogs.setClipboard(QString()); }
 
 bool tusYutulur(int tus, Qt::KeyboardModifiers mod)
 {
@@ -173,3 +175,5 @@ bool tusYutulur(int tus, Qt::KeyboardModifiers mod)
 }
 
 } // namespace urunBilgiKoruma
+
+} // namespace bx::catalogue

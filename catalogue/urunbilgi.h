@@ -12,16 +12,22 @@
 #include <QString>
 #include <QStringList>
 
+namespace bx::dialogs {
+class Dialogs;
+struct ListDef;
+} // namespace bx::dialogs
+
+namespace bx::catalogue {
+
 class TAramaSayfasi;
-namespace bx { class Dialogs; struct ListDef; }
 
 // One picture record of a stock.
-struct TStokResim {
-    QString uzanti;   // upper-cased last three characters of the file name
+struct StokResim {
+    QString uzanti; // upper-cased last three characters of the file name
     QByteArray bilgi;
 };
 
-QList<TStokResim> stokResimleri(bx::db::Connection &db, const QString &stokKodu);
+QList<StokResim> stokResimleri(bx::db::Connection &db, const QString &stokKodu);
 // "BMP", "JPG" and "PNG" are decoded; any other extension gives an empty
 // picture. Bytes that do not decode raise an error.
 QImage resimCoz(const QString &uzanti, const QByteArray &bilgi);
@@ -29,11 +35,11 @@ QImage resimCoz(const QString &uzanti, const QByteArray &bilgi);
 QImage pngYukle(const QByteArray &veri);
 
 // The picture viewer "Stok Resim".
-class TStokResimGezgin {
+class StokResimGezgin {
 public:
     // With a list attached, "Geri" and "İleri" walk it; without one they do nothing.
-    TStokResimGezgin(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
-                     ISonucListesi *liste = nullptr);
+    StokResimGezgin(bx::db::Connection &db, const QString &stokKodu, const QString &stokAdi,
+                    ISonucListesi *liste = nullptr);
 
     QString stokKodu() const { return m_kod; }
     QString stokAdi() const { return m_ad; }
@@ -61,13 +67,13 @@ private:
 };
 
 // The "OEM Numaraları" page.
-class TOemSayfasi {
+class OemSayfasi {
 public:
-    explicit TOemSayfasi(bx::db::Connection &db) : m_db(db) {}
+    explicit OemSayfasi(bx::db::Connection &db) : m_db(db) {}
     QString stokKoduBaslik = QStringLiteral("Stok Kodu");
     QString stokAdiBaslik = QStringLiteral("Stok Adı");
-    QStringList numaralar;      // the list "Oem Numaraları"
-    QString metin;              // the text box (the first row's BILGI)
+    QStringList numaralar; // the list "Oem Numaraları"
+    QString metin;         // the text box (the first row's BILGI)
 
     // On showing: the focused row of an open, non-empty result, else nothing.
     void goster(const ISonucListesi *liste, bool sonucAcik);
@@ -83,22 +89,22 @@ public:
     virtual void oemWebSayfasi(const QString &adres) = 0;
     virtual void oemFiyatSayfasi() = 0;
 };
-void oemFiyatlar(const TKatalogAyar &ayar, bx::Dialogs &dialogs, IOemFiyatView &view);
+void oemFiyatlar(const KatalogAyar &ayar, dialogs::Dialogs &dialogs, IOemFiyatView &view);
 
 // One line of the local OEM price page: a stock carrying the OEM number,
 // priced for the working customer.
-struct TOemFiyat {
+struct OemFiyat {
     QString oemNo, stokKodu, stokAdi;
     double listeFiat = 0, netFiat = 0;
 };
 // OEM numbers starting with `oemNo` (spaces around it ignored); an empty
 // number lists nothing rather than the whole catalogue.
-QList<TOemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const QString &cariKod);
+QList<OemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const QString &cariKod);
 
 // The supplier list "Tedarikçi Listesi".
-class TTedarikciListesi {
+class TedarikciListesi {
 public:
-    explicit TTedarikciListesi(bx::db::Connection &db) : m_db(db) {}
+    explicit TedarikciListesi(bx::db::Connection &db) : m_db(db) {}
     QStringList markalar;
     void yukle();
     // Qt key code released -> first supplier starting with that character (case-sensitive), -1 none.
@@ -113,12 +119,14 @@ private:
 };
 
 // "Stok Kodu Kopyala": the focused cell's value as text.
-void hucreKopyala(const bx::ListDef &liste, int satir, const QString &alan, bx::Dialogs &dialogs);
+void hucreKopyala(const dialogs::ListDef &liste, int satir, const QString &alan, dialogs::Dialogs &dialogs);
 
 // The product information text cannot be copied out.
 namespace urunBilgiKoruma {
 // Every key release empties the clipboard.
-void tusBirakildi(bx::Dialogs &dialogs);
+void tusBirakildi(dialogs::Dialogs &dialogs);
 // True when the key press must be swallowed (Ctrl+C, either case).
 bool tusYutulur(int tus, Qt::KeyboardModifiers mod);
 } // namespace urunBilgiKoruma
+
+} // namespace bx::catalogue

@@ -1,13 +1,14 @@
 #pragma once
 // One database connection: the ordering database (dbSirket) or the ERP
 // company database (dbNetsis). Statements are written for SQL Server; on the
-// embedded database they pass through the T-SQL adapter and the embedded
-// procedures, so callers never see the difference.
+// embedded database they pass through the embedded engine (the T-SQL adapter
+// and the embedded procedures), so callers never see the difference.
+// connection.cpp holds what both roads share, connection_embedded.cpp the
+// embedded file's road and connection_sqlserver.cpp the driver manager's.
 #include "db/dberror.h"
+#include "db/engine.h"
+#include "db/rowset.h"
 #include "db/sqltext.h"
-#include "embedded/procedures.h"
-#include "embedded/rowset.h"
-#include "embedded/tsqladapter.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -20,16 +21,19 @@ struct sqlite3;
 
 namespace bx::db {
 
-enum class Dialect { SqlServer, Embedded };
+enum class Dialect {
+    SqlServer,
+    Embedded
+};
 
 struct SqlServerParams {
     QString host;
-    int port = 0;            // 0: the driver's default
+    int port = 0; // 0: the driver's default
     QString database;
     QString user;
     QString password;
-    QString appName;         // shown by the server as the program name
-    int loginTimeout = 5;    // seconds
+    QString appName;      // shown by the server as the program name
+    int loginTimeout = 5; // seconds
     QString driver = QStringLiteral("FreeTDS");
 };
 
@@ -42,13 +46,14 @@ public:
 
     const QString &tag() const { return m_tag; }
 
-    // The embedded database file through the SQLite driver. With create true a
-    // missing file is created with the current schema; otherwise a missing or
-    // unreadable file raises an error naming it.
-    void openEmbedded(const QString &path, bool create = false);
+    // The embedded database file through the SQLite driver, run by `engine`
+    // (embedded::engine() in the program). With create true a missing file is
+    // created with the current schema; otherwise a missing or unreadable file
+    // raises an error naming it.
+    void openEmbedded(const QString &path, EmbeddedEngine &engine, bool create = false);
     // The same file through ODBC (the SQLite ODBC driver); the statements run
     // as on SQL Server's road, through the driver manager.
-    void openEmbeddedOdbc(const QString &path);
+    void openEmbeddedOdbc(const QString &path, EmbeddedEngine &engine);
     // SQL Server through ODBC.
     void openSqlServer(const SqlServerParams &p);
     void close();
@@ -69,13 +74,9 @@ public:
     bool inTransaction() const override { return m_txDepth > 0; }
 
     // Statement runner used by Query; values by upper-cased parameter name.
-    struct Outcome {
-        RowSetPtr rows;
-        QVariantMap outputs;
-        int rowsAffected = 0;
-    };
+    using Outcome = db::Outcome;
     Outcome run(const QString &tsql, const QHash<QString, QVariant> &params, bool wantRows, int timeoutSeconds);
-    Outcome call(const QString &procedure, const QList<embedded::ProcArg> &args, bool wantRows, int timeoutSeconds);
+    Outcome call(const QString &procedure, const QList<ProcArg> &args, bool wantRows, int timeoutSeconds);
 
     // SqlExecutor: one SQLite statement (embedded dialect only).
     RowSetPtr runSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
@@ -86,21 +87,24 @@ public:
 private:
     struct Cached;
     QString m_tag;
-    QString m_name;             // QSqlDatabase connection name
+    QString m_name; // QSqlDatabase connection name
     QString m_description;
     QString m_path;
     Dialect m_dialect = Dialect::Embedded;
     bool m_sqliteDriver = false;
     int m_txDepth = 0;
     QHash<QString, std::shared_ptr<Cached>> m_cache;
-    QHash<QString, embedded::Translated> m_translated;   // adapter output by statement text
+    std::unique_ptr<EmbeddedSession> m_session; // the engine on an embedded file
     QElapsedTimer m_clock;
-    qint64 m_deadlineMs = 0;   // 0: no deadline
+    qint64 m_deadlineMs = 0; // 0: no deadline
 
-    void prepareEmbedded(bool create);
+    void prepareEmbedded(EmbeddedEngine &engine, bool create);
     void startDeadline(int seconds);
     RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
     RowSetPtr executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
+    RowSetPtr executeDriver(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
+    Outcome runSqlServer(const QString &tsql, const QHash<QString, QVariant> &params);
+    Outcome callSqlServer(const QString &procedure, const QList<ProcArg> &args);
     static int progress(void *self);
 };
 
@@ -111,7 +115,10 @@ public:
     ~Transaction()
     {
         if (!m_done) {
-            try { m_c.rollback(); } catch (...) {}
+            try {
+                m_c.rollback();
+            } catch (...) {
+            }
         }
     }
     void commit()

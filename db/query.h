@@ -45,8 +45,14 @@ public:
     bool bof() const { return m_pos <= 0; }
     void first() { m_pos = 0; }
     void last() { m_pos = qMax(0, rowCount() - 1); }
-    void next() { if (m_pos < rowCount()) ++m_pos; }
-    void prior() { if (m_pos > 0) --m_pos; }
+    void next()
+    {
+        if (m_pos < rowCount()) ++m_pos;
+    }
+    void prior()
+    {
+        if (m_pos > 0) --m_pos;
+    }
     int recNo() const { return m_pos; }
     void setRecNo(int row) { m_pos = qBound(0, row, qMax(0, rowCount() - 1)); }
 
@@ -68,7 +74,7 @@ public:
 protected:
     Connection *m_conn;
     QStringList m_lines;
-    QHash<QString, QVariant> m_params;   // by upper-cased name
+    QHash<QString, QVariant> m_params; // by upper-cased name
     int m_timeout = 30;
     RowSetPtr m_rows;
     int m_pos = 0;
@@ -83,7 +89,11 @@ public:
     ProcCall &in(const QString &name, const QVariant &value);
     // An output parameter, starting at `initial`.
     ProcCall &out(const QString &name, const QVariant &initial = QVariant());
-    void clearArgs() { m_args.clear(); m_outputs.clear(); }
+    void clearArgs()
+    {
+        m_args.clear();
+        m_outputs.clear();
+    }
 
     void open() override;
     void exec() override;
@@ -91,7 +101,7 @@ public:
 
 private:
     QString m_procedure;
-    QList<embedded::ProcArg> m_args;
+    QList<ProcArg> m_args;
     QVariantMap m_outputs;
     void run(bool wantRows);
 };

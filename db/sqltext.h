@@ -19,10 +19,21 @@ bool isIdentifier(const QString &name);
 // each beginning with " and".
 class SqlBuilder {
 public:
-    explicit SqlBuilder(QString head = {}) { if (!head.isEmpty()) m_lines << std::move(head); }
-    SqlBuilder &line(const QString &text) { m_lines << text; return *this; }
+    explicit SqlBuilder(QString head = {})
+    {
+        if (!head.isEmpty()) m_lines << std::move(head);
+    }
+    SqlBuilder &line(const QString &text)
+    {
+        m_lines << text;
+        return *this;
+    }
     // Adds " and " + condition.
-    SqlBuilder &andWhere(const QString &condition) { m_lines << QStringLiteral(" and ") + condition; return *this; }
+    SqlBuilder &andWhere(const QString &condition)
+    {
+        m_lines << QStringLiteral(" and ") + condition;
+        return *this;
+    }
     const QStringList &lines() const { return m_lines; }
     QString text() const { return m_lines.join(u'\n'); }
 

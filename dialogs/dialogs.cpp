@@ -1,7 +1,7 @@
 #include "dialogs/dialogs.h"
 #include <QUrl>
 
-namespace bx {
+namespace bx::dialogs {
 
 bool isWebAddress(const QString &url)
 {
@@ -12,4 +12,4 @@ bool isWebAddress(const QString &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-} // namespace bx
+} // namespace bx::dialogs

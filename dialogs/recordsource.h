@@ -3,9 +3,14 @@
 // owns it, the screen's buttons follow its state.
 #include <functional>
 
-namespace bx {
+namespace bx::dialogs {
 
-enum class RecordState { Inactive, Browse, Edit, Insert };
+enum class RecordState {
+    Inactive,
+    Browse,
+    Edit,
+    Insert
+};
 
 class RecordSource {
 public:
@@ -13,15 +18,18 @@ public:
     virtual RecordState state() const = 0;
     // True when browsing stands on an existing record.
     virtual bool hasRecord() const = 0;
-    virtual void append() = 0;       // "Kayıt Ekle"
-    virtual void post() = 0;         // "Kaydet"
-    virtual void remove() = 0;       // "Kayıt Sil"
-    virtual void cancel() = 0;       // "Vazgeç"
+    virtual void append() = 0; // "Kayıt Ekle"
+    virtual void post() = 0;   // "Kaydet"
+    virtual void remove() = 0; // "Kayıt Sil"
+    virtual void cancel() = 0; // "Vazgeç"
     // Called by the source after every change of state or record.
     std::function<void()> stateChanged;
 
 protected:
-    void notify() { if (stateChanged) stateChanged(); }
+    void notify()
+    {
+        if (stateChanged) stateChanged();
+    }
 };
 
 // Which record buttons are enabled.
@@ -44,4 +52,4 @@ inline RecordButtons recordButtons(RecordState s, bool hasRecord)
     return {};
 }
 
-} // namespace bx
+} // namespace bx::dialogs

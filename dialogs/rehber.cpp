@@ -3,7 +3,7 @@
 #include "db/sqltext.h"
 #include "util/textutil.h"
 
-using bx::ListColumn;
+namespace bx::dialogs {
 
 namespace {
 
@@ -22,14 +22,14 @@ ListColumn amount(const QString &field, const QString &caption, int width)
 {
     ListColumn c = col(field, caption, width);
     c.format = QStringLiteral(",0.00;-,0.00");
-    c.align = bx::Align::Right;
+    c.align = Align::Right;
     return c;
 }
 
 ListColumn count(const QString &field, const QString &caption, int width)
 {
     ListColumn c = col(field, caption, width);
-    c.align = bx::Align::Right;
+    c.align = Align::Right;
     return c;
 }
 
@@ -62,7 +62,7 @@ QList<ListColumn> plsAcikSepetColumns(const QList<int> &widths)
 
 } // namespace
 
-TRehber::TRehber(bx::db::Connection &db, bx::Dialogs &dialogs) : m_db(db), m_dialogs(dialogs) {}
+TRehber::TRehber(bx::db::Connection &db, Dialogs &dialogs) : m_db(db), m_dialogs(dialogs) {}
 
 QString TRehber::kindName(TRehberListType kind)
 {
@@ -72,9 +72,9 @@ QString TRehber::kindName(TRehberListType kind)
     return QString::fromLatin1(names[kind]);
 }
 
-TRehberTanim TRehber::definition(TRehberListType kind)
+RehberTanim TRehber::definition(TRehberListType kind)
 {
-    TRehberTanim d;
+    RehberTanim d;
     d.kindName = kindName(kind);
     switch (kind) {
     case rbCari:
@@ -198,11 +198,11 @@ TRehberTanim TRehber::definition(TRehberListType kind)
         break;
     }
     if (d.focusField.isEmpty() && kind != rbMarka)
-        d.focusField = d.columns.first().field;   // "first field"
+        d.focusField = d.columns.first().field; // "first field"
     return d;
 }
 
-QStringList TRehber::searchLines(const TRehberTanim &def, const QStringList &texts,
+QStringList TRehber::searchLines(const RehberTanim &def, const QStringList &texts,
                                  const QStringList &restrictions)
 {
     QStringList fields;
@@ -212,7 +212,7 @@ QStringList TRehber::searchLines(const TRehberTanim &def, const QStringList &tex
     for (int i = 0; i < def.columns.size() && i < texts.size(); ++i) {
         if (texts[i].isEmpty())
             continue;
-        const QString pattern = bx::db::quoted(u'%' + bx::foldLookAlike(texts[i]) + u'%');
+        const QString pattern = bx::db::quoted(u'%' + util::foldLookAlike(texts[i]) + u'%');
         sql.line(QStringLiteral(" and dbo.af_EngChange(") + def.columns[i].field
                  + QStringLiteral(",'') LIKE dbo.af_EngChange(") + pattern + QStringLiteral(",'')"));
     }
@@ -223,7 +223,7 @@ QStringList TRehber::searchLines(const TRehberTanim &def, const QStringList &tex
     return sql.lines();
 }
 
-bx::RowSetPtr TRehber::search(TRehberListType kind, const QStringList &texts,
+db::RowSetPtr TRehber::search(TRehberListType kind, const QStringList &texts,
                               const QStringList &restrictions) const
 {
     bx::db::Query q(m_db);
@@ -235,12 +235,12 @@ bx::RowSetPtr TRehber::search(TRehberListType kind, const QStringList &texts,
 QString TRehber::RehberCreate(TRehberListType kind, bool mandatory, const QStringList &restrictions)
 {
     Q_UNUSED(mandatory);
-    const TRehberTanim def = definition(kind);
-    m_list = bx::ListDef();
+    const RehberTanim def = definition(kind);
+    m_list = ListDef();
     m_list.name = def.kindName;
     m_list.columns = def.columns;
 
-    bx::LookupRequest request;
+    LookupRequest request;
     request.caption = def.caption;
     request.kind = def.kindName;
     request.list = &m_list;
@@ -249,7 +249,7 @@ QString TRehber::RehberCreate(TRehberListType kind, bool mandatory, const QStrin
     request.width = def.width;
     // The callback stays usable while this TRehber lives (tests run recorded requests).
     bx::db::Connection *db = &m_db;
-    bx::ListDef *list = &m_list;
+    ListDef *list = &m_list;
     request.search = [db, def, restrictions, list](const QStringList &texts) {
         bx::db::Query q(*db);
         q.setLines(searchLines(def, texts, restrictions));
@@ -259,3 +259,5 @@ QString TRehber::RehberCreate(TRehberListType kind, bool mandatory, const QStrin
     };
     return m_dialogs.rehber(request);
 }
+
+} // namespace bx::dialogs

@@ -3,12 +3,16 @@
 // sort, focus, width); it builds the search statement, runs it on the
 // ordering database and asks the lookup dialog for a key.
 #include "dialogs/dialogs.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+} // namespace bx::db
+
+namespace bx::dialogs {
 
 enum TRehberListType {
     rbCari,
@@ -25,32 +29,32 @@ enum TRehberListType {
 };
 
 // What one lookup kind reads and shows.
-struct TRehberTanim {
-    QString kindName;           // "rbCari" ...
+struct RehberTanim {
+    QString kindName; // "rbCari" ...
     QString caption;
-    QString source;             // ends in "where 1=1"
+    QString source; // ends in "where 1=1"
     QString keyField;
-    QList<bx::ListColumn> columns;
-    QString sort;               // empty: none
-    QString focusField;         // matched exactly against the column fields
+    QList<ListColumn> columns;
+    QString sort;       // empty: none
+    QString focusField; // matched exactly against the column fields
     int width = 0;
 };
 
 class TRehber {
 public:
-    TRehber(bx::db::Connection &db, bx::Dialogs &dialogs);
+    TRehber(bx::db::Connection &db, Dialogs &dialogs);
 
-    static TRehberTanim definition(TRehberListType kind);
+    static RehberTanim definition(TRehberListType kind);
     static QString kindName(TRehberListType kind);
 
     // Statement lines of one search: texts hold one search text per column
     // (missing or empty: no condition); restrictions are condition fragments
     // that each bring their own " AND".
-    static QStringList searchLines(const TRehberTanim &def, const QStringList &texts,
+    static QStringList searchLines(const RehberTanim &def, const QStringList &texts,
                                    const QStringList &restrictions);
 
     // Runs one search for the kind.
-    bx::RowSetPtr search(TRehberListType kind, const QStringList &texts,
+    db::RowSetPtr search(TRehberListType kind, const QStringList &texts,
                          const QStringList &restrictions = {}) const;
 
     // Shows the lookup dialog; returns the chosen key, empty when nothing was
@@ -65,10 +69,12 @@ public:
     }
 
     // The list shown by the last RehberCreate (rows of its searches included).
-    const bx::ListDef &list() const { return m_list; }
+    const ListDef &list() const { return m_list; }
 
 private:
     bx::db::Connection &m_db;
-    bx::Dialogs &m_dialogs;
-    bx::ListDef m_list;
+    Dialogs &m_dialogs;
+    ListDef m_list;
 };
+
+} // namespace bx::dialogs

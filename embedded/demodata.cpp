@@ -1,5 +1,6 @@
 #include "embedded/demodata.h"
-#include "catalogue/aramadizini.h"
+#include "embedded/engine.h"
+#include "embedded/aramadizini.h"
 #include "db/connection.h"
 #include "db/dberror.h"
 
@@ -31,13 +32,18 @@ QString passwordDigest(const QString &password)
     for (QChar ch : password) {
         const char16_t u = ch.unicode();
         switch (u) {
-        case 0x011E: bytes.append(char(0xD0)); break;   // Ğ
-        case 0x011F: bytes.append(char(0xF0)); break;   // ğ
-        case 0x0130: bytes.append(char(0xDD)); break;   // İ
-        case 0x0131: bytes.append(char(0xFD)); break;   // ı
-        case 0x015E: bytes.append(char(0xDE)); break;   // Ş
-        case 0x015F: bytes.append(char(0xFE)); break;   // ş
-        case 0x00D0: case 0x00F0: case 0x00DD: case 0x00FD: case 0x00DE: case 0x00FE:
+        case 0x011E: bytes.append(char(0xD0)); break; // Ğ
+        case 0x011F: bytes.append(char(0xF0)); break; // ğ
+        case 0x0130: bytes.append(char(0xDD)); break; // İ
+        case 0x0131: bytes.append(char(0xFD)); break; // ı
+        case 0x015E: bytes.append(char(0xDE)); break; // Ş
+        case 0x015F: bytes.append(char(0xFE)); break; // ş
+        case 0x00D0:
+        case 0x00F0:
+        case 0x00DD:
+        case 0x00FD:
+        case 0x00DE:
+        case 0x00FE:
             bytes.append('?');
             break;
         default:
@@ -57,7 +63,7 @@ public:
     explicit Rng(quint64 seed) : g(seed) {}
     quint64 next() { return g(); }
     int below(int n) { return n <= 1 ? 0 : int(g() % quint64(n)); }
-    int range(int lo, int hi) { return lo + below(hi - lo + 1); }      // inclusive
+    int range(int lo, int hi) { return lo + below(hi - lo + 1); } // inclusive
     double unit() { return double(g() >> 11) * (1.0 / 9007199254740992.0); }
     double real(double lo, double hi) { return lo + unit() * (hi - lo); }
     bool chance(double p) { return unit() < p; }
@@ -90,7 +96,13 @@ double money(double v) { return std::round(v * 100.0) / 100.0; }
 struct Null {};
 
 struct Value {
-    enum Kind { N, I, D, T, B } kind = N;
+    enum Kind {
+        N,
+        I,
+        D,
+        T,
+        B
+    } kind = N;
     qint64 i = 0;
     double d = 0;
     QByteArray bytes;
@@ -139,7 +151,7 @@ private:
 
     [[noreturn]] void fail(const char *sql)
     {
-        throw DbError(QStringLiteral("Demo verisi yazılamadı: %1 (%2)")
+        throw db::DbError(QStringLiteral("Demo verisi yazılamadı: %1 (%2)")
                               .arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromUtf8(sql).left(80)));
     }
 };
@@ -150,7 +162,7 @@ void exec(sqlite3 *db, const char *sql)
     if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "?");
         sqlite3_free(err);
-        throw DbError(QStringLiteral("Demo verisi yazılamadı: ") + msg);
+        throw db::DbError(QStringLiteral("Demo verisi yazılamadı: ") + msg);
     }
 }
 
@@ -166,35 +178,25 @@ QString dateTimeText(const QDate &d, int secondsOfDay)
 struct Category {
     const char *code;
     const char *name;
-    const char *prefix;                 // stock code prefix
+    const char *prefix; // stock code prefix
     double priceLo, priceHi;
-    QVector<const char *> subs;         // sub-category names
-    QVector<const char *> parts;        // part names
+    QVector<const char *> subs;  // sub-category names
+    QVector<const char *> parts; // part names
 };
 
 const QVector<Category> &categories()
 {
     static const QVector<Category> c = {
-        {"10", "FREN SİSTEMİ", "FRN", 150, 4500, {"BALATA", "DİSK VE KAMPANA", "HİDROLİK"},
-         {"FREN BALATASI", "FREN DİSKİ", "FREN KAMPANASI", "FREN MERKEZİ", "FREN HORTUMU", "FREN PABUCU", "EL FREN TELİ", "ABS SENSÖRÜ"}},
-        {"20", "MOTOR PARÇALARI", "MTR", 80, 9000, {"TRİGER", "CONTA", "SEGMAN VE PİSTON"},
-         {"TRİGER SETİ", "TRİGER KAYIŞI", "V KAYIŞI", "SİLİNDİR KAPAK CONTASI", "CONTA TAKIMI", "PİSTON SEGMAN TAKIMI", "EKSANTRİK KASNAĞI", "MOTOR TAKOZU", "YAĞ POMPASI", "SUPAP TAKIMI"}},
-        {"30", "FİLTRELER", "FLT", 60, 900, {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "YAKIT VE POLEN"},
-         {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "POLEN FİLTRESİ", "YAKIT FİLTRESİ", "MAZOT FİLTRESİ", "ŞANZIMAN FİLTRESİ"}},
-        {"40", "SÜSPANSİYON VE DİREKSİYON", "SSP", 120, 6500, {"AMORTİSÖR", "ROT VE ROTİL", "SALINCAK"},
-         {"AMORTİSÖR", "AMORTİSÖR TAKOZU", "ROTİL", "ROT BAŞI", "ROT MİLİ", "SALINCAK", "Z ROT", "HELEZON YAY", "DİREKSİYON KUTUSU", "AKS KÖRÜĞÜ"}},
-        {"50", "ELEKTRİK VE ATEŞLEME", "ELK", 40, 7500, {"ATEŞLEME", "ŞARJ VE MARŞ", "AYDINLATMA"},
-         {"BUJİ", "ATEŞLEME BOBİNİ", "ŞARJ DİNAMOSU", "MARŞ MOTORU", "FAR AMPULÜ", "STOP LAMBASI", "SİLECEK MOTORU", "CAM KRİKOSU", "OKSİJEN SENSÖRÜ"}},
-        {"60", "DEBRİYAJ VE ŞANZIMAN", "DBR", 200, 12000, {"DEBRİYAJ", "ŞANZIMAN", "AKS"},
-         {"DEBRİYAJ SETİ", "DEBRİYAJ BASKISI", "DEBRİYAJ DİSKİ", "DEBRİYAJ RULMANI", "VOLAN", "ŞANZIMAN TAKOZU", "AKS MİLİ", "PORYA RULMANI", "VİTES TELİ"}},
-        {"70", "SOĞUTMA VE KLİMA", "SGT", 90, 5500, {"RADYATÖR", "SU POMPASI", "KLİMA"},
-         {"SU POMPASI", "TERMOSTAT", "RADYATÖR", "RADYATÖR HORTUMU", "FAN MOTORU", "KLİMA KOMPRESÖRÜ", "KALORİFER RADYATÖRÜ", "GENLEŞME KABI"}},
-        {"80", "EGZOZ SİSTEMİ", "EGZ", 150, 8000, {"SUSTURUCU", "KATALİTİK", "BAĞLANTI"},
-         {"EGZOZ SUSTURUCU", "KATALİTİK KONVERTÖR", "EGZOZ CONTASI", "EGZOZ KELEPÇESİ", "EGZOZ ASKI LASTİĞİ"}},
-        {"90", "KAPORTA VE AKSESUAR", "KPR", 30, 3500, {"AYNA", "KAPI", "TAMPON"},
-         {"YAN AYNA", "KAPI KOLU", "TAMPON BRAKETİ", "SİLECEK SÜPÜRGESİ", "PASPAS TAKIMI", "KAPUT AMORTİSÖRÜ", "SİS FARI"}},
-        {"95", "YAĞLAR VE KİMYASALLAR", "YAG", 45, 1600, {"MOTOR YAĞI", "ŞANZIMAN YAĞI", "ANTİFRİZ"},
-         {"MOTOR YAĞI 10W40", "MOTOR YAĞI 5W30", "ŞANZIMAN YAĞI", "ANTİFRİZ", "FREN HİDROLİĞİ", "CAM SUYU"}},
+        {"10", "FREN SİSTEMİ", "FRN", 150, 4500, {"BALATA", "DİSK VE KAMPANA", "HİDROLİK"}, {"FREN BALATASI", "FREN DİSKİ", "FREN KAMPANASI", "FREN MERKEZİ", "FREN HORTUMU", "FREN PABUCU", "EL FREN TELİ", "ABS SENSÖRÜ"}},
+        {"20", "MOTOR PARÇALARI", "MTR", 80, 9000, {"TRİGER", "CONTA", "SEGMAN VE PİSTON"}, {"TRİGER SETİ", "TRİGER KAYIŞI", "V KAYIŞI", "SİLİNDİR KAPAK CONTASI", "CONTA TAKIMI", "PİSTON SEGMAN TAKIMI", "EKSANTRİK KASNAĞI", "MOTOR TAKOZU", "YAĞ POMPASI", "SUPAP TAKIMI"}},
+        {"30", "FİLTRELER", "FLT", 60, 900, {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "YAKIT VE POLEN"}, {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "POLEN FİLTRESİ", "YAKIT FİLTRESİ", "MAZOT FİLTRESİ", "ŞANZIMAN FİLTRESİ"}},
+        {"40", "SÜSPANSİYON VE DİREKSİYON", "SSP", 120, 6500, {"AMORTİSÖR", "ROT VE ROTİL", "SALINCAK"}, {"AMORTİSÖR", "AMORTİSÖR TAKOZU", "ROTİL", "ROT BAŞI", "ROT MİLİ", "SALINCAK", "Z ROT", "HELEZON YAY", "DİREKSİYON KUTUSU", "AKS KÖRÜĞÜ"}},
+        {"50", "ELEKTRİK VE ATEŞLEME", "ELK", 40, 7500, {"ATEŞLEME", "ŞARJ VE MARŞ", "AYDINLATMA"}, {"BUJİ", "ATEŞLEME BOBİNİ", "ŞARJ DİNAMOSU", "MARŞ MOTORU", "FAR AMPULÜ", "STOP LAMBASI", "SİLECEK MOTORU", "CAM KRİKOSU", "OKSİJEN SENSÖRÜ"}},
+        {"60", "DEBRİYAJ VE ŞANZIMAN", "DBR", 200, 12000, {"DEBRİYAJ", "ŞANZIMAN", "AKS"}, {"DEBRİYAJ SETİ", "DEBRİYAJ BASKISI", "DEBRİYAJ DİSKİ", "DEBRİYAJ RULMANI", "VOLAN", "ŞANZIMAN TAKOZU", "AKS MİLİ", "PORYA RULMANI", "VİTES TELİ"}},
+        {"70", "SOĞUTMA VE KLİMA", "SGT", 90, 5500, {"RADYATÖR", "SU POMPASI", "KLİMA"}, {"SU POMPASI", "TERMOSTAT", "RADYATÖR", "RADYATÖR HORTUMU", "FAN MOTORU", "KLİMA KOMPRESÖRÜ", "KALORİFER RADYATÖRÜ", "GENLEŞME KABI"}},
+        {"80", "EGZOZ SİSTEMİ", "EGZ", 150, 8000, {"SUSTURUCU", "KATALİTİK", "BAĞLANTI"}, {"EGZOZ SUSTURUCU", "KATALİTİK KONVERTÖR", "EGZOZ CONTASI", "EGZOZ KELEPÇESİ", "EGZOZ ASKI LASTİĞİ"}},
+        {"90", "KAPORTA VE AKSESUAR", "KPR", 30, 3500, {"AYNA", "KAPI", "TAMPON"}, {"YAN AYNA", "KAPI KOLU", "TAMPON BRAKETİ", "SİLECEK SÜPÜRGESİ", "PASPAS TAKIMI", "KAPUT AMORTİSÖRÜ", "SİS FARI"}},
+        {"95", "YAĞLAR VE KİMYASALLAR", "YAG", 45, 1600, {"MOTOR YAĞI", "ŞANZIMAN YAĞI", "ANTİFRİZ"}, {"MOTOR YAĞI 10W40", "MOTOR YAĞI 5W30", "ŞANZIMAN YAĞI", "ANTİFRİZ", "FREN HİDROLİĞİ", "CAM SUYU"}},
     };
     return c;
 }
@@ -236,11 +238,26 @@ struct Supplier {
 const QVector<Supplier> &suppliers()
 {
     static const QVector<Supplier> s = {
-        {"FRENSAN", "A", "FS"}, {"KARDEMİR OTO", "A", "KD"}, {"ÖZTEK", "B", "OZ"}, {"MOTORSAN", "B", "MS"},
-        {"ELSAN", "C", "EL"}, {"DÜZGÜN PARÇA", "C", "DZ"}, {"TEKNOROT", "A", "TR"}, {"ŞAMPİYON", "B", "SP"},
-        {"YILMAZ KAUÇUK", "D", "YK"}, {"ANADOLU FİLTRE", "A", "AF"}, {"EGE RULMAN", "C", "ER"}, {"MARMARA AMORTİSÖR", "B", "MA"},
-        {"TOROS DEBRİYAJ", "A", "TD"}, {"KUZEY ELEKTRİK", "C", "KE"}, {"GÜNEY RADYATÖR", "D", "GR"}, {"BOĞAZİÇİ EGZOZ", "D", "BE"},
-        {"ATLAS", "A", "AT"}, {"ORİON", "B", "OR"}, {"PERGE", "C", "PG"}, {"LİKYA", "D", "LK"},
+        {"FRENSAN", "A", "FS"},
+        {"KARDEMİR OTO", "A", "KD"},
+        {"ÖZTEK", "B", "OZ"},
+        {"MOTORSAN", "B", "MS"},
+        {"ELSAN", "C", "EL"},
+        {"DÜZGÜN PARÇA", "C", "DZ"},
+        {"TEKNOROT", "A", "TR"},
+        {"ŞAMPİYON", "B", "SP"},
+        {"YILMAZ KAUÇUK", "D", "YK"},
+        {"ANADOLU FİLTRE", "A", "AF"},
+        {"EGE RULMAN", "C", "ER"},
+        {"MARMARA AMORTİSÖR", "B", "MA"},
+        {"TOROS DEBRİYAJ", "A", "TD"},
+        {"KUZEY ELEKTRİK", "C", "KE"},
+        {"GÜNEY RADYATÖR", "D", "GR"},
+        {"BOĞAZİÇİ EGZOZ", "D", "BE"},
+        {"ATLAS", "A", "AT"},
+        {"ORİON", "B", "OR"},
+        {"PERGE", "C", "PG"},
+        {"LİKYA", "D", "LK"},
     };
     return s;
 }
@@ -265,16 +282,35 @@ const QVector<const char *> &companyForms()
     return s;
 }
 
-struct Place { const char *il; const char *ilce; const char *area; };
+struct Place {
+    const char *il;
+    const char *ilce;
+    const char *area;
+};
 
 const QVector<Place> &places()
 {
     static const QVector<Place> p = {
-        {"İSTANBUL", "KADIKÖY", "216"}, {"İSTANBUL", "BAĞCILAR", "212"}, {"ANKARA", "ÇANKAYA", "312"}, {"ANKARA", "YENİMAHALLE", "312"},
-        {"İZMİR", "BORNOVA", "232"}, {"BURSA", "NİLÜFER", "224"}, {"KONYA", "SELÇUKLU", "332"}, {"ADANA", "SEYHAN", "322"},
-        {"ANTALYA", "MURATPAŞA", "242"}, {"GAZİANTEP", "ŞAHİNBEY", "342"}, {"KAYSERİ", "MELİKGAZİ", "352"}, {"ESKİŞEHİR", "TEPEBAŞI", "222"},
-        {"SAMSUN", "İLKADIM", "362"}, {"TRABZON", "ORTAHİSAR", "462"}, {"DİYARBAKIR", "BAĞLAR", "412"}, {"MERSİN", "YENİŞEHİR", "324"},
-        {"SAKARYA", "ADAPAZARI", "264"}, {"DENİZLİ", "PAMUKKALE", "258"}, {"MANİSA", "YUNUSEMRE", "236"}, {"KOCAELİ", "İZMİT", "262"},
+        {"İSTANBUL", "KADIKÖY", "216"},
+        {"İSTANBUL", "BAĞCILAR", "212"},
+        {"ANKARA", "ÇANKAYA", "312"},
+        {"ANKARA", "YENİMAHALLE", "312"},
+        {"İZMİR", "BORNOVA", "232"},
+        {"BURSA", "NİLÜFER", "224"},
+        {"KONYA", "SELÇUKLU", "332"},
+        {"ADANA", "SEYHAN", "322"},
+        {"ANTALYA", "MURATPAŞA", "242"},
+        {"GAZİANTEP", "ŞAHİNBEY", "342"},
+        {"KAYSERİ", "MELİKGAZİ", "352"},
+        {"ESKİŞEHİR", "TEPEBAŞI", "222"},
+        {"SAMSUN", "İLKADIM", "362"},
+        {"TRABZON", "ORTAHİSAR", "462"},
+        {"DİYARBAKIR", "BAĞLAR", "412"},
+        {"MERSİN", "YENİŞEHİR", "324"},
+        {"SAKARYA", "ADAPAZARI", "264"},
+        {"DENİZLİ", "PAMUKKALE", "258"},
+        {"MANİSA", "YUNUSEMRE", "236"},
+        {"KOCAELİ", "İZMİT", "262"},
     };
     return p;
 }
@@ -299,12 +335,20 @@ QString asciiFold(const QString &s)
     QString out;
     for (QChar ch : s) {
         switch (ch.unicode()) {
-        case u'ç': case u'Ç': out += u'c'; break;
-        case u'ğ': case u'Ğ': out += u'g'; break;
-        case u'ı': case u'I': case u'İ': case u'i': out += u'i'; break;
-        case u'ö': case u'Ö': out += u'o'; break;
-        case u'ş': case u'Ş': out += u's'; break;
-        case u'ü': case u'Ü': out += u'u'; break;
+        case u'ç':
+        case u'Ç': out += u'c'; break;
+        case u'ğ':
+        case u'Ğ': out += u'g'; break;
+        case u'ı':
+        case u'I':
+        case u'İ':
+        case u'i': out += u'i'; break;
+        case u'ö':
+        case u'Ö': out += u'o'; break;
+        case u'ş':
+        case u'Ş': out += u's'; break;
+        case u'ü':
+        case u'Ü': out += u'u'; break;
         default: out += ch.toLower();
         }
     }
@@ -337,7 +381,8 @@ QImage drawPicture(Rng &rng, int w, int h)
     const int shapes = 2 + rng.below(3);
     for (int i = 0; i < shapes; ++i) {
         const QRect r{rng.below(w / 2), rng.below(h / 2), w / 4 + rng.below(w / 2), h / 4 + rng.below(h / 2)};
-        if (rng.chance(0.5)) p.drawEllipse(r); else p.drawRoundedRect(r, 4, 4);
+        if (rng.chance(0.5)) p.drawEllipse(r);
+        else p.drawRoundedRect(r, 4, 4);
         p.setBrush(b.lighter(120 + rng.below(60)));
     }
     p.end();
@@ -345,7 +390,7 @@ QImage drawPicture(Rng &rng, int w, int h)
 }
 
 struct Picture {
-    QString ext;        // file name extension
+    QString ext; // file name extension
     QByteArray bytes;
 };
 
@@ -407,9 +452,9 @@ private:
     int repCount = 0;
     QVector<Stock> stocks;
     QVector<Customer> custs;
-    QVector<QString> reps;              // representative codes P01 ...
-    QHash<QString, QString> grupOf;     // supplier -> discount group
-    QHash<QString, QVector<double>> rates;   // condition|group -> seven rates
+    QVector<QString> reps;                 // representative codes P01 ...
+    QHash<QString, QString> grupOf;        // supplier -> discount group
+    QHash<QString, QVector<double>> rates; // condition|group -> seven rates
     int fisCounter = 0;
     int invCounter = 0;
 
@@ -456,30 +501,30 @@ private:
                    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
         const QByteArray posImage = encodeImage(drawPicture(rng, 320, 120), "PNG");
         ay.row({QStringLiteral("https://katalog.ornek.com.tr/"), 1, QStringLiteral("Repxpert"),
-               QStringLiteral("127.0.0.1"), QStringLiteral("netsis"), QString(), QStringLiteral("DEMO2026"),
-               QStringLiteral("A"), QStringLiteral(BEXORA_VERSION_TEXT),
-               QStringLiteral("İsk 1"), QStringLiteral("İsk 2"), QStringLiteral("İsk 3"), QStringLiteral("Bayi İsk"),
-               QStringLiteral("Kmp %"), QStringLiteral("Ek İsk"), QStringLiteral("Ödeme İsk"), QStringLiteral("Cep İskonto"),
-               1, 0, 1, 1, 1, 1,
-               QStringLiteral("Fatura işlemleriniz kilitlidir. Lütfen muhasebe ile görüşünüz."), 1,
-               QStringLiteral("Tüm işlemleriniz kilitlidir. Lütfen satıcınızı arayınız."),
-               QStringLiteral("Bexora Sipariş Sistemi"), 1, 1, 1, 1,
-               QStringLiteral("Minimum sipariş tutarı 500,00 TL'dir."),
-               QStringLiteral("1.000,00 TL altındaki siparişlerde kargo ücreti alıcıya aittir. Devam etmek istiyor musunuz?"),
-               500.0, 1000.0, 0, 1, 0, 8, 5,
-               3, 1, 1000.0, 30, QStringLiteral(" Lütfen ödemenizi en kısa sürede yapınız."),
-               1, 0, 1, QStringLiteral("B2B"),
-               0, 1, 0, 0, QStringLiteral("Destek: 0 (850) 000 00 00"), 0, 1, 1,
-               1, 0, 0, 1, QStringLiteral("https://iade.ornek.com.tr/"), 1,
-               QStringLiteral("https://odeme.ornek.com.tr/"), QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("H"),
-               QStringLiteral("E"), QStringLiteral("E"), posImage,
-               QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("E"), 0, 1,
-               QStringLiteral("MERKEZ DEPO"), QStringLiteral("Duyuru"), 10});
+                QStringLiteral("127.0.0.1"), QStringLiteral("netsis"), QString(), QStringLiteral("DEMO2026"),
+                QStringLiteral("A"), QStringLiteral(BEXORA_VERSION_TEXT),
+                QStringLiteral("İsk 1"), QStringLiteral("İsk 2"), QStringLiteral("İsk 3"), QStringLiteral("Bayi İsk"),
+                QStringLiteral("Kmp %"), QStringLiteral("Ek İsk"), QStringLiteral("Ödeme İsk"), QStringLiteral("Cep İskonto"),
+                1, 0, 1, 1, 1, 1,
+                QStringLiteral("Fatura işlemleriniz kilitlidir. Lütfen muhasebe ile görüşünüz."), 1,
+                QStringLiteral("Tüm işlemleriniz kilitlidir. Lütfen satıcınızı arayınız."),
+                QStringLiteral("Bexora Sipariş Sistemi"), 1, 1, 1, 1,
+                QStringLiteral("Minimum sipariş tutarı 500,00 TL'dir."),
+                QStringLiteral("1.000,00 TL altındaki siparişlerde kargo ücreti alıcıya aittir. Devam etmek istiyor musunuz?"),
+                500.0, 1000.0, 0, 1, 0, 8, 5,
+                3, 1, 1000.0, 30, QStringLiteral(" Lütfen ödemenizi en kısa sürede yapınız."),
+                1, 0, 1, QStringLiteral("B2B"),
+                0, 1, 0, 0, QStringLiteral("Destek: 0 (850) 000 00 00"), 0, 1, 1,
+                1, 0, 0, 1, QStringLiteral("https://iade.ornek.com.tr/"), 1,
+                QStringLiteral("https://odeme.ornek.com.tr/"), QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("H"),
+                QStringLiteral("E"), QStringLiteral("E"), posImage,
+                QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("E"), 0, 1,
+                QStringLiteral("MERKEZ DEPO"), QStringLiteral("Duyuru"), 10});
 
         Ins dv(db, "INSERT INTO TB_DOVIZ(DOVIZ_ID, DOVIZ_ADI, DOVIZ_DEGER, TARIH) VALUES(?,?,?,?)");
         dv.row({0, "TL", 1.0, dateText(today)});
-        dv.row({1, "USD", money(rng.real(34, 36)), dateText(today)});     // the settings' DolarID
-        dv.row({2, "EUR", money(rng.real(37, 39)), dateText(today)});     // the settings' EuroID
+        dv.row({1, "USD", money(rng.real(34, 36)), dateText(today)}); // the settings' DolarID
+        dv.row({2, "EUR", money(rng.real(37, 39)), dateText(today)}); // the settings' EuroID
         dv.row({3, "GBP", money(rng.real(43, 45)), dateText(today)});
 
         Ins sb(db, "INSERT INTO TB_SUBELER(SUBE_KODU, DEPO_KODU, SUBE_ADI, SIRA) VALUES(?,?,?,?)");
@@ -542,7 +587,7 @@ private:
                 kat.row({sub, c.subs[s], 2});
                 for (int t = 1; t <= 2; ++t)
                     kat.row({sub + QStringLiteral("%1").arg(t, 2, 10, QChar(u'0')),
-                            QStringLiteral("%1 %2").arg(QString::fromUtf8(c.subs[s]), t == 1 ? QStringLiteral("STANDART") : QStringLiteral("AĞIR HİZMET")), 3});
+                             QStringLiteral("%1 %2").arg(QString::fromUtf8(c.subs[s]), t == 1 ? QStringLiteral("STANDART") : QStringLiteral("AĞIR HİZMET")), 3});
             }
         }
         Ins arac(db, "INSERT INTO TB_ARACMODEL(ARAC_MARKA, ARAC_MODEL) VALUES(?,?)");
@@ -575,7 +620,7 @@ private:
         const QVector<Category> &cats = categories();
         const QVector<Supplier> &sups = suppliers();
         const QVector<VehicleMake> &vs = vehicles();
-        QHash<QString, QPair<int, int>> openGroup;    // part name -> (group id, members left)
+        QHash<QString, QPair<int, int>> openGroup; // part name -> (group id, members left)
         int muadilNext = 1;
         stocks.reserve(items);
         for (int i = 0; i < items; ++i) {
@@ -627,13 +672,13 @@ private:
             const QString raf = QStringLiteral("%1-%2-%3").arg(QChar(u'A' + rng.below(8))).arg(rng.range(1, 40), 2, 10, QChar(u'0')).arg(rng.range(1, 6), 2, 10, QChar(u'0'));
             const double asgari = double(rng.range(2, 20));
             ins.row({s.code, s.name, uretici, orjinal, s.marka, QString::fromUtf8(c.prefix),
-                    QString::fromUtf8(v.make), c.subs[sub], QStringLiteral("K%1").arg(rng.range(1, 9)), Null(), Null(),
-                    raf, QString::fromUtf8(sup.codePrefix), Null(), anaGrup, alt1, alt2, QString::fromUtf8(v.make), unit,
-                    double(minOrder), double(caseQty), s.price, kampanya == 1 ? money(s.price * 0.85) : 0.0,
-                    alis, money(alis * 1.05), oldPrice, priceDate, s.vat,
-                    foreign ? money(s.price / 38.0) : 0.0, foreign ? 2 : 0, 5 * rng.range(0, 3), kampanya, kmpOran,
-                    kmpText, yeni, note, double(rng.range(0, 20)), double(rng.range(0, 5)), muadil, onceki, raf,
-                    asgari, asgari * 10, dateText(today.addDays(-rng.below(900)))});
+                     QString::fromUtf8(v.make), c.subs[sub], QStringLiteral("K%1").arg(rng.range(1, 9)), Null(), Null(),
+                     raf, QString::fromUtf8(sup.codePrefix), Null(), anaGrup, alt1, alt2, QString::fromUtf8(v.make), unit,
+                     double(minOrder), double(caseQty), s.price, kampanya == 1 ? money(s.price * 0.85) : 0.0,
+                     alis, money(alis * 1.05), oldPrice, priceDate, s.vat,
+                     foreign ? money(s.price / 38.0) : 0.0, foreign ? 2 : 0, 5 * rng.range(0, 3), kampanya, kmpOran,
+                     kmpText, yeni, note, double(rng.range(0, 20)), double(rng.range(0, 5)), muadil, onceki, raf,
+                     asgari, asgari * 10, dateText(today.addDays(-rng.below(900)))});
 
             // Balances and states of the three depots.
             auto depot = [&](double bal, double low) -> QString {
@@ -649,8 +694,8 @@ private:
             const double b1 = amount(0.4), b2 = amount(0.6);
             const double giris = s.balance + double(rng.range(0, 500));
             bak.row({s.code, s.balance, b1, b2, s.status, depot(b1, asgari), depot(b2, asgari),
-                    rng.chance(0.2) ? "1" : "0", giris, giris - s.balance, double(rng.range(0, 10)), double(rng.range(0, 30)),
-                    dateText(today.addDays(-rng.below(60))), dateText(today.addDays(-rng.below(30)))});
+                     rng.chance(0.2) ? "1" : "0", giris, giris - s.balance, double(rng.range(0, 10)), double(rng.range(0, 30)),
+                     dateText(today.addDays(-rng.below(60))), dateText(today.addDays(-rng.below(30)))});
 
             const int nv = rng.range(1, 3);
             for (int k = 0; k < nv; ++k)
@@ -661,7 +706,8 @@ private:
             }
             if (rng.chance(0.3))
                 bil.row({s.code, QStringLiteral("%1\nÜretici: %2\nUyumlu araç: %3 %4\nGaranti süresi: %5 ay")
-                                    .arg(s.name, s.marka, QString::fromUtf8(v.make), model).arg(rng.chance(0.5) ? 12 : 24)});
+                                     .arg(s.name, s.marka, QString::fromUtf8(v.make), model)
+                                     .arg(rng.chance(0.5) ? 12 : 24)});
             if (rng.chance(0.08)) {
                 const int np = rng.chance(0.8) ? 1 : 2;
                 for (int k = 0; k < np; ++k) {
@@ -725,14 +771,14 @@ private:
             // Each representative sees only the own customers in the lookup.
             const QString kisit = QStringLiteral(" AND PLASIYER_KODU='%1'").arg(code);
             p.row({code, code, name, demoDigest, 1, "E", QStringLiteral("PLS%1").arg(i + 1), QString(), kisit,
-                  1, i == 0 ? 1 : int(rng.chance(0.5)), 0, 0, 0, i == 0 ? 1 : int(rng.chance(0.3)), "PLASIYER", tel, mail});
+                   1, i == 0 ? 1 : int(rng.chance(0.5)), 0, 0, 0, i == 0 ? 1 : int(rng.chance(0.3)), "PLASIYER", tel, mail});
             pk.row({code, name, tel, mail});
             reps.append(code);
         }
         p.row({"D01", "", "Satış Destek", demoDigest, 2, "E", "DESTEK", QString(), "", 1, 0, 0, 1, 1, 1, "DESTEK",
-              "0 850 000 00 01", "destek@ornek.com.tr"});
+               "0 850 000 00 01", "destek@ornek.com.tr"});
         p.row({"P99", "P99", "Ayrılan Plasiyer", demoDigest, 1, "H", "PLS99", QString(), " AND PLASIYER_KODU='P99'", 0, 0, 0, 0, 0, 0,
-              "", Null(), Null()});
+               "", Null(), Null()});
     }
 
     // -- customers, terminals, permissions -----------------------------------
@@ -770,27 +816,35 @@ private:
             if (rng.chance(0.05)) durum = QStringLiteral("B");
             else if (rng.chance(0.02)) durum = QStringLiteral("C");
             QString ayni = QStringLiteral("");
-            if (i == 0 || i == 3) ayni = QStringLiteral("G001");       // the first demo customer has a linked account
+            if (i == 0 || i == 3) ayni = QStringLiteral("G001"); // the first demo customer has a linked account
             else if (i > 5 && rng.chance(0.1)) ayni = QStringLiteral("G%1").arg(2 + (linkGroup++) / 2, 3, 10, QChar(u'0'));
             // The demo accounts.
             QString s1 = demo, s2, s3, s4;
-            if (i == 0) { cu.kosul = QStringLiteral("K01"); durum = QStringLiteral(""); s2 = demo2; s3 = demo; }
-            if (i == 1) { s1 = initial; durum = QStringLiteral(""); }
+            if (i == 0) {
+                cu.kosul = QStringLiteral("K01");
+                durum = QStringLiteral("");
+                s2 = demo2;
+                s3 = demo;
+            }
+            if (i == 1) {
+                s1 = initial;
+                durum = QStringLiteral("");
+            }
             if (i == 2) durum = QStringLiteral("B");
             if (i < 3) cu.pls = reps.first();
             c.row({cu.code, cu.name, cu.adres, rng.chance(0.3) ? QStringLiteral("Kat:%1").arg(rng.range(1, 4)) : QString(), cu.il, cu.ilce,
-                  cu.tel, rng.chance(0.4) ? QStringLiteral("0 (%1) ").arg(QString::fromUtf8(pl.area)) + rng.pattern(QStringLiteral("### ## ##")) : QString(),
-                  asciiFold(sn) + QStringLiteral("@bayi%1.ornek.com.tr").arg(i + 1), QStringLiteral("%1 V.D.").arg(cu.ilce), rng.digits(10),
-                  QStringLiteral("B%1").arg(rng.range(1, 6)), QStringLiteral("%1 BÖLGESİ").arg(cu.il), cu.kosul, cu.pls, durum, ayni,
-                  i == 0 ? 1 : int(rng.chance(0.3)), int(rng.chance(0.1)), i == 0 ? QStringLiteral("BAYI") : QStringLiteral(""), 30 * rng.range(1, 3),
-                  dateText(today.addDays(-rng.range(200, 3000))), s1, s2.isEmpty() ? QString() : s2, s3.isEmpty() ? QString() : s3,
-                  s4.isEmpty() ? QString() : s4, i == 0 ? QStringLiteral("SATIŞ FİYATINIZ") : QString(), i == 2 ? 2 : 1, i == 2 ? 2 : 0, 0});
+                   cu.tel, rng.chance(0.4) ? QStringLiteral("0 (%1) ").arg(QString::fromUtf8(pl.area)) + rng.pattern(QStringLiteral("### ## ##")) : QString(),
+                   asciiFold(sn) + QStringLiteral("@bayi%1.ornek.com.tr").arg(i + 1), QStringLiteral("%1 V.D.").arg(cu.ilce), rng.digits(10),
+                   QStringLiteral("B%1").arg(rng.range(1, 6)), QStringLiteral("%1 BÖLGESİ").arg(cu.il), cu.kosul, cu.pls, durum, ayni,
+                   i == 0 ? 1 : int(rng.chance(0.3)), int(rng.chance(0.1)), i == 0 ? QStringLiteral("BAYI") : QStringLiteral(""), 30 * rng.range(1, 3),
+                   dateText(today.addDays(-rng.range(200, 3000))), s1, s2.isEmpty() ? QString() : s2, s3.isEmpty() ? QString() : s3,
+                   s4.isEmpty() ? QString() : s4, i == 0 ? QStringLiteral("SATIŞ FİYATINIZ") : QString(), i == 2 ? 2 : 1, i == 2 ? 2 : 0, 0});
             cs.row({cu.code, cu.name, cu.adres, cu.il, cu.ilce, cu.tel, cu.pls, QStringLiteral("%1 V.D.").arg(cu.ilce), rng.digits(10), cu.kosul});
             t.row({cu.code, 1, "Merkez", "E"});
             if (i == 0) {
                 t.row({cu.code, 2, "Depo", "E"});
-                t.row({cu.code, 3, "Eski kasa", "H"});       // switched off by the distributor
-                t.row({cu.code, 4, "Yeni kasa", "E"});       // set up, no password yet
+                t.row({cu.code, 3, "Eski kasa", "H"}); // switched off by the distributor
+                t.row({cu.code, 4, "Yeni kasa", "E"}); // set up, no password yet
             } else if (rng.chance(0.15)) {
                 t.row({cu.code, 2, "Şube", "E"});
             }
@@ -799,7 +853,7 @@ private:
                 y.row({cu.code, 2, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1});
             } else if (i != 1 && rng.chance(0.6)) {
                 y.row({cu.code, 1, int(!rng.chance(0.05)), int(!rng.chance(0.05)), int(!rng.chance(0.1)), int(!rng.chance(0.2)),
-                      int(!rng.chance(0.3)), 1, 1, int(!rng.chance(0.3)), 1, 1, int(rng.chance(0.2))});
+                       int(!rng.chance(0.3)), 1, 1, int(!rng.chance(0.3)), 1, 1, int(rng.chance(0.2))});
             }
             custs.append(cu);
         }
@@ -818,14 +872,18 @@ private:
                 const Stock &s = stocks[randomStock()];
                 const bool byRep = rng.chance(0.4);
                 b.row({c.code, s.code, double(rng.range(1, 10)), byRep ? "E" : "H", byRep ? c.pls : QStringLiteral(""), 1,
-                      byRep && rng.chance(0.3) ? 2.0 : 0.0, byRep ? c.pls : c.code, rng.chance(0.2) ? QStringLiteral("Acil lazım") : QStringLiteral(""),
-                      0.0, int(!rng.chance(0.1)), stamp(10, 8, 19)});
+                       byRep && rng.chance(0.3) ? 2.0 : 0.0, byRep ? c.pls : c.code, rng.chance(0.2) ? QStringLiteral("Acil lazım") : QStringLiteral(""),
+                       0.0, int(!rng.chance(0.1)), stamp(10, 8, 19)});
             }
         }
     }
 
     // -- customer and purchase orders in the ERP ------------------------------
-    struct ErpOrder { QString no; int cust; QDate date; };
+    struct ErpOrder {
+        QString no;
+        int cust;
+        QDate date;
+    };
     QVector<ErpOrder> erpOrderList;
 
     void erpOrders()
@@ -860,13 +918,13 @@ private:
                 kdv += qty * net * s.vat / 100;
                 const bool cancelled = o >= 3 && rng.chance(0.03);
                 t.row({0, s.code, no, "6", "C", cancelled ? "K" : "H", dateText(d), dateText(d.addDays(rng.range(1, 15))), c.code, c.code,
-                      qty, qty, delivered, 0.0, 0.0, 0.0, 0, rng.chance(0.02) ? QStringLiteral("P") : QString(), net, s.price, s.vat,
-                      0.0, 0.0, 0.0, 0.0, l + 1, 1, Null(), dateText(d.addDays(60)), 60, c.kosul, c.pls});
+                       qty, qty, delivered, 0.0, 0.0, 0.0, 0, rng.chance(0.02) ? QStringLiteral("P") : QString(), net, s.price, s.vat,
+                       0.0, 0.0, 0.0, 0.0, l + 1, 1, Null(), dateText(d.addDays(60)), 60, c.kosul, c.pls});
             }
             m.row({0, "6", no, c.code, dateText(d), 2, c.pls, Null(), Null(), Null(), money(brut), money(kdv), money(brut + kdv), c.pls,
-                  dateTimeText(d, rng.range(8 * 3600, 18 * 3600)), dateText(d.addDays(60))});
+                   dateTimeText(d, rng.range(8 * 3600, 18 * 3600)), dateText(d.addDays(60))});
             ek.row({0, "6", no, c.code, QString::number(rng.range(1, 5)), "ANLAŞMALI KARGO", "BVAR", "ANLAŞMALI KARGO",
-                   rng.chance(0.3) ? QStringLiteral("Öğleden önce teslim") : QString()});
+                    rng.chance(0.3) ? QStringLiteral("Öğleden önce teslim") : QString()});
             erpOrderList.append({no, ci, d});
         }
         // Purchase orders from the suppliers (open quantities on the way in).
@@ -879,8 +937,8 @@ private:
                 const Stock &s = stocks[randomStock()];
                 const double qty = double(rng.range(10, 200));
                 t.row({0, s.code, no, "7", "G", "H", dateText(d), dateText(d.addDays(20)), s.marka, s.marka, qty, qty,
-                      rng.chance(0.5) ? 0.0 : double(int(qty / 2)), 0.0, 0.0, 0.0, 0, QString(), money(s.price * 0.6), money(s.price * 0.6),
-                      s.vat, 0.0, 0.0, 0.0, 0.0, l + 1, 1, Null(), dateText(d.addDays(90)), 90, Null(), Null()});
+                       rng.chance(0.5) ? 0.0 : double(int(qty / 2)), 0.0, 0.0, 0.0, 0, QString(), money(s.price * 0.6), money(s.price * 0.6),
+                       s.vat, 0.0, 0.0, 0.0, 0.0, l + 1, 1, Null(), dateText(d.addDays(90)), 90, Null(), Null()});
             }
             m.row({0, "7", no, s_supplierCode(o), dateText(d), 2, Null(), Null(), Null(), Null(), 0.0, 0.0, 0.0, Null(), dateText(d), Null()});
         }
@@ -912,7 +970,11 @@ private:
             const QDate date = state == QStringLiteral("H") ? today.addDays(-rng.below(3)) : today.addDays(-rng.range(1, 150));
             const QString when = dateTimeText(date, rng.range(8 * 3600, 19 * 3600));
             const int lines = rng.range(1, 8);
-            struct L { QString code; double qty, price, net, vat; QVector<double> r; };
+            struct L {
+                QString code;
+                double qty, price, net, vat;
+                QVector<double> r;
+            };
             QVector<L> ls;
             double brut = 0, isk = 0, kdv = 0;
             const double g1 = rng.chance(0.2) ? 2.0 : 0.0;
@@ -935,22 +997,22 @@ private:
             if (state == QStringLiteral("E") && !erpOrderList.isEmpty()) entegre = erpOrderList[rng.below(int(erpOrderList.size()))].no;
             const QString sender = byRep ? c.pls : c.code;
             h.row({c.code, c.code, when, byRep ? "E" : "H", byRep ? c.pls : QStringLiteral(""), 1, sender,
-                  rng.chance(0.4) ? QStringLiteral("Lütfen eksiksiz gönderiniz.") : QStringLiteral(""),
-                  rng.chance(0.5) ? "BVAR" : "BYOK", "ANLAŞMALI KARGO", int(rng.chance(0.1)), 0.0, 0, 1, 1.0, 60,
-                  money(brut), money(isk), money(kdv), money(brut - isk + kdv), g1, money(g1 / 100 * (brut - (brut - isk))), state,
-                  approved ? "E" : "H", approved ? QStringLiteral("D01") : QString(),
-                  state == QStringLiteral("H") ? QString() : dateTimeText(date.addDays(1), 10 * 3600),
-                  locked ? "E" : "H", QStringLiteral(""), locked ? QStringLiteral("Müşteri ile görüşülecek") : QStringLiteral(""),
-                  locked ? QStringLiteral("D01") : QString(),
-                  state == QStringLiteral("X") ? QStringLiteral("Stok kartı bulunamadı") : QString(),
-                  state == QStringLiteral("E") ? "E" : "H", entegre,
-                  state == QStringLiteral("E") ? QStringLiteral("D01") : QString(),
-                  state == QStringLiteral("E") ? QStringLiteral("Siparişiniz hazırlanıyor.") : QString()});
+                   rng.chance(0.4) ? QStringLiteral("Lütfen eksiksiz gönderiniz.") : QStringLiteral(""),
+                   rng.chance(0.5) ? "BVAR" : "BYOK", "ANLAŞMALI KARGO", int(rng.chance(0.1)), 0.0, 0, 1, 1.0, 60,
+                   money(brut), money(isk), money(kdv), money(brut - isk + kdv), g1, money(g1 / 100 * (brut - (brut - isk))), state,
+                   approved ? "E" : "H", approved ? QStringLiteral("D01") : QString(),
+                   state == QStringLiteral("H") ? QString() : dateTimeText(date.addDays(1), 10 * 3600),
+                   locked ? "E" : "H", QStringLiteral(""), locked ? QStringLiteral("Müşteri ile görüşülecek") : QStringLiteral(""),
+                   locked ? QStringLiteral("D01") : QString(),
+                   state == QStringLiteral("X") ? QStringLiteral("Stok kartı bulunamadı") : QString(),
+                   state == QStringLiteral("E") ? "E" : "H", entegre,
+                   state == QStringLiteral("E") ? QStringLiteral("D01") : QString(),
+                   state == QStringLiteral("E") ? QStringLiteral("Siparişiniz hazırlanıyor.") : QString()});
             const qint64 sipNo = h.lastId();
             for (int l = 0; l < ls.size(); ++l) {
                 const L &x = ls[l];
                 d.row({sipNo, c.code, l + 1, x.code, QStringLiteral(""), x.qty, x.price, g1, x.r[0], x.r[1], x.r[2], x.r[3], x.r[4], x.r[5],
-                      x.net, money(x.net * x.qty), x.vat, 1, sender, sender});
+                       x.net, money(x.net * x.qty), x.vat, 1, sender, sender});
                 if (state == QStringLiteral("E") && rng.chance(0.3)) tmp.row({sipNo, c.code, x.code, x.qty});
             }
         }
@@ -995,19 +1057,19 @@ private:
                     qtySum += qty;
                     // The ERP keeps the first rate as a fraction of 100000.
                     s.row({st.code, no, l + 1, qty, qty, "C", dateText(d), ftirsip, invoice ? "F" : "I", "H", c.code, c.code,
-                          invoice ? QString() : no, invoice ? QString() : dateText(d), 0, 1, nf, st.price, st.vat,
-                          r[0] / 100000.0, r[1], r[2], r[3], st.price, 60, sip, l + 1, c.pls, QString(), dateText(d.addDays(60))});
+                           invoice ? QString() : no, invoice ? QString() : dateText(d), 0, 1, nf, st.price, st.vat,
+                           r[0] / 100000.0, r[1], r[2], r[3], st.price, 60, sip, l + 1, c.pls, QString(), dateText(d.addDays(60))});
                 }
                 f.row({0, ftirsip, no, c.code, dateText(d), 2, "H", c.pls, Null(), invoice ? QStringLiteral("Satış faturası") : QStringLiteral("Sevk irsaliyesi"),
-                      dateTimeText(d, 17 * 3600), c.kosul, c.pls, qtySum, money(brut), money(brut - net), 0.0, 0.0, 60,
-                      dateText(d.addDays(60)), money(kdv), money(net + kdv)});
+                       dateTimeText(d, 17 * 3600), c.kosul, c.pls, qtySum, money(brut), money(brut - net), 0.0, 0.0, 60,
+                       dateText(d.addDays(60)), money(kdv), money(net + kdv)});
                 ek.row({0, ftirsip, no, c.code, QString::number(rng.range(1, 6)), "ANLAŞMALI KARGO", "BVAR", "ANLAŞMALI KARGO"});
                 if (invoice) {
                     ch.row({c.code, dateText(d), dateText(d.addDays(60)), no, QStringLiteral("Satış Faturası"), "B", money(net + kdv), 0.0, c.pls});
                     debt += money(net + kdv);
                     if (rng.chance(0.7))
                         eb.row({no, c.code, rng.pattern(QStringLiteral("########-####-4###-####-############")),
-                               rng.chance(0.7) ? "EFATURA" : "EARSIV"});
+                                rng.chance(0.7) ? "EFATURA" : "EARSIV"});
                     if (rng.chance(0.4)) pu.row({c.code, dateText(d), no, QStringLiteral("Fatura puanı"), money((net + kdv) / 100)});
                 }
             }
@@ -1018,11 +1080,11 @@ private:
                 const double amount = money(debt * rng.real(0.1, 0.4));
                 const bool cash = rng.chance(0.6);
                 ch.row({c.code, dateText(d), dateText(d), QStringLiteral("T%1").arg(rng.digits(7)),
-                       cash ? QStringLiteral("Nakit Tahsilat") : QStringLiteral("Çek Girişi"), cash ? "D" : "E", 0.0, amount, c.pls});
+                        cash ? QStringLiteral("Nakit Tahsilat") : QStringLiteral("Çek Girişi"), cash ? "D" : "E", 0.0, amount, c.pls});
                 debt -= amount;
             }
             if (rng.chance(0.05)) ch.row({c.code, dateText(today.addDays(-rng.range(10, 90))), Null(), QStringLiteral("IA%1").arg(rng.digits(6)),
-                                         QStringLiteral("İade Faturası"), "C", 0.0, money(rng.real(100, 2000)), c.pls});
+                                          QStringLiteral("İade Faturası"), "C", 0.0, money(rng.real(100, 2000)), c.pls});
         }
         // Goods received from the suppliers: entry movements.
         const int entries = std::clamp(items / 20, 20, 20000);
@@ -1031,8 +1093,8 @@ private:
             const QDate d = today.addDays(-rng.range(0, 200));
             const QString no = docNo('G', k + 1);
             s.row({st.code, no, 1, double(rng.range(10, 300)), 0.0, "G", dateText(d), "2", "F", "H", st.marka, st.marka, QString(), QString(),
-                  0, 1, money(st.price * 0.6), money(st.price * 0.6), st.vat, 0.0, 0.0, 0.0, 0.0, st.price, 90, QString(), 1, QString(),
-                  QString(), dateText(d.addDays(90))});
+                   0, 1, money(st.price * 0.6), money(st.price * 0.6), st.vat, 0.0, 0.0, 0.0, 0.0, st.price, 90, QString(), 1, QString(),
+                   QString(), dateText(d.addDays(90))});
         }
     }
 
@@ -1050,17 +1112,17 @@ private:
                 const bool cek = rng.chance(0.7);
                 const bool endorsed = rng.chance(0.3);
                 ck.row({c.code, cek ? "Çek" : "Senet", rng.digits(7), dateText(today.addDays(rng.range(5, 120))), c.name,
-                       money(rng.real(1000, 25000)), cek ? QStringLiteral("%1 / %2").arg(QString::fromUtf8(banks[rng.below(int(banks.size()))]), c.il) : c.il,
-                       endorsed ? dateText(today.addDays(-rng.range(1, 30))) : QString(),
-                       endorsed ? QString::fromUtf8(suppliers()[rng.below(int(suppliers().size()))].name) : QString(),
-                       QStringLiteral("%1%2").arg(QChar(u'A' + rng.below(6))).arg(rng.digits(6)), "B"});
+                        money(rng.real(1000, 25000)), cek ? QStringLiteral("%1 / %2").arg(QString::fromUtf8(banks[rng.below(int(banks.size()))]), c.il) : c.il,
+                        endorsed ? dateText(today.addDays(-rng.range(1, 30))) : QString(),
+                        endorsed ? QString::fromUtf8(suppliers()[rng.below(int(suppliers().size()))].name) : QString(),
+                        QStringLiteral("%1%2").arg(QChar(u'A' + rng.below(6))).arg(rng.digits(6)), "B"});
             }
         }
         Ins bh(db, "INSERT INTO TB_BANKAHESAP(banka_adi, subesi, hesap_no, iban_no, aciklama) VALUES(?,?,?,?,?)");
         for (int k = 0; k < banks.size(); ++k)
             bh.row({banks[k], QStringLiteral("%1 Şubesi").arg(QString::fromUtf8(places()[k].ilce)), rng.digits(8),
-                   rng.pattern(QStringLiteral("TR## 0000 #### #### #### #### ##")),
-                   k == 0 ? QStringLiteral("TL hesabı") : QStringLiteral("TL / EUR hesabı")});
+                    rng.pattern(QStringLiteral("TR## 0000 #### #### #### #### ##")),
+                    k == 0 ? QStringLiteral("TL hesabı") : QStringLiteral("TL / EUR hesabı")});
 
         Ins oi(db, "INSERT INTO TB_ODEMEISTEK(CARI_KOD, PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, TUMU, SIPARIS_NOT, GONDERENID, NAKLIYE, TUTAR,"
                    " KAYIT_ZAMANI, DURUM) VALUES(?,?,?,?,?,?,?,?,?,?,?)");
@@ -1076,10 +1138,10 @@ private:
             oi.row({c.code, "H", QString(), 1, 0, "DIREK POS", c.code, 0.0, amount, when, "O"});
             const int taksit = rng.chance(0.6) ? 1 : rng.range(2, 6);
             sp.row({oi.lastId(), c.code, c.pls, when, banks[rng.below(int(banks.size()))], taksit,
-                   holder(),
-                   rng.pattern(QStringLiteral("######********####")), rng.digits(6),
-                   QStringLiteral("10.%1.%2.%3").arg(rng.range(0, 255)).arg(rng.range(0, 255)).arg(rng.range(1, 254)), amount,
-                   money(amount * (1 + 0.015 * (taksit - 1))), rng.chance(0.9) ? "E" : "H", 1});
+                    holder(),
+                    rng.pattern(QStringLiteral("######********####")), rng.digits(6),
+                    QStringLiteral("10.%1.%2.%3").arg(rng.range(0, 255)).arg(rng.range(0, 255)).arg(rng.range(1, 254)), amount,
+                    money(amount * (1 + 0.015 * (taksit - 1))), rng.chance(0.9) ? "E" : "H", 1});
         }
         Ins dos(db, "INSERT INTO tb_snlps_DigerOdemeSistemleri(SISTEM_ADI, URL, ISAKTIF) VALUES(?,?,?)");
         dos.row({"LORVANTEX", "https://odeme2.ornek.com.tr/", 0});
@@ -1104,10 +1166,10 @@ private:
                 const bool search = k != 2;
                 const Stock &s = stocks[randomStock()];
                 b.row({yer, img.isEmpty() ? encodeImage(drawPicture(rng, 172, 75), "PNG") : img,
-                      search ? QString::fromUtf8(words[rng.below(int(words.size()))]) : QString(),
-                      search && k == 1 ? QString::fromUtf8(suppliers()[rng.below(int(suppliers().size()))].name) : QString(),
-                      search ? QString() : QStringLiteral("https://www.ornek.com.tr/kampanya"), search ? "A" : "W",
-                      yer[0] == 'R' ? s.code : QString(), yer[0] == 'R' ? QStringLiteral("-") : QString(), 1});
+                       search ? QString::fromUtf8(words[rng.below(int(words.size()))]) : QString(),
+                       search && k == 1 ? QString::fromUtf8(suppliers()[rng.below(int(suppliers().size()))].name) : QString(),
+                       search ? QString() : QStringLiteral("https://www.ornek.com.tr/kampanya"), search ? "A" : "W",
+                       yer[0] == 'R' ? s.code : QString(), yer[0] == 'R' ? QStringLiteral("-") : QString(), 1});
             }
         }
         Ins y(db, "INSERT INTO TB_YURUYENYAZI(yazi, sure, HEDEF, AKTIF) VALUES(?,?,?,?)");
@@ -1156,7 +1218,7 @@ private:
             const Customer &c = custs[rng.below(int(custs.size()))];
             const QString w = QString::fromUtf8(words[rng.below(int(words.size()))]);
             ar.row({c.code, 1, QStringLiteral("[Hızlı Arama]->{%1} ").arg(w), rng.range(0, 80), double(rng.range(1, 240)),
-                   stamp(30, 8, 19)});
+                    stamp(30, 8, 19)});
         }
         Ins zi(db, "INSERT OR IGNORE INTO TB_ZIYARET(cari_kod, tarih, giristarih, cikistarih, notlar, KAYDEDEN) VALUES(?,?,?,?,?,?)");
         Ins ta(db, "INSERT INTO TB_TAHSILATLISTESI(TL_CARIKOD, TL_TARIH, TL_TAHSILATSEKLI, TL_VADE, TL_MIKTAR, TL_NOT, TL_KAYDEDEN)"
@@ -1167,11 +1229,11 @@ private:
             const QDate d = today.addDays(-rng.below(45));
             const int in = rng.range(9 * 3600, 16 * 3600);
             zi.row({c.code, dateText(d), dateTimeText(d, in), dateTimeText(d, in + rng.range(900, 5400)),
-                   rng.chance(0.5) ? QStringLiteral("Sipariş görüşmesi yapıldı.") : QStringLiteral("Tahsilat için uğranıldı."), c.pls});
+                    rng.chance(0.5) ? QStringLiteral("Sipariş görüşmesi yapıldı.") : QStringLiteral("Tahsilat için uğranıldı."), c.pls});
             if (rng.chance(0.6)) {
                 const int mi = rng.below(int(methods.size()));
                 ta.row({c.code, dateText(d), methods[mi], dateText(mi == 1 || mi == 2 ? d.addDays(rng.range(30, 90)) : d),
-                       money(rng.real(500, 20000)), QString(), c.pls});
+                        money(rng.real(500, 20000)), QString(), c.pls});
             }
         }
         // A few open decisions on open order lines.
@@ -1179,7 +1241,8 @@ private:
                    " KAYITID, TERMINALNO) VALUES(?,?,?,?,?,?,?,?,?,?)");
         sqlite3_stmt *q = nullptr;
         sqlite3_prepare_v2(db, "SELECT STHAR_ACIKLAMA, STOK_KODU, FISNO, KALANMIK, PLASIYER_KODU FROM vw_acik_siparis_satir"
-                               " WHERE SUBE_KODU = 0 AND STHAR_FTIRSIP = '6' ORDER BY INCKEYNO", -1, &q, nullptr);
+                               " WHERE SUBE_KODU = 0 AND STHAR_FTIRSIP = '6' ORDER BY INCKEYNO",
+                           -1, &q, nullptr);
         int n = 0;
         const int want = std::clamp(customerCount / 4, 5, 500);
         while (q && sqlite3_step(q) == SQLITE_ROW && n < want) {
@@ -1187,7 +1250,7 @@ private:
             if (txt(0) == custs[0].code || !rng.chance(0.2)) continue;
             const bool ship = rng.chance(0.5);
             bi.row({txt(0), dateText(today.addDays(-rng.below(5))), txt(1), txt(2), sqlite3_column_double(q, 3), ship ? "SEVK" : "IPTAL", "A",
-                   ship ? QStringLiteral("Stok geldiğinde gönderilsin.") : QStringLiteral("Müşteri vazgeçti."), txt(4), 1});
+                    ship ? QStringLiteral("Stok geldiğinde gönderilsin.") : QStringLiteral("Müşteri vazgeçti."), txt(4), 1});
             ++n;
         }
         sqlite3_finalize(q);
@@ -1197,7 +1260,7 @@ private:
             const Customer &c = custs[3 + k < custs.size() ? 3 + k : k];
             const QString t = dateTimeText(today, rng.range(8 * 3600, 10 * 3600));
             on.row({c.code, 0, QStringLiteral("10.0.%1.%2").arg(rng.range(0, 255)).arg(rng.range(1, 254)), 1, QStringLiteral(BEXORA_VERSION_TEXT),
-                   rng.range(1, 60), double(rng.range(5, 180)), t, t});
+                    rng.range(1, 60), double(rng.range(5, 180)), t, t});
         }
     }
 };
@@ -1207,16 +1270,16 @@ private:
 void generateDemoData(db::Connection &c, const DemoOptions &options)
 {
     auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
-    if (!h) throw DbError(QStringLiteral("Demo verisi yalnız SQLite sürücüsüyle üretilebilir"));
+    if (!h) throw db::DbError(QStringLiteral("Demo verisi yalnız SQLite sürücüsüyle üretilebilir"));
     // The whole set goes in as one transaction; a large page cache keeps the
     // index pages of the big tables in memory instead of spilling them.
     exec(h, "PRAGMA cache_size = -393216");
     exec(h, "BEGIN IMMEDIATE");
     try {
         // Row-by-row upkeep of the search index would dominate a bulk load.
-        katalog::aramaDiziniDurdur(c);
+        aramaDiziniDurdur(c);
         Generator(h, options).run();
-        katalog::aramaDiziniKur(c);
+        aramaDiziniKur(c);
         exec(h, "COMMIT");
     } catch (...) {
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -1232,7 +1295,7 @@ void createDemoDatabase(const QString &path, const DemoOptions &options)
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(path + suffix);
     db::Connection c(QStringLiteral("demo"));
-    c.openEmbedded(path, true);
+    c.openEmbedded(path, engine(), true);
     generateDemoData(c, options);
     c.runSqlite(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {});
     c.close();

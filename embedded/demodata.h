@@ -5,15 +5,17 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+} // namespace bx::db
 
 namespace bx::embedded {
 
 struct DemoOptions {
-    int items = 20000;            // stock items
+    int items = 20000; // stock items
     quint32 seed = 20261213;
-    QDate today;                  // dates are laid out around it; invalid: the current date
-    QString initialPassword = QStringLiteral("sifre");   // password of accounts not yet signed in
+    QDate today;                                       // dates are laid out around it; invalid: the current date
+    QString initialPassword = QStringLiteral("sifre"); // password of accounts not yet signed in
 };
 
 // The password digest the server keeps: MD5 over the Windows-1254 bytes, as 32

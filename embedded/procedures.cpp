@@ -1,5 +1,5 @@
 #include "embedded/procedures.h"
-#include "embedded/sqllexer.h"
+#include "db/sqllexer.h"
 #include "embedded/tsqladapter.h"
 
 #include <QDateTime>
@@ -11,12 +11,21 @@
 
 namespace bx::embedded {
 
-using sql::Tok;
-using sql::Token;
+using db::positional;
+using db::Tok;
+using db::Token;
 
 namespace {
 
-enum class VarType { Text, Integer, Bit, Float, DateTime, Blob, Any };
+enum class VarType {
+    Text,
+    Integer,
+    Bit,
+    Float,
+    DateTime,
+    Blob,
+    Any
+};
 
 VarType typeOf(const QString &word)
 {
@@ -62,7 +71,15 @@ QVariant coerce(const QVariant &v, VarType t)
 }
 
 struct Stmt {
-    enum Kind { Sql, Declare, Set, If, While, Return, Raise } kind = Sql;
+    enum Kind {
+        Sql,
+        Declare,
+        Set,
+        If,
+        While,
+        Return,
+        Raise
+    } kind = Sql;
     QString sql;                 // positional text of the statement or expression
     QStringList names;           // variables bound to its '?' marks
     QString var;                 // Declare / Set: the variable
@@ -72,8 +89,8 @@ struct Stmt {
 };
 
 struct Param {
-    QString name;      // upper-cased, without '@'
-    QString shown;     // as declared
+    QString name;  // upper-cased, without '@'
+    QString shown; // as declared
     VarType type = VarType::Any;
     bool output = false;
     bool hasDefault = false;
@@ -90,7 +107,7 @@ struct Procedure {
 
 class Parser {
 public:
-    Parser(QList<Token> toks, QString proc) : t(std::move(toks)), name(std::move(proc)) {}
+    Parser(QList<db::Token> toks, QString proc) : t(std::move(toks)), name(std::move(proc)) {}
 
     Procedure parse()
     {
@@ -101,8 +118,11 @@ public:
         p.name = t.value(i++).text;
         if (peek().isPunct("(")) ++i;
         while (i < t.size() && !peekWord("AS")) {
-            if (peek().isPunct(",") || peek().isPunct(")")) { ++i; continue; }
-            if (peek().kind != Tok::Param) fail("parameter expected");
+            if (peek().isPunct(",") || peek().isPunct(")")) {
+                ++i;
+                continue;
+            }
+            if (peek().kind != db::Tok::Param) fail("parameter expected");
             Param prm;
             prm.shown = t[i].paramName();
             prm.name = prm.shown.toUpper();
@@ -111,13 +131,16 @@ public:
             if (peek().isPunct("(")) skipParens();
             if (peek().isPunct("=")) {
                 ++i;
-                QList<Token> expr;
+                QList<db::Token> expr;
                 while (i < t.size() && !peek().isPunct(",") && !peekWord("AS") && !peekWord("OUTPUT") && !peekWord("OUT"))
                     expr.append(t[i++]);
                 prm.hasDefault = true;
                 prm.defaultSql = positional(expr, &prm.defaultNames);
             }
-            if (peekWord("OUTPUT") || peekWord("OUT")) { prm.output = true; ++i; }
+            if (peekWord("OUTPUT") || peekWord("OUT")) {
+                prm.output = true;
+                ++i;
+            }
             p.params.append(prm);
         }
         expectWord("AS");
@@ -132,7 +155,7 @@ public:
     }
 
 private:
-    QList<Token> t;
+    QList<db::Token> t;
     QString name;
     int i = 0;
     bool writes = false;
@@ -141,7 +164,7 @@ private:
     {
         throw ProcedureError(QStringLiteral("%1: %2 (near '%3')").arg(name, what, t.value(i).text));
     }
-    Token peek() const { return t.value(i); }
+    db::Token peek() const { return t.value(i); }
     bool peekWord(const char *w) const { return i < t.size() && t[i].isWord(w); }
     void expectWord(const char *w)
     {
@@ -158,27 +181,30 @@ private:
         } while (i < t.size() && depth > 0);
     }
     // Tokens up to a ';' at depth 0 (consumed).
-    QList<Token> untilSemicolon()
+    QList<db::Token> untilSemicolon()
     {
-        QList<Token> out;
+        QList<db::Token> out;
         int depth = 0;
         while (i < t.size()) {
-            const Token &k = t[i];
+            const db::Token &k = t[i];
             if (k.isPunct("(")) ++depth;
             if (k.isPunct(")")) --depth;
-            if (depth == 0 && k.isPunct(";")) { ++i; return out; }
+            if (depth == 0 && k.isPunct(";")) {
+                ++i;
+                return out;
+            }
             out.append(k);
             ++i;
         }
         fail(QStringLiteral("';' expected"));
     }
     // Tokens up to the word BEGIN at depth 0 (not consumed).
-    QList<Token> untilBegin()
+    QList<db::Token> untilBegin()
     {
-        QList<Token> out;
+        QList<db::Token> out;
         int depth = 0;
         while (i < t.size()) {
-            const Token &k = t[i];
+            const db::Token &k = t[i];
             if (k.isPunct("(")) ++depth;
             if (k.isPunct(")")) --depth;
             if (depth == 0 && k.isWord("BEGIN")) return out;
@@ -187,22 +213,22 @@ private:
         }
         fail(QStringLiteral("BEGIN expected"));
     }
-    static QString text(const QList<Token> &toks)
+    static QString text(const QList<db::Token> &toks)
     {
         QString s;
-        for (const Token &k : toks) {
+        for (const db::Token &k : toks) {
             if (!s.isEmpty()) s += u' ';
             s += k.text;
         }
         return s;
     }
-    Stmt sqlOf(Stmt::Kind kind, const QList<Token> &toks)
+    Stmt sqlOf(Stmt::Kind kind, const QList<db::Token> &toks)
     {
         Stmt s;
         s.kind = kind;
-        QList<Token> spaced;
-        for (const Token &k : toks) {
-            if (!spaced.isEmpty()) spaced.append(Token{Tok::Space, QStringLiteral(" ")});
+        QList<db::Token> spaced;
+        for (const db::Token &k : toks) {
+            if (!spaced.isEmpty()) spaced.append(db::Token{db::Tok::Space, QStringLiteral(" ")});
             spaced.append(k);
         }
         s.sql = positional(spaced, &s.names);
@@ -233,7 +259,10 @@ private:
     }
     Stmt statement()
     {
-        if (peek().isPunct(";")) { ++i; return Stmt{Stmt::Sql}; }
+        if (peek().isPunct(";")) {
+            ++i;
+            return Stmt{Stmt::Sql};
+        }
         if (peekWord("IF") || peekWord("WHILE")) {
             const bool isIf = peekWord("IF");
             ++i;
@@ -248,7 +277,7 @@ private:
         }
         if (peekWord("DECLARE")) {
             ++i;
-            if (peek().kind != Tok::Param) fail(QStringLiteral("variable expected"));
+            if (peek().kind != db::Tok::Param) fail(QStringLiteral("variable expected"));
             Stmt s;
             s.kind = Stmt::Declare;
             s.var = t[i++].paramName().toUpper();
@@ -265,7 +294,7 @@ private:
             }
             return s;
         }
-        if (peekWord("SET") && i + 1 < t.size() && t[i + 1].kind == Tok::Param) {
+        if (peekWord("SET") && i + 1 < t.size() && t[i + 1].kind == db::Tok::Param) {
             ++i;
             const QString var = t[i++].paramName().toUpper();
             if (!peek().isPunct("=")) fail(QStringLiteral("'=' expected"));
@@ -282,13 +311,13 @@ private:
         }
         if (peekWord("RAISERROR")) {
             ++i;
-            QList<Token> args = untilSemicolon();
+            QList<db::Token> args = untilSemicolon();
             // RAISERROR(message [, severity, state]): only the message counts.
             if (!args.isEmpty() && args.first().isPunct("(")) args.removeFirst();
             if (!args.isEmpty() && args.last().isPunct(")")) args.removeLast();
-            QList<Token> msg;
+            QList<db::Token> msg;
             int depth = 0;
-            for (const Token &k : args) {
+            for (const db::Token &k : args) {
                 if (k.isPunct("(")) ++depth;
                 if (k.isPunct(")")) --depth;
                 if (depth == 0 && k.isPunct(",")) break;
@@ -298,9 +327,9 @@ private:
             s.sql = QStringLiteral("SELECT ") + s.sql;
             return s;
         }
-        const QList<Token> toks = untilSemicolon();
+        const QList<db::Token> toks = untilSemicolon();
         for (int n = 0; n < toks.size(); ++n) {
-            const Token &k = toks[n];
+            const db::Token &k = toks[n];
             // replace(...) is the text function, not REPLACE INTO.
             const bool replaceFunction = k.isWord("REPLACE") && n + 1 < toks.size() && toks[n + 1].isPunct("(");
             if (k.isWord("INSERT") || k.isWord("UPDATE") || k.isWord("DELETE") || (k.isWord("REPLACE") && !replaceFunction)
@@ -313,7 +342,7 @@ private:
 
 struct Registry {
     QMutex mutex;
-    QHash<QString, std::shared_ptr<Procedure>> cache;   // upper-cased name
+    QHash<QString, std::shared_ptr<Procedure>> cache; // upper-cased name
 };
 
 Registry &registry()
@@ -345,18 +374,18 @@ std::shared_ptr<Procedure> load(const QString &name)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw ProcedureError(QStringLiteral("Could not read stored procedure '%1'.").arg(name));
     const QString text = QString::fromUtf8(f.readAll());
-    auto proc = std::make_shared<Procedure>(Parser(sql::significant(sql::lex(text)), name).parse());
+    auto proc = std::make_shared<Procedure>(Parser(db::significant(db::lex(text)), name).parse());
     r.cache.insert(key, proc);
     return proc;
 }
 
 class Run {
 public:
-    Run(SqlExecutor &ex, const Procedure &p) : ex(ex), proc(p) {}
+    Run(db::SqlExecutor &ex, const Procedure &p) : ex(ex), proc(p) {}
 
     QHash<QString, QVariant> vars;
     QHash<QString, VarType> types;
-    RowSetPtr rows;
+    db::RowSetPtr rows;
     int affected = 0;
 
     QVariantList bind(const QStringList &names) const
@@ -375,7 +404,7 @@ public:
 
     QVariant scalar(const Stmt &s)
     {
-        RowSetPtr r = ex.runSqlite(s.sql, bind(s.names));
+        db::RowSetPtr r = ex.runSqlite(s.sql, bind(s.names));
         if (!r || r->rowCount() == 0 || r->columnCount() == 0) return QVariant();
         return r->at(0, 0);
     }
@@ -388,7 +417,7 @@ public:
             case Stmt::Sql: {
                 if (s.sql.trimmed().isEmpty()) break;
                 int n = 0;
-                RowSetPtr r = ex.runSqlite(s.sql, bind(s.names), &n);
+                db::RowSetPtr r = ex.runSqlite(s.sql, bind(s.names), &n);
                 if (r) {
                     if (!rows) rows = r;
                 } else {
@@ -430,13 +459,13 @@ public:
     }
 
 private:
-    SqlExecutor &ex;
+    db::SqlExecutor &ex;
     const Procedure &proc;
 };
 
 } // namespace
 
-ProcResult callProcedure(SqlExecutor &ex, const QString &name, const QList<ProcArg> &args)
+ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<db::ProcArg> &args)
 {
     std::shared_ptr<Procedure> proc = load(name);
     Run run(ex, *proc);
@@ -444,7 +473,7 @@ ProcResult callProcedure(SqlExecutor &ex, const QString &name, const QList<ProcA
     // Bind the arguments: positional ones in declared order, then named ones.
     QHash<QString, QVariant> given;
     int pos = 0;
-    for (const ProcArg &a : args) {
+    for (const db::ProcArg &a : args) {
         if (a.name.isEmpty()) {
             if (pos >= proc->params.size())
                 throw ProcedureError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc->name));
@@ -463,7 +492,7 @@ ProcResult callProcedure(SqlExecutor &ex, const QString &name, const QList<ProcA
         if (given.contains(p.name)) {
             run.vars.insert(p.name, coerce(given.value(p.name), p.type));
         } else if (p.hasDefault) {
-            RowSetPtr r = ex.runSqlite(QStringLiteral("SELECT ") + p.defaultSql, run.bind(p.defaultNames));
+            db::RowSetPtr r = ex.runSqlite(QStringLiteral("SELECT ") + p.defaultSql, run.bind(p.defaultNames));
             run.vars.insert(p.name, coerce(r && r->rowCount() ? r->at(0, 0) : QVariant(), p.type));
         } else if (p.output) {
             run.vars.insert(p.name, QVariant());

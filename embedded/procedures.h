@@ -2,7 +2,8 @@
 // The stored procedures of the embedded ordering database. Each procedure is
 // one file, embedded/procedures/<name>.sql, written in a small T-SQL-like form
 // (see procedures/README.md) and run statement by statement on the connection.
-#include "embedded/rowset.h"
+#include "db/engine.h"
+#include "db/rowset.h"
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -10,17 +11,10 @@
 
 namespace bx::embedded {
 
-struct ProcArg {
-    QString name;        // without '@'; empty for a positional argument
-    QVariant value;
-    bool output = false;
-};
-
-struct ProcResult {
-    RowSetPtr rows;          // the first result the body produced, or null
-    QVariantMap outputs;     // output parameters by name (without '@'), as declared
-    int rowsAffected = 0;    // rows changed by the last data statement
-};
+using db::ProcArg;
+// rows: the first result the body produced; outputs as declared; rowsAffected
+// by the last data statement.
+using ProcResult = db::Outcome;
 
 class ProcedureError : public std::runtime_error {
 public:
@@ -31,7 +25,7 @@ public:
 // procedure or a RAISERROR, and lets the executor's errors through; a writing
 // procedure runs as one transaction (a savepoint inside the caller's), so
 // either all of it happens or none.
-ProcResult callProcedure(SqlExecutor &ex, const QString &name, const QList<ProcArg> &args);
+ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<db::ProcArg> &args);
 
 bool procedureExists(const QString &name);
 QStringList procedureNames();

@@ -1,6 +1,6 @@
 #include "embedded/schema.h"
 #include "embedded/procedures.h"
-#include "embedded/sqllexer.h"
+#include "db/sqllexer.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,12 +35,12 @@ QString readResource(const QString &path)
 QStringList splitStatements(const QString &script)
 {
     QStringList out;
-    const QList<sql::Token> toks = sql::lex(script);
+    const QList<db::Token> toks = db::lex(script);
     QString cur;
     int depth = 0;
     bool hasContent = false;
-    for (const sql::Token &t : toks) {
-        if (t.kind == sql::Tok::Comment) continue;
+    for (const db::Token &t : toks) {
+        if (t.kind == db::Tok::Comment) continue;
         if (t.isWord("BEGIN") || t.isWord("CASE")) ++depth;
         if (t.isWord("END") && depth > 0) --depth;
         if (depth == 0 && t.isPunct(";")) {
@@ -50,7 +50,7 @@ QStringList splitStatements(const QString &script)
             continue;
         }
         cur += t.text;
-        if (t.kind != sql::Tok::Space) hasContent = true;
+        if (t.kind != db::Tok::Space) hasContent = true;
     }
     if (hasContent) out.append(cur.trimmed());
     return out;
@@ -62,7 +62,7 @@ int latestSchemaVersion()
     return s.isEmpty() ? 0 : s.lastKey();
 }
 
-int upgradeSchema(SqlExecutor &ex, int current)
+int upgradeSchema(db::SqlExecutor &ex, int current)
 {
     const auto s = steps();
     int version = current;
@@ -72,7 +72,7 @@ int upgradeSchema(SqlExecutor &ex, int current)
         ex.runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
         try {
             // Another window may have upgraded the file meanwhile.
-            RowSetPtr v = ex.runSqlite(QStringLiteral("PRAGMA user_version"), {});
+            db::RowSetPtr v = ex.runSqlite(QStringLiteral("PRAGMA user_version"), {});
             const int now = v && v->rowCount() ? v->at(0, 0).toInt() : 0;
             if (now < it.key()) {
                 for (const QString &st : statements) ex.runSqlite(st, {});
@@ -80,7 +80,10 @@ int upgradeSchema(SqlExecutor &ex, int current)
             }
             ex.runSqlite(QStringLiteral("COMMIT"), {});
         } catch (...) {
-            try { ex.runSqlite(QStringLiteral("ROLLBACK"), {}); } catch (...) {}
+            try {
+                ex.runSqlite(QStringLiteral("ROLLBACK"), {});
+            } catch (...) {
+            }
             throw;
         }
         version = it.key();
@@ -88,11 +91,15 @@ int upgradeSchema(SqlExecutor &ex, int current)
     return version;
 }
 
-void syncFunctions(SqlExecutor &ex)
+void syncFunctions(db::SqlExecutor &ex)
 {
     // Function files: a first line "-- args: N", then one SELECT using ?1 ... ?N.
     static const QRegularExpression argsRe(QStringLiteral("^--\\s*args:\\s*(\\d+)"));
-    struct Def { QString name; int nargs; QString body; };
+    struct Def {
+        QString name;
+        int nargs;
+        QString body;
+    };
     QList<Def> defs;
     const QStringList files = QDir(QStringLiteral(":/functions")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString &f : files) {
@@ -102,13 +109,13 @@ void syncFunctions(SqlExecutor &ex)
         while (body.endsWith(u';')) body.chop(1);
         defs.append({f.chopped(4), m.hasMatch() ? m.captured(1).toInt() : 1, body});
     }
-    RowSetPtr have = ex.runSqlite(QStringLiteral("SELECT NAME, NARGS, BODY FROM bx_functions ORDER BY NAME"), {});
+    db::RowSetPtr have = ex.runSqlite(QStringLiteral("SELECT NAME, NARGS, BODY FROM bx_functions ORDER BY NAME"), {});
     bool same = have && have->rowCount() == defs.size();
     if (same) {
         std::sort(defs.begin(), defs.end(), [](const Def &a, const Def &b) { return a.name < b.name; });
         for (int i = 0; i < defs.size() && same; ++i)
             same = have->at(i, 0).toString() == defs[i].name && have->at(i, 1).toInt() == defs[i].nargs
-                && have->at(i, 2).toString() == defs[i].body;
+                   && have->at(i, 2).toString() == defs[i].body;
     }
     if (same) return;
     ex.runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
@@ -118,7 +125,10 @@ void syncFunctions(SqlExecutor &ex)
             ex.runSqlite(QStringLiteral("INSERT INTO bx_functions(NAME, NARGS, BODY) VALUES(?, ?, ?)"), {d.name, d.nargs, d.body});
         ex.runSqlite(QStringLiteral("COMMIT"), {});
     } catch (...) {
-        try { ex.runSqlite(QStringLiteral("ROLLBACK"), {}); } catch (...) {}
+        try {
+            ex.runSqlite(QStringLiteral("ROLLBACK"), {});
+        } catch (...) {
+        }
         throw;
     }
 }

@@ -24,12 +24,25 @@ QString engChange(const QString &text)
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case 0x015E: case 0x015F: case 0x00DE: case 0x00FE: out += u'S'; break;   // Ş ş Þ þ
-        case 0x0130: case 0x0131: case 0x00DD: case 0x00FD: case u'i': out += u'I'; break; // İ ı Ý ý i
-        case 0x011E: case 0x011F: case 0x00D0: case 0x00F0: out += u'G'; break;   // Ğ ğ Ð ð
-        case 0x00DC: case 0x00FC: out += u'U'; break;
-        case 0x00D6: case 0x00F6: out += u'O'; break;
-        case 0x00C7: case 0x00E7: out += u'C'; break;
+        case 0x015E:
+        case 0x015F:
+        case 0x00DE:
+        case 0x00FE: out += u'S'; break; // Ş ş Þ þ
+        case 0x0130:
+        case 0x0131:
+        case 0x00DD:
+        case 0x00FD:
+        case u'i': out += u'I'; break; // İ ı Ý ý i
+        case 0x011E:
+        case 0x011F:
+        case 0x00D0:
+        case 0x00F0: out += u'G'; break; // Ğ ğ Ð ð
+        case 0x00DC:
+        case 0x00FC: out += u'U'; break;
+        case 0x00D6:
+        case 0x00F6: out += u'O'; break;
+        case 0x00C7:
+        case 0x00E7: out += u'C'; break;
         default: out += c.toUpper();
         }
     }
@@ -89,7 +102,10 @@ void fnEngChange(sqlite3_context *ctx, int, sqlite3_value **argv)
     const int n = sqlite3_value_bytes(argv[0]);
     bool ascii = true;
     for (int i = 0; i < n; ++i)
-        if (t[i] >= 0x80) { ascii = false; break; }
+        if (t[i] >= 0x80) {
+            ascii = false;
+            break;
+        }
     if (ascii) {
         std::string s(reinterpret_cast<const char *>(t), size_t(n));
         for (char &c : s)
@@ -120,7 +136,8 @@ void fnSqlBody(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
             return;
         }
-        if (!f->stmt) f->stmt = fresh; else own = true;
+        if (!f->stmt) f->stmt = fresh;
+        else own = true;
         st = fresh;
     }
     for (int i = 0; i < argc && i < sqlite3_bind_parameter_count(st); ++i)

@@ -4,28 +4,29 @@
 
 namespace bx::embedded {
 
-using sql::Tok;
-using sql::Token;
+using db::positional;
+using db::Tok;
+using db::Token;
 
 namespace {
 
-int nextSignificant(const QList<Token> &t, int i)
+int nextSignificant(const QList<db::Token> &t, int i)
 {
     for (int k = i + 1; k < t.size(); ++k)
-        if (t[k].kind != Tok::Space && t[k].kind != Tok::Comment) return k;
+        if (t[k].kind != db::Tok::Space && t[k].kind != db::Tok::Comment) return k;
     return -1;
 }
 
-int prevSignificant(const QList<Token> &t, int i)
+int prevSignificant(const QList<db::Token> &t, int i)
 {
     for (int k = i - 1; k >= 0; --k)
-        if (t[k].kind != Tok::Space && t[k].kind != Tok::Comment) return k;
+        if (t[k].kind != db::Tok::Space && t[k].kind != db::Tok::Comment) return k;
     return -1;
 }
 
-bool isDbo(const Token &t)
+bool isDbo(const db::Token &t)
 {
-    return t.isWord("dbo") || (t.kind == Tok::QuotedIdent && t.text.compare(QLatin1String("[dbo]"), Qt::CaseInsensitive) == 0);
+    return t.isWord("dbo") || (t.kind == db::Tok::QuotedIdent && t.text.compare(QLatin1String("[dbo]"), Qt::CaseInsensitive) == 0);
 }
 
 // Functions that SQLite lacks or spells otherwise.
@@ -41,7 +42,7 @@ QString functionName(const QString &word)
     return map.value(word.toUpper());
 }
 
-Translated translateExec(const QList<Token> &sig)
+Translated translateExec(const QList<db::Token> &sig)
 {
     Translated t;
     t.isExec = true;
@@ -49,7 +50,7 @@ Translated translateExec(const QList<Token> &sig)
     if (i + 1 < sig.size() && isDbo(sig[i]) && sig[i + 1].isPunct(".")) i += 2;
     if (i >= sig.size()) return t;
     t.procedure = sig[i].text;
-    if (sig[i].kind == Tok::QuotedIdent) t.procedure = t.procedure.mid(1, t.procedure.size() - 2);
+    if (sig[i].kind == db::Tok::QuotedIdent) t.procedure = t.procedure.mid(1, t.procedure.size() - 2);
     ++i;
     ExecArg cur;
     int depth = 0;
@@ -59,7 +60,7 @@ Translated translateExec(const QList<Token> &sig)
             cur.output = true;
             cur.tokens.removeLast();
         }
-        if (cur.tokens.size() >= 2 && cur.tokens[0].kind == Tok::Param && cur.tokens[0].text.startsWith(u'@')
+        if (cur.tokens.size() >= 2 && cur.tokens[0].kind == db::Tok::Param && cur.tokens[0].text.startsWith(u'@')
             && cur.tokens[1].isPunct("=")) {
             cur.name = cur.tokens[0].paramName();
             cur.tokens = cur.tokens.mid(2);
@@ -68,10 +69,13 @@ Translated translateExec(const QList<Token> &sig)
         cur = ExecArg();
     };
     for (; i < sig.size(); ++i) {
-        const Token &tk = sig[i];
+        const db::Token &tk = sig[i];
         if (tk.isPunct("(")) ++depth;
         if (tk.isPunct(")")) --depth;
-        if (depth == 0 && tk.isPunct(",")) { finish(); continue; }
+        if (depth == 0 && tk.isPunct(",")) {
+            finish();
+            continue;
+        }
         if (depth == 0 && tk.isPunct(";")) break;
         cur.tokens.append(tk);
     }
@@ -81,51 +85,46 @@ Translated translateExec(const QList<Token> &sig)
 
 } // namespace
 
-QString positional(const QList<Token> &tokens, QStringList *names)
-{
-    QString out;
-    for (const Token &tk : tokens) {
-        if (tk.kind == Tok::Param) {
-            out += u'?';
-            if (names) names->append(tk.paramName());
-        } else {
-            out += tk.text;
-        }
-    }
-    return out;
-}
-
 Translated translate(const QString &tsql)
 {
-    QList<Token> toks = sql::lex(tsql);
-    const QList<Token> sig = sql::significant(toks);
+    QList<db::Token> toks = db::lex(tsql);
+    const QList<db::Token> sig = db::significant(toks);
     if (!sig.isEmpty() && (sig[0].isWord("EXEC") || sig[0].isWord("EXECUTE")))
         return translateExec(sig);
 
-    QList<Token> out;
+    QList<db::Token> out;
     out.reserve(toks.size());
     QString limit;
     for (int i = 0; i < toks.size(); ++i) {
-        const Token &tk = toks[i];
+        const db::Token &tk = toks[i];
         const int nx = nextSignificant(toks, i);
         // dbo.name -> name
-        if (isDbo(tk) && nx >= 0 && toks[nx].isPunct(".")) { i = nx; continue; }
+        if (isDbo(tk) && nx >= 0 && toks[nx].isPunct(".")) {
+            i = nx;
+            continue;
+        }
         // WITH (NOLOCK) -> nothing
         if (tk.isWord("WITH") && nx >= 0 && toks[nx].isPunct("(")) {
             const int a = nextSignificant(toks, nx);
             const int b = a >= 0 ? nextSignificant(toks, a) : -1;
-            if (a >= 0 && toks[a].isWord("NOLOCK") && b >= 0 && toks[b].isPunct(")")) { i = b; continue; }
+            if (a >= 0 && toks[a].isWord("NOLOCK") && b >= 0 && toks[b].isPunct(")")) {
+                i = b;
+                continue;
+            }
         }
         // N'text' -> 'text'
-        if (tk.isWord("N") && i + 1 < toks.size() && toks[i + 1].kind == Tok::String) continue;
-        if (tk.kind == Tok::Word && nx >= 0 && toks[nx].isPunct("(")) {
+        if (tk.isWord("N") && i + 1 < toks.size() && toks[i + 1].kind == db::Tok::String) continue;
+        if (tk.kind == db::Tok::Word && nx >= 0 && toks[nx].isPunct("(")) {
             const QString f = functionName(tk.text);
-            if (!f.isEmpty()) { out.append(Token{Tok::Word, f}); continue; }
+            if (!f.isEmpty()) {
+                out.append(db::Token{db::Tok::Word, f});
+                continue;
+            }
         }
         // SELECT TOP n ... -> SELECT ... LIMIT n (outermost statement only)
         if (tk.isWord("TOP") && limit.isEmpty()) {
             const int pv = prevSignificant(toks, i);
-            if (pv >= 0 && toks[pv].isWord("SELECT") && pv == nextSignificant(toks, -1) && nx >= 0 && toks[nx].kind == Tok::Number) {
+            if (pv >= 0 && toks[pv].isWord("SELECT") && pv == nextSignificant(toks, -1) && nx >= 0 && toks[nx].kind == db::Tok::Number) {
                 limit = toks[nx].text;
                 i = nx;
                 continue;
@@ -134,8 +133,8 @@ Translated translate(const QString &tsql)
         // 'a' + x -> 'a' || x
         if (tk.isPunct("+")) {
             const int pv = prevSignificant(toks, i);
-            if ((pv >= 0 && toks[pv].kind == Tok::String) || (nx >= 0 && toks[nx].kind == Tok::String)) {
-                out.append(Token{Tok::Punct, QStringLiteral("||")});
+            if ((pv >= 0 && toks[pv].kind == db::Tok::String) || (nx >= 0 && toks[nx].kind == db::Tok::String)) {
+                out.append(db::Token{db::Tok::Punct, QStringLiteral("||")});
                 continue;
             }
         }

@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <QStringConverter>
 
-namespace bx {
+namespace bx::errors {
 
 bool isConnectionLoss(const QString &message)
 {
@@ -105,7 +105,7 @@ MailSender smtpMailSender()
     };
 }
 
-HataDialog::HataDialog(ErrorRecord record, ReportContext context, MailSettings mail, Dialogs &dialogs, MailSender sender)
+HataDialog::HataDialog(ErrorRecord record, ReportContext context, MailSettings mail, dialogs::Dialogs &dialogs, MailSender sender)
     : m_record(std::move(record)), m_context(std::move(context)), m_mail(std::move(mail)), m_dialogs(dialogs),
       m_sender(std::move(sender))
 {
@@ -117,14 +117,14 @@ HataSonuc HataDialog::btnHataGonderClick()
     const QStringList report = htmlReport(m_record, m_context);
     bool sent = false;
     {
-        WaitScope wait(m_dialogs);
+        dialogs::WaitScope wait(m_dialogs);
         sent = m_sender && m_sender(m_mail, m_mail.supportAddress, QStringLiteral("Hata Kaydı"), report);
     }
     if (sent) {
-        m_dialogs.uyari(QStringLiteral("Hata başarıyla gönderildi"), int(UyariTip::Olumlu));
+        m_dialogs.uyari(QStringLiteral("Hata başarıyla gönderildi"), int(dialogs::UyariTip::Olumlu));
         return HataSonuc::Devam;
     }
-    m_dialogs.uyari(QStringLiteral("Hata gönderilemedi"), int(UyariTip::Dikkat));
+    m_dialogs.uyari(QStringLiteral("Hata gönderilemedi"), int(dialogs::UyariTip::Dikkat));
     return HataSonuc::Acik;
 }
 
@@ -140,23 +140,23 @@ HataSonuc HataDialog::btnKaydetClick()
     // The byte order mark lets a browser read the Turkish letters without a charset tag.
     const QByteArray bytes = "\xEF\xBB\xBF" + report.join(QLatin1String("\r\n")).toUtf8() + "\r\n";
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        m_dialogs.uyari(QStringLiteral("Rapor kaydedilemedi : ") + name, int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Rapor kaydedilemedi : ") + name, int(dialogs::UyariTip::Dikkat));
         return HataSonuc::Acik;
     }
     return HataSonuc::Devam;
 }
 
-ErrorCapture::ErrorCapture(Dialogs &dialogs, HataDialogView &view, MailSettings mail, Hooks hooks, QString logPath,
+ErrorCapture::ErrorCapture(dialogs::Dialogs &dialogs, IHataDialogView &view, MailSettings mail, Hooks hooks, QString logPath,
                            QString version)
     : m_dialogs(dialogs), m_view(view), m_mail(std::move(mail)), m_hooks(std::move(hooks)),
-      m_logPath(std::move(logPath)), m_version(version.isEmpty() ? programVersionText() : version),
+      m_logPath(std::move(logPath)), m_version(version.isEmpty() ? util::programVersionText() : version),
       m_sender(smtpMailSender())
 {
 }
 
 void ErrorCapture::handle(const std::exception &error, const QString &senderClass)
 {
-    if (auto *e = dynamic_cast<const Error *>(&error))
+    if (auto *e = dynamic_cast<const util::Error *>(&error))
         handle(e->className(), e->message(), senderClass);
     else
         handle(QStringLiteral("Exception"), QString::fromUtf8(error.what()), senderClass);
@@ -195,4 +195,4 @@ void ErrorCapture::handleOne(const Pending &p)
     }
 }
 
-} // namespace bx
+} // namespace bx::errors

@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 
-namespace bx {
-
+namespace bx::dialogs {
 class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::errors {
 
 // True when the error text says the database connection is gone.
 bool isConnectionLoss(const QString &message);
@@ -31,12 +33,12 @@ bool appendLogLine(const QString &path, const QString &line);
 
 // What the error dialog shows.
 struct ErrorRecord {
-    QDateTime time;         // when the dialog was shown
-    QString caption;        // the main window's caption (company name)
-    QString className;      // the error's class
-    QString senderClass;    // class of the object that raised it
-    QString version;        // program version
-    QString message;        // the error text itself
+    QDateTime time;      // when the dialog was shown
+    QString caption;     // the main window's caption (company name)
+    QString className;   // the error's class
+    QString senderClass; // class of the object that raised it
+    QString version;     // program version
+    QString message;     // the error text itself
 
     // The dialog's description field.
     QString description() const;
@@ -44,8 +46,8 @@ struct ErrorRecord {
 
 // Who was working when the error came, for the report's header.
 struct ReportContext {
-    QString company;        // company setting `Company`
-    QString cariKodu;       // working customer
+    QString company;  // company setting `Company`
+    QString cariKodu; // working customer
     QString cariIsim;
 };
 
@@ -53,7 +55,11 @@ struct ReportContext {
 QStringList htmlReport(const ErrorRecord &record, const ReportContext &context);
 
 // What the dialog asks of its caller after a button.
-enum class HataSonuc { Acik, Devam, Cikis };
+enum class HataSonuc {
+    Acik,
+    Devam,
+    Cikis
+};
 
 // Sends one report; replaceable so that the dialog can be driven without a network.
 using MailSender = std::function<bool(const MailSettings &, const QString &to, const QString &subject,
@@ -63,7 +69,7 @@ MailSender smtpMailSender();
 // The error dialog's choices, without the widget.
 class HataDialog {
 public:
-    HataDialog(ErrorRecord record, ReportContext context, MailSettings mail, Dialogs &dialogs,
+    HataDialog(ErrorRecord record, ReportContext context, MailSettings mail, dialogs::Dialogs &dialogs,
                MailSender sender = smtpMailSender());
 
     const ErrorRecord &record() const { return m_record; }
@@ -77,14 +83,14 @@ private:
     ErrorRecord m_record;
     ReportContext m_context;
     MailSettings m_mail;
-    Dialogs &m_dialogs;
+    dialogs::Dialogs &m_dialogs;
     MailSender m_sender;
 };
 
 // Shows the error dialog modally; returns what closed it (never Acik).
-class HataDialogView {
+class IHataDialogView {
 public:
-    virtual ~HataDialogView() = default;
+    virtual ~IHataDialogView() = default;
     virtual HataSonuc exec(HataDialog &dialog) = 0;
 };
 
@@ -92,15 +98,15 @@ public:
 class ErrorCapture {
 public:
     struct Hooks {
-        std::function<void()> closeWaitPopup;    // the waiting popup, when shown
-        std::function<void()> connectionCheck;   // a lost connection goes here and nowhere else
-        std::function<void()> exitProgram;       // "Çıkış": sign out and close, no questions
-        std::function<QString()> activeWindow;   // name of the window in front
-        std::function<ReportContext()> context;  // company and working customer, read when needed
-        std::function<QDateTime()> now;          // the clock, replaceable in tests
+        std::function<void()> closeWaitPopup;   // the waiting popup, when shown
+        std::function<void()> connectionCheck;  // a lost connection goes here and nowhere else
+        std::function<void()> exitProgram;      // "Çıkış": sign out and close, no questions
+        std::function<QString()> activeWindow;  // name of the window in front
+        std::function<ReportContext()> context; // company and working customer, read when needed
+        std::function<QDateTime()> now;         // the clock, replaceable in tests
     };
 
-    ErrorCapture(Dialogs &dialogs, HataDialogView &view, MailSettings mail, Hooks hooks,
+    ErrorCapture(dialogs::Dialogs &dialogs, IHataDialogView &view, MailSettings mail, Hooks hooks,
                  QString logPath = defaultLogPath(), QString version = {});
 
     void setMailSender(MailSender sender) { m_sender = std::move(sender); }
@@ -116,8 +122,8 @@ private:
     };
     void handleOne(const Pending &p);
 
-    Dialogs &m_dialogs;
-    HataDialogView &m_view;
+    dialogs::Dialogs &m_dialogs;
+    IHataDialogView &m_view;
     MailSettings m_mail;
     Hooks m_hooks;
     QString m_logPath;
@@ -127,4 +133,4 @@ private:
     bool m_busy = false;
 };
 
-} // namespace bx
+} // namespace bx::errors

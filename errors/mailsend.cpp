@@ -14,6 +14,8 @@
 #include <cstring>
 #include <mutex>
 
+namespace bx::errors {
+
 namespace {
 
 void initCurl()
@@ -39,7 +41,7 @@ QString oneLine(QString s)
 // RFC 2047 encoded words in ISO-8859-9, each short enough for one header line.
 QByteArray encodedWords(const QString &text)
 {
-    const QByteArray bytes = bx::toLatin5(text);
+    const QByteArray bytes = util::toLatin5(text);
     QByteArray out;
     for (qsizetype i = 0; i < bytes.size(); i += 42) {
         if (!out.isEmpty()) out += "\r\n ";
@@ -136,7 +138,7 @@ QByteArray TMailSend::composeMessage(const QStringList &to, const QString &subje
 
     const QStringList lines = body.join(u'\n').split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
     for (const QString &line : lines)
-        msg += quotedPrintable(bx::toLatin5(line)) + "\r\n";
+        msg += quotedPrintable(util::toLatin5(line)) + "\r\n";
     return msg;
 }
 
@@ -208,23 +210,21 @@ bool TMailSend::SendMesaj(const QString &to, const QString &subject, const QStri
     return rc == CURLE_OK;
 }
 
-namespace bx {
-
-MailSettings mailSettings(const TProperties &properties)
+MailSettings mailSettings(const settings::TProperties &properties)
 {
     MailSettings m;
     const QString file = properties.settingsFile();
     const QString section = QStringLiteral("Mail");
-    m.host = iniRead(file, section, QStringLiteral("Host"), QString::fromLatin1(kDefaultMailHost));
+    m.host = util::iniRead(file, section, QStringLiteral("Host"), QString::fromLatin1(kDefaultMailHost));
     bool ok = false;
-    const int port = iniRead(file, section, QStringLiteral("Port")).toInt(&ok);
+    const int port = util::iniRead(file, section, QStringLiteral("Port")).toInt(&ok);
     if (ok && port > 0 && port < 65536) m.port = port;
-    m.userName = iniRead(file, section, QStringLiteral("User"), QString::fromLatin1(kDefaultMailUser));
-    m.supportAddress = iniRead(file, section, QStringLiteral("Destek"), QString::fromLatin1(kDefaultSupportAddress));
-    m.caFile = iniRead(file, section, QStringLiteral("CaFile"));
+    m.userName = util::iniRead(file, section, QStringLiteral("User"), QString::fromLatin1(kDefaultMailUser));
+    m.supportAddress = util::iniRead(file, section, QStringLiteral("Destek"), QString::fromLatin1(kDefaultSupportAddress));
+    m.caFile = util::iniRead(file, section, QStringLiteral("CaFile"));
     m.password = properties.emailPassword();
     m.displayName = properties.Company + QStringLiteral(" - Bexora");
     return m;
 }
 
-} // namespace bx
+} // namespace bx::errors

@@ -3,23 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+namespace bx::settings {
 class TProperties;
+} // namespace bx::settings
 
-namespace bx {
+namespace bx::errors {
 
 // Where error reports go. The password is held decoded, only in memory.
 struct MailSettings {
     QString host;
     int port = 587;
-    QString userName;        // sender account, also the sender address
+    QString userName; // sender account, also the sender address
     QString password;
     QString supportAddress;  // recipient of error reports
     QString displayName;     // sender name shown to the recipient
     int timeoutSeconds = 30; // whole conversation
     QString caFile;          // certificates to trust besides the system's; empty: the system's
 };
-
-} // namespace bx
 
 class TMailSend {
 public:
@@ -52,12 +52,12 @@ private:
     QString m_lastError;
 };
 
-namespace bx {
 // The error-report service as installed; Ayarlar.ini may override each in its
 // section "Mail" (Host, Port, User, Destek, CaFile). The password is `EmailPass`.
 inline constexpr const char *kDefaultMailHost = "smtp.zelmaryazilim.com.tr";
 inline constexpr const char *kDefaultMailUser = "hata@zelmaryazilim.com.tr";
 inline constexpr const char *kDefaultSupportAddress = "destek@zelmaryazilim.com.tr";
 
-MailSettings mailSettings(const TProperties &properties);
-} // namespace bx
+MailSettings mailSettings(const settings::TProperties &properties);
+
+} // namespace bx::errors

@@ -1,7 +1,6 @@
 #pragma once
-// Server messages: the message window (TfrmBildirim) without its widgets, and
-// the start-up message and the two message timers of the main window that
-// fetch what the server wants shown.
+// The message window (TfrmBildirim) without its widgets: what it shows, its
+// size, and the acknowledgement that tells the server who saw the message.
 #include "messaging/izleyici.h"
 
 #include <QByteArray>
@@ -9,34 +8,32 @@
 #include <QSize>
 #include <QString>
 
-class QTimer;
-class TProgramUser;
-class TProperties;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::messaging {
 
 // What the message window shows and how it acknowledges.
 struct MesajBilgisi {
-    QString tip;          // TIP: "M" text, "R" picture, anything else shows an empty window
-    QString metin;        // ACIKLAMA
-    QByteArray resim;     // RESIM, PNG
-    QString yer;          // "A" at start-up, "P" periodic
-    QString islem;        // "INSERT" or "UPDATE"
-    int id = 0;           // INCKEYNO
+    QString tip;      // TIP: "M" text, "R" picture, anything else shows an empty window
+    QString metin;    // ACIKLAMA
+    QByteArray resim; // RESIM, PNG
+    QString yer;      // "A" at start-up, "P" periodic
+    QString islem;    // "INSERT" or "UPDATE"
+    int id = 0;       // INCKEYNO
 };
 
 // The message window's logic: what it shows, its size, and the acknowledgement
 // written when it closes.
-class TBildirim {
+class Bildirim {
 public:
-    TBildirim(db::Connection &db, const Izleyici &izleyici, const MesajBilgisi &mesaj, const QString &firma,
-              const QString &mesajBaslik);
+    Bildirim(db::Connection &db, const Izleyici &izleyici, const MesajBilgisi &mesaj, const QString &firma,
+             const QString &mesajBaslik);
 
     const MesajBilgisi &mesaj() const { return m_mesaj; }
-    QString baslik() const { return m_firma; }              // window caption: the company name
-    QString mesajBasligi() const { return m_mesajBaslik; }  // the red title line of a text message
+    QString baslik() const { return m_firma; }             // window caption: the company name
+    QString mesajBasligi() const { return m_mesajBaslik; } // the red title line of a text message
     bool metinGoster() const { return m_mesaj.tip == QLatin1String("M"); }
     bool resimGoster() const { return m_mesaj.tip == QLatin1String("R"); }
     // The picture of a picture message; null when it does not decode.
@@ -70,40 +67,7 @@ private:
 class IBildirimView {
 public:
     virtual ~IBildirimView() = default;
-    virtual void bildirimGoster(TBildirim &bildirim) = 0;
-};
-
-// The start-up message and the two message timers.
-class TSunucuMesajlari {
-public:
-    // The caption and title come from the settings as they are when a message shows.
-    TSunucuMesajlari(db::Connection &db, const TProgramUser &user, const TProperties &ayarlar, Dialogs &dialogs,
-                     IBildirimView &view);
-
-    // Right after sign-in: "EXEC ap_GetMessage ..." with place "A"; never
-    // acknowledged. Errors are shown as "Hata : " and the text.
-    void acilisMesaji();
-    // tmrReklamTimer: ap_GetMessage, place "P", acknowledged by "INSERT".
-    void tmrReklamTimer(QTimer *t = nullptr);
-    // tmrReklam2Timer: ap_GetMessage2, place "P", acknowledged by "UPDATE".
-    void tmrReklam2Timer(QTimer *t = nullptr);
-
-    // A message window is open (no second one opens over it).
-    bool mesajAcik() const { return m_acik; }
-
-    static const QString kGetMessage;
-    static const QString kGetMessage2;
-
-private:
-    db::Connection &m_db;
-    const TProgramUser &m_user;
-    const TProperties &m_ayarlar;
-    Dialogs &m_dialogs;
-    IBildirimView &m_view;
-    bool m_acik = false;
-
-    // Runs the query and shows the first row's message; false when none came.
-    bool getir(bool ikinci, const QString &yer, const QString &islem);
+    virtual void bildirimGoster(Bildirim &bildirim) = 0;
 };
 
 } // namespace bx::messaging

@@ -1,6 +1,6 @@
 #include "messaging/dildosyasi.h"
 
-#include "db/dberror.h"
+#include "util/error.h"
 #include "dialogs/dialogs.h"
 
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 
 namespace bx::messaging {
 
-const QString TDilDosyasi::kDosyaAdi = QStringLiteral("DElsttrk.ini");
+const QString DilDosyasi::kDosyaAdi = QStringLiteral("DElsttrk.ini");
 
-TDilDosyasi::TDilDosyasi(QObject *parent) : QTranslator(parent) {}
+DilDosyasi::DilDosyasi(QObject *parent) : QTranslator(parent) {}
 
 namespace {
 
@@ -23,9 +23,21 @@ QString cozumle(const QString &s)
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == u'\\' && i + 1 < s.size()) {
             const QChar c = s[i + 1];
-            if (c == u'n') { out += u'\n'; ++i; continue; }
-            if (c == u't') { out += u'\t'; ++i; continue; }
-            if (c == u'\\') { out += u'\\'; ++i; continue; }
+            if (c == u'n') {
+                out += u'\n';
+                ++i;
+                continue;
+            }
+            if (c == u't') {
+                out += u'\t';
+                ++i;
+                continue;
+            }
+            if (c == u'\\') {
+                out += u'\\';
+                ++i;
+                continue;
+            }
         }
         out += s[i];
     }
@@ -34,14 +46,14 @@ QString cozumle(const QString &s)
 
 } // namespace
 
-void TDilDosyasi::yukle(const QString &dosya, int dil)
+void DilDosyasi::yukle(const QString &dosya, int dil)
 {
     QFile f(dosya);
     if (!f.exists())
-        throw Error(QStringLiteral("Dil dosyası bulunamadı: ") + QDir::toNativeSeparators(dosya));
+        throw util::Error(QStringLiteral("Dil dosyası bulunamadı: ") + QDir::toNativeSeparators(dosya));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(QStringLiteral("Dil dosyası okunamadı: ") + QDir::toNativeSeparators(dosya) + QStringLiteral(" (")
-                    + f.errorString() + u')');
+        throw util::Error(QStringLiteral("Dil dosyası okunamadı: ") + QDir::toNativeSeparators(dosya) + QStringLiteral(" (")
+                          + f.errorString() + u')');
     QHash<QString, QHash<QString, QString>> bolumler;
     QString bolum;
     const QStringList satirlar = QString::fromUtf8(f.readAll()).split(u'\n');
@@ -61,27 +73,27 @@ void TDilDosyasi::yukle(const QString &dosya, int dil)
     }
     const QString ad = bolumler.value(QStringLiteral("diller")).value(QString::number(dil));
     if (ad.isEmpty())
-        throw Error(QStringLiteral("Dil dosyasında %1 numaralı dil yok: ").arg(dil) + QDir::toNativeSeparators(dosya));
+        throw util::Error(QStringLiteral("Dil dosyasında %1 numaralı dil yok: ").arg(dil) + QDir::toNativeSeparators(dosya));
     const auto it = bolumler.constFind(ad.toLower());
     if (it == bolumler.constEnd())
-        throw Error(QStringLiteral("Dil dosyasında \"%1\" bölümü yok: ").arg(ad) + QDir::toNativeSeparators(dosya));
+        throw util::Error(QStringLiteral("Dil dosyasında \"%1\" bölümü yok: ").arg(ad) + QDir::toNativeSeparators(dosya));
     m_dil = ad;
     m_ceviriler = it.value();
 }
 
-QString TDilDosyasi::translate(const char *context, const char *sourceText, const char *, int) const
+QString DilDosyasi::translate(const char *context, const char *sourceText, const char *, int) const
 {
     if (!sourceText || m_ceviriler.isEmpty())
         return QString();
     return m_ceviriler.value(QString::fromUtf8(context ? context : "") + u'|' + QString::fromUtf8(sourceText));
 }
 
-bool dilDosyasiYukle(TDilDosyasi &dil, const QString &klasor, Dialogs &dialogs)
+bool dilDosyasiYukle(DilDosyasi &dil, const QString &klasor, dialogs::Dialogs &dialogs)
 {
     try {
-        dil.yukle(QDir(klasor).filePath(TDilDosyasi::kDosyaAdi), 1);
+        dil.yukle(QDir(klasor).filePath(DilDosyasi::kDosyaAdi), 1);
     } catch (const std::exception &e) {
-        dialogs.uyari(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), int(UyariTip::Dikkat));
+        dialogs.uyari(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), int(dialogs::UyariTip::Dikkat));
         return false;
     }
     if (auto *app = QCoreApplication::instance())

@@ -13,16 +13,18 @@
 #include <QString>
 #include <QTranslator>
 
-namespace bx { class Dialogs; }
+namespace bx::dialogs {
+class Dialogs;
+}
 
 namespace bx::messaging {
 
-class TDilDosyasi : public QTranslator {
+class DilDosyasi : public QTranslator {
     Q_OBJECT
 public:
-    static const QString kDosyaAdi;     // "DElsttrk.ini"
+    static const QString kDosyaAdi; // "DElsttrk.ini"
 
-    explicit TDilDosyasi(QObject *parent = nullptr);
+    explicit DilDosyasi(QObject *parent = nullptr);
 
     // Reads the file and selects the language with this index. Throws
     // bx::Error saying what is wrong; nothing changes then.
@@ -37,12 +39,12 @@ public:
 
 private:
     QString m_dil;
-    QHash<QString, QString> m_ceviriler;   // "context|text" -> translation
+    QHash<QString, QString> m_ceviriler; // "context|text" -> translation
 };
 
 // At the main window's creation: loads "DElsttrk.ini" from `klasor` and puts
 // it in force for the application. A failure shows "Hata : " and the reason
 // once and the toolkit keeps its built-in texts. False then.
-bool dilDosyasiYukle(TDilDosyasi &dil, const QString &klasor, Dialogs &dialogs);
+bool dilDosyasiYukle(DilDosyasi &dil, const QString &klasor, dialogs::Dialogs &dialogs);
 
 } // namespace bx::messaging

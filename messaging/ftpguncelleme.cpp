@@ -1,6 +1,6 @@
 #include "messaging/ftpguncelleme.h"
 
-#include "db/dberror.h"
+#include "util/error.h"
 #include "dialogs/dialogs.h"
 #include "messaging/ftpindirici.h"
 #include "messaging/imza.h"
@@ -27,15 +27,15 @@ const QString kBolum = QStringLiteral("Guncelleme");
 constexpr qint64 kEnBuyukTanim = 64 * 1024;
 } // namespace
 
-GuncellemeAyarlari GuncellemeAyarlari::oku(const TProperties &p)
+GuncellemeAyarlari GuncellemeAyarlari::oku(const settings::TProperties &p)
 {
     GuncellemeAyarlari a;
     const QString dosya = p.settingsFile();
     auto oku = [&](const char *anahtar, const QString &varsayilan = QString()) {
-        return iniRead(dosya, kBolum, QString::fromLatin1(anahtar), varsayilan).trimmed();
+        return util::iniRead(dosya, kBolum, QString::fromLatin1(anahtar), varsayilan).trimmed();
     };
     a.marka = p.CompanyBr();
-    a.kuruluSurum = programVersionText();
+    a.kuruluSurum = util::programVersionText();
     if (QCoreApplication::instance()) {
         a.kurulumKlasoru = QCoreApplication::applicationDirPath();
         a.programAdi = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -69,17 +69,22 @@ GuncellemeAyarlari GuncellemeAyarlari::oku(const TProperties &p)
     return a;
 }
 
-bool GuncellemeAyarlari::yaz(const TProperties &p, const QString &sunucu, int port, const QString &kullanici,
+bool GuncellemeAyarlari::yaz(const settings::TProperties &p, const QString &sunucu, int port, const QString &kullanici,
                              const QString &sifre)
 {
     const QString dosya = p.settingsFile();
-    return iniWrite(dosya, kBolum, QStringLiteral("Sunucu"), sunucu)
-           && iniWrite(dosya, kBolum, QStringLiteral("Port"), QString::number(port))
-           && iniWrite(dosya, kBolum, QStringLiteral("Kullanici"), kullanici.isEmpty() ? QString() : p.encipher(kullanici))
-           && iniWrite(dosya, kBolum, QStringLiteral("Sifre"), sifre.isEmpty() ? QString() : p.encipher(sifre));
+    return util::iniWrite(dosya, kBolum, QStringLiteral("Sunucu"), sunucu)
+           && util::iniWrite(dosya, kBolum, QStringLiteral("Port"), QString::number(port))
+           && util::iniWrite(dosya, kBolum, QStringLiteral("Kullanici"), kullanici.isEmpty() ? QString() : p.encipher(kullanici))
+           && util::iniWrite(dosya, kBolum, QStringLiteral("Sifre"), sifre.isEmpty() ? QString() : p.encipher(sifre));
 }
 
-FtpGuncelleme::FtpGuncelleme(GuncellemeAyarlari ayarlar, Dialogs &dialogs) : m_ayar(std::move(ayarlar)), m_dialogs(dialogs)
+FtpGuncelleme::FtpGuncelleme(GuncellemeAyarlari ayarlar, dialogs::Dialogs &dialogs) : m_ayar(std::move(ayarlar)), m_dialogs(dialogs)
+{
+}
+
+FtpGuncelleme::FtpGuncelleme(std::function<GuncellemeAyarlari()> ayarKaynagi, dialogs::Dialogs &dialogs)
+    : m_ayarKaynagi(std::move(ayarKaynagi)), m_dialogs(dialogs)
 {
 }
 
@@ -152,9 +157,16 @@ bool FtpGuncelleme::calistir(const std::function<bool()> &is)
     return arkaPlanda ? arkaPlanda(is) : is();
 }
 
+void FtpGuncelleme::ayarlariOku()
+{
+    if (m_ayarKaynagi)
+        m_ayar = m_ayarKaynagi();
+}
+
 bool FtpGuncelleme::yeniSurumVar()
 {
     m_hata.clear();
+    ayarlariOku();
     if (!calistir([this] { return tanimOku(); }))
         return false;
     if (surumKarsilastir(m_tanim.surum, m_ayar.kuruluSurum) <= 0) {
@@ -214,9 +226,10 @@ bool FtpGuncelleme::kur()
 bool FtpGuncelleme::sihirbaziCalistir()
 {
     m_hata.clear();
+    ayarlariOku();
     bool tamam = false;
     {
-        WaitScope bekle(m_dialogs, QStringLiteral("Güncelleme yapılıyor..."));
+        dialogs::WaitScope bekle(m_dialogs, QStringLiteral("Güncelleme yapılıyor..."));
         tamam = calistir([this] {
             if (!tanimOku())
                 return false;
@@ -228,11 +241,12 @@ bool FtpGuncelleme::sihirbaziCalistir()
         });
     }
     if (!tamam) {
-        m_dialogs.uyari(QStringLiteral("Güncelleme yapılamadı: ") + m_hata, int(UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Güncelleme yapılamadı: ") + m_hata, int(dialogs::UyariTip::Dikkat));
         return false;
     }
+    m_kuruldu = true;
     m_dialogs.uyari(QStringLiteral("Bexora %1 sürümü kuruldu. Program yeniden başlatılacak.").arg(m_tanim.surum),
-                    int(UyariTip::Olumlu));
+                    int(dialogs::UyariTip::Olumlu));
     return true;
 }
 

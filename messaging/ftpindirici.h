@@ -11,13 +11,13 @@ namespace bx::messaging {
 struct FtpIstegi {
     QString sunucu;
     int port = 21;
-    QString klasor;                  // one folder under the server's root
+    QString klasor; // one folder under the server's root
     QString dosya;
-    QString kullanici;               // empty: anonymous
+    QString kullanici; // empty: anonymous
     QString sifre;
-    int baglantiSuresiMs = 10000;    // connecting and the server's answers
-    int durgunSureSn = 30;           // a transfer without progress this long fails
-    qint64 enFazla = 0;              // > 0: a longer file fails
+    int baglantiSuresiMs = 10000; // connecting and the server's answers
+    int durgunSureSn = 30;        // a transfer without progress this long fails
+    qint64 enFazla = 0;           // > 0: a longer file fails
     // (received, total or -1); false cancels.
     std::function<bool(qint64, qint64)> ilerleme;
 };

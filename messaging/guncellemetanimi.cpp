@@ -1,6 +1,6 @@
 #include "messaging/guncellemetanimi.h"
 
-#include "db/dberror.h"
+#include "util/error.h"
 #include "messaging/imza.h"
 
 #include <QRegularExpression>
@@ -69,33 +69,33 @@ GuncellemeTanimi GuncellemeTanimi::oku(const QByteArray &metin)
             continue;
         const qsizetype esit = satir.indexOf(u'=');
         if (esit <= 0)
-            throw Error(QStringLiteral("Güncelleme bilgisi okunamadı: \"%1\" satırı anlaşılmadı").arg(satir.left(40)));
+            throw util::Error(QStringLiteral("Güncelleme bilgisi okunamadı: \"%1\" satırı anlaşılmadı").arg(satir.left(40)));
         d.insert(satir.left(esit).trimmed().toLower(), satir.mid(esit + 1).trimmed());
     }
     auto gerekli = [&d](const char *ad) {
         const QString v = d.value(QString::fromLatin1(ad).toLower());
         if (v.isEmpty())
-            throw Error(QStringLiteral("Güncelleme bilgisinde %1 yok").arg(QString::fromLatin1(ad)));
+            throw util::Error(QStringLiteral("Güncelleme bilgisinde %1 yok").arg(QString::fromLatin1(ad)));
         return v;
     };
     GuncellemeTanimi t;
     t.surum = gerekli("Surum");
     if (!surumGecerli(t.surum))
-        throw Error(QStringLiteral("Güncelleme bilgisindeki sürüm geçersiz: ") + t.surum);
+        throw util::Error(QStringLiteral("Güncelleme bilgisindeki sürüm geçersiz: ") + t.surum);
     t.paket = gerekli("Paket");
     if (!paketAdiGecerli(t.paket))
-        throw Error(QStringLiteral("Güncelleme bilgisindeki paket adı geçersiz: ") + t.paket);
+        throw util::Error(QStringLiteral("Güncelleme bilgisindeki paket adı geçersiz: ") + t.paket);
     bool ok = false;
     t.boyut = gerekli("Boyut").toLongLong(&ok);
     if (!ok || t.boyut <= 0 || t.boyut > kEnBuyukPaket)
-        throw Error(QStringLiteral("Güncelleme bilgisindeki paket boyu geçersiz: ") + d.value(QStringLiteral("boyut")));
+        throw util::Error(QStringLiteral("Güncelleme bilgisindeki paket boyu geçersiz: ") + d.value(QStringLiteral("boyut")));
     t.sha256 = gerekli("SHA256").toLower();
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     if (!hex.match(t.sha256).hasMatch())
-        throw Error(QStringLiteral("Güncelleme bilgisindeki SHA-256 özeti geçersiz"));
+        throw util::Error(QStringLiteral("Güncelleme bilgisindeki SHA-256 özeti geçersiz"));
     const auto imza = QByteArray::fromBase64Encoding(gerekli("Imza").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!imza || imza.decoded.size() != 64)
-        throw Error(QStringLiteral("Güncelleme bilgisindeki imza geçersiz"));
+        throw util::Error(QStringLiteral("Güncelleme bilgisindeki imza geçersiz"));
     t.imza = imza.decoded;
     return t;
 }
@@ -118,7 +118,7 @@ void GuncellemeTanimi::imzala(const QByteArray &gizliAnahtar, const QString &mar
 {
     imza = ed25519Imzala(gizliAnahtar, imzalananMetin(marka));
     if (imza.size() != 64)
-        throw Error(QStringLiteral("Güncelleme bilgisi imzalanamadı"));
+        throw util::Error(QStringLiteral("Güncelleme bilgisi imzalanamadı"));
 }
 
 bool GuncellemeTanimi::imzaGecerli(const QByteArray &acikAnahtar, const QString &marka) const

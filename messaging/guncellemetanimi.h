@@ -22,7 +22,7 @@ struct GuncellemeTanimi {
     QString sha256;
     QByteArray imza;
 
-    static const QString kDosyaAdi;          // "Bexoraupdate.inf"
+    static const QString kDosyaAdi; // "Bexoraupdate.inf"
     static constexpr qint64 kEnBuyukPaket = qint64(2) << 30;
 
     // Reads the file's text. Throws bx::Error saying what is missing or wrong.

@@ -5,7 +5,7 @@
 
 namespace bx::messaging {
 
-const QString THesapMakinasi::kBaslik = QStringLiteral("Hesap Makinası");
+const QString HesapMakinasi::kBaslik = QStringLiteral("Hesap Makinası");
 
 namespace {
 const QString kSifiraBolme = QStringLiteral("Sıfıra bölünemez");
@@ -13,21 +13,21 @@ const QString kGecersiz = QStringLiteral("Geçersiz giriş");
 const QString kTasma = QStringLiteral("Taşma");
 } // namespace
 
-QString THesapMakinasi::sayiMetni(double d)
+QString HesapMakinasi::sayiMetni(double d)
 {
     if (d == 0)
-        d = 0;   // no "-0"
+        d = 0; // no "-0"
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     QString s = tr.toString(d, 'g', 15);
     return s;
 }
 
-double THesapMakinasi::deger() const
+double HesapMakinasi::deger() const
 {
     return m_giris.toDouble();
 }
 
-QString THesapMakinasi::ekran() const
+QString HesapMakinasi::ekran() const
 {
     if (!m_hata.isEmpty())
         return m_hata;
@@ -53,7 +53,7 @@ QString THesapMakinasi::ekran() const
     return (eksi ? QStringLiteral("-") : QString()) + gruplu + (nokta >= 0 ? u',' + kesir : QString());
 }
 
-void THesapMakinasi::girisDegeri(double d)
+void HesapMakinasi::girisDegeri(double d)
 {
     if (!std::isfinite(d)) {
         m_hata = kTasma;
@@ -65,7 +65,7 @@ void THesapMakinasi::girisDegeri(double d)
     m_yeniGiris = true;
 }
 
-bool THesapMakinasi::uygula(const QString &islem, double a, double b, double &sonuc)
+bool HesapMakinasi::uygula(const QString &islem, double a, double b, double &sonuc)
 {
     if (islem == QLatin1String("+"))
         sonuc = a + b;
@@ -89,7 +89,7 @@ bool THesapMakinasi::uygula(const QString &islem, double a, double b, double &so
     return true;
 }
 
-void THesapMakinasi::temizle()
+void HesapMakinasi::temizle()
 {
     m_giris = QStringLiteral("0");
     m_yeniGiris = true;
@@ -101,7 +101,7 @@ void THesapMakinasi::temizle()
     m_hata.clear();
 }
 
-void THesapMakinasi::hesapla()
+void HesapMakinasi::hesapla()
 {
     double sonuc = 0;
     if (m_islemVar) {
@@ -121,7 +121,7 @@ void THesapMakinasi::hesapla()
     girisDegeri(sonuc);
 }
 
-bool THesapMakinasi::tus(const QString &t)
+bool HesapMakinasi::tus(const QString &t)
 {
     static const QStringList tuslar = {
         QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -253,7 +253,7 @@ bool THesapMakinasi::tus(const QString &t)
     return false;
 }
 
-void THesapMakinasi::yaz(const QString &tuslar)
+void HesapMakinasi::yaz(const QString &tuslar)
 {
     for (QChar c : tuslar) {
         if (c == u'.')

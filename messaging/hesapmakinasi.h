@@ -5,7 +5,7 @@
 
 namespace bx::messaging {
 
-class THesapMakinasi {
+class HesapMakinasi {
 public:
     static const QString kBaslik;
 
@@ -16,20 +16,20 @@ public:
     // Several keys in a row, one character each (for typing: "12+3=").
     void yaz(const QString &tuslar);
 
-    QString ekran() const;             // what the display shows
+    QString ekran() const; // what the display shows
     bool hata() const { return !m_hata.isEmpty(); }
     bool hafizaDolu() const { return m_hafiza != 0; }
-    double deger() const;              // the shown number
+    double deger() const; // the shown number
 
     static QString sayiMetni(double d);
 
 private:
-    QString m_giris = QStringLiteral("0");   // the entry as typed, with a point
-    bool m_yeniGiris = true;                 // the next digit starts a new entry
+    QString m_giris = QStringLiteral("0"); // the entry as typed, with a point
+    bool m_yeniGiris = true;               // the next digit starts a new entry
     double m_birikim = 0;
-    QString m_islem;                         // pending operation
+    QString m_islem; // pending operation
     bool m_islemVar = false;
-    QString m_sonIslem;                      // repeated by "="
+    QString m_sonIslem; // repeated by "="
     double m_sonIslenen = 0;
     double m_hafiza = 0;
     QString m_hata;

@@ -8,8 +8,8 @@ class QIODevice;
 namespace bx::messaging {
 
 struct ImzaAnahtari {
-    QByteArray gizli;   // 32-byte seed; the publisher's secret
-    QByteArray acik;    // 32-byte public key
+    QByteArray gizli; // 32-byte seed; the publisher's secret
+    QByteArray acik;  // 32-byte public key
 };
 
 // A fresh key pair for the publisher.

@@ -7,22 +7,22 @@
 
 namespace bx::messaging {
 
-const QString TIstekSikayet::kBaslik = QStringLiteral("İstek Öneri Bildirimi");
-const QString TIstekSikayet::kAciklama = QStringLiteral("İstek ve önerinizi bu ekranla bize ulaştırabilirsiniz...");
-const QString TIstekSikayet::kBosMesaj = QStringLiteral("Mesaj Boş geçilemez");
-const QString TIstekSikayet::kInsert =
+const QString IstekSikayet::kBaslik = QStringLiteral("İstek Öneri Bildirimi");
+const QString IstekSikayet::kAciklama = QStringLiteral("İstek ve önerinizi bu ekranla bize ulaştırabilirsiniz...");
+const QString IstekSikayet::kBosMesaj = QStringLiteral("Mesaj Boş geçilemez");
+const QString IstekSikayet::kInsert =
     QStringLiteral("INSERT INTO TB_ISTEKSIKAYET(CARI_KOD,KAYITID,MESSAGE) VALUES(:CARIKOD,:KAYITID,:MESSAGE)");
 
-TIstekSikayet::TIstekSikayet(db::Connection &db, const TProgramUser &user, Dialogs &dialogs)
+IstekSikayet::IstekSikayet(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs)
     : m_db(db), m_user(user), m_dialogs(dialogs)
 {
 }
 
-bool TIstekSikayet::btnGonderClick(const QString &metin)
+bool IstekSikayet::btnGonderClick(const QString &metin)
 {
     // Only a fully empty text is refused: spaces are someone's message too.
     if (metin.isEmpty()) {
-        m_dialogs.uyari(kBosMesaj, int(UyariTip::Dikkat));
+        m_dialogs.uyari(kBosMesaj, int(dialogs::UyariTip::Dikkat));
         return false;
     }
     db::Query q(m_db, kInsert);

@@ -3,19 +3,25 @@
 // row for the distributor.
 #include <QString>
 
+namespace bx::db {
+class Connection;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::signin {
 class TProgramUser;
-namespace bx { class Dialogs; }
-namespace bx::db { class Connection; }
+}
 
 namespace bx::messaging {
 
-class TIstekSikayet {
+class IstekSikayet {
 public:
-    TIstekSikayet(db::Connection &db, const TProgramUser &user, Dialogs &dialogs);
+    IstekSikayet(db::Connection &db, const signin::TProgramUser &user, dialogs::Dialogs &dialogs);
 
-    static const QString kBaslik;      // window caption
-    static const QString kAciklama;    // the line above the text box
-    static const QString kBosMesaj;    // refusal of an empty text
+    static const QString kBaslik;   // window caption
+    static const QString kAciklama; // the line above the text box
+    static const QString kBosMesaj; // refusal of an empty text
     static const QString kInsert;
 
     // "Gönder": true when the text was stored and the window closes. A fully
@@ -25,8 +31,8 @@ public:
 
 private:
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    Dialogs &m_dialogs;
+    const signin::TProgramUser &m_user;
+    dialogs::Dialogs &m_dialogs;
 };
 
 } // namespace bx::messaging

@@ -8,15 +8,15 @@
 namespace bx::messaging {
 
 struct Izleyici {
-    QString plaKodu;     // representative code; empty for a customer
-    QString cariKod;     // customer code; empty for a representative
+    QString plaKodu; // representative code; empty for a customer
+    QString cariKod; // customer code; empty for a representative
     int terminal = 0;
 
     // The code acknowledgements are stored under.
     QString musteriId() const { return plaKodu.isEmpty() ? cariKod : plaKodu; }
 };
 
-inline Izleyici izleyici(const TProgramUser &u)
+inline Izleyici izleyici(const signin::TProgramUser &u)
 {
     Izleyici i;
     if (u.isPlasiyer())

@@ -27,13 +27,16 @@ enum class KisayolId {
 };
 
 // Which list of the key list a key belongs to.
-enum class KisayolGrubu { Musteri, Plasiyer };
+enum class KisayolGrubu {
+    Musteri,
+    Plasiyer
+};
 
 struct Kisayol {
     KisayolId id;
     QKeySequence tus;
-    QString tusMetni;      // as the key list writes it: "Ctrl + F"
-    QString islev;         // what it does; a line break continues on the next line
+    QString tusMetni; // as the key list writes it: "Ctrl + F"
+    QString islev;    // what it does; a line break continues on the next line
     KisayolGrubu grup;
 };
 
@@ -45,9 +48,9 @@ inline QKeySequence kisayolTusu(KisayolId id) { return kisayol(id).tus; }
 // The key list window ("Tuş Bilgisi", group "Kısa Yollar"): a customer sees
 // the customer list in a narrow window, a representative both lists.
 struct TusBilgisi {
-    int genislik = 0;          // 235 or 541 pixels
-    QString musteri;           // the customer list's text
-    QString plasiyer;          // empty for a customer
+    int genislik = 0; // 235 or 541 pixels
+    QString musteri;  // the customer list's text
+    QString plasiyer; // empty for a customer
 };
 TusBilgisi tusBilgisi(bool plasiyer);
 // One list's text: key, tab, function, with a blank line between entries.

@@ -1,6 +1,6 @@
 #include "messaging/paketkurucu.h"
 
-#include "db/dberror.h"
+#include "util/error.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ public:
     {
         m_gz = gzopen(QFile::encodeName(yol).constData(), "rb");
         if (!m_gz)
-            throw Error(QStringLiteral("Güncelleme paketi açılamadı: ") + QDir::toNativeSeparators(yol));
+            throw util::Error(QStringLiteral("Güncelleme paketi açılamadı: ") + QDir::toNativeSeparators(yol));
         gzbuffer(m_gz, 1 << 17);
     }
     ~ArsivOkuyucu() { gzclose(m_gz); }
@@ -37,12 +37,12 @@ public:
             const int r = gzread(m_gz, hedef + alinan, parca);
             if (r < 0) {
                 int kod = 0;
-                throw Error(QStringLiteral("Güncelleme paketi bozuk: ") + QString::fromUtf8(gzerror(m_gz, &kod)));
+                throw util::Error(QStringLiteral("Güncelleme paketi bozuk: ") + QString::fromUtf8(gzerror(m_gz, &kod)));
             }
             if (r == 0) {
                 if (alinan == 0)
                     return false;
-                throw Error(QStringLiteral("Güncelleme paketi eksik: arşiv yarıda bitiyor"));
+                throw util::Error(QStringLiteral("Güncelleme paketi eksik: arşiv yarıda bitiyor"));
             }
             alinan += r;
         }
@@ -57,7 +57,7 @@ qint64 sekizli(const char *p, int n, bool *ok)
 {
     *ok = false;
     if (static_cast<unsigned char>(p[0]) & 0x80)
-        return 0;   // base-256 sizes are far beyond a package
+        return 0; // base-256 sizes are far beyond a package
     qint64 v = 0;
     int i = 0;
     while (i < n && (p[i] == ' ' || p[i] == '\0'))
@@ -127,8 +127,8 @@ QHash<QString, QString> paxOku(const QByteArray &d)
         bool ok = false;
         const qsizetype boy = d.mid(i, bosluk - i).toLongLong(&ok);
         if (!ok || boy <= 0 || i + boy > d.size())
-            throw Error(QStringLiteral("Güncelleme paketi bozuk: uzantı başlığı okunamadı"));
-        const QByteArray kayit = d.mid(bosluk + 1, boy - (bosluk - i) - 2);   // without the newline
+            throw util::Error(QStringLiteral("Güncelleme paketi bozuk: uzantı başlığı okunamadı"));
+        const QByteArray kayit = d.mid(bosluk + 1, boy - (bosluk - i) - 2); // without the newline
         const qsizetype esit = kayit.indexOf('=');
         if (esit > 0)
             out.insert(QString::fromUtf8(kayit.left(esit)), QString::fromUtf8(kayit.mid(esit + 1)));
@@ -151,35 +151,38 @@ QStringList paketiAc(const QString &paket, const QString &hedef, const PaketSini
     char h[kBlok];
     for (;;) {
         if (!a.oku(h, kBlok))
-            throw Error(QStringLiteral("Güncelleme paketi eksik: arşivin sonu yok"));
+            throw util::Error(QStringLiteral("Güncelleme paketi eksik: arşivin sonu yok"));
         bool bos = true;
         for (char c : h)
-            if (c) { bos = false; break; }
+            if (c) {
+                bos = false;
+                break;
+            }
         if (bos)
             break;
         if (!basligiDogrula(h))
-            throw Error(QStringLiteral("Güncelleme paketi bozuk: başlık sağlaması tutmuyor"));
+            throw util::Error(QStringLiteral("Güncelleme paketi bozuk: başlık sağlaması tutmuyor"));
         if (++oge > sinir.enFazlaOge)
-            throw Error(QStringLiteral("Güncelleme paketinde çok fazla dosya var"));
+            throw util::Error(QStringLiteral("Güncelleme paketinde çok fazla dosya var"));
         bool ok = false;
         qint64 boy = sekizli(h + 124, 12, &ok);
         if (!ok)
-            throw Error(QStringLiteral("Güncelleme paketi bozuk: dosya boyu okunamadı"));
+            throw util::Error(QStringLiteral("Güncelleme paketi bozuk: dosya boyu okunamadı"));
         const char tur = h[156];
         const qint64 dolgu = (kBlok - boy % kBlok) % kBlok;
 
         if (tur == 'x' || tur == 'g' || tur == 'L') {
             if (boy > (1 << 20))
-                throw Error(QStringLiteral("Güncelleme paketi bozuk: uzantı başlığı çok büyük"));
+                throw util::Error(QStringLiteral("Güncelleme paketi bozuk: uzantı başlığı çok büyük"));
             QByteArray d(boy + dolgu, Qt::Uninitialized);
             if (!a.oku(d.data(), d.size()))
-                throw Error(QStringLiteral("Güncelleme paketi eksik"));
+                throw util::Error(QStringLiteral("Güncelleme paketi eksik"));
             d.truncate(boy);
             if (tur == 'x')
                 pax = paxOku(d);
             else if (tur == 'L')
                 uzunAd = alanMetni(d.constData(), int(d.size()));
-            continue;   // a global header changes nothing we use
+            continue; // a global header changes nothing we use
         }
 
         QString ad = alanMetni(h, 100);
@@ -194,7 +197,7 @@ QStringList paketiAc(const QString &paket, const QString &hedef, const PaketSini
         if (pax.contains(QStringLiteral("size"))) {
             boy = pax.value(QStringLiteral("size")).toLongLong(&ok);
             if (!ok || boy < 0)
-                throw Error(QStringLiteral("Güncelleme paketi bozuk: dosya boyu okunamadı"));
+                throw util::Error(QStringLiteral("Güncelleme paketi bozuk: dosya boyu okunamadı"));
         }
         uzunAd.clear();
         pax.clear();
@@ -203,55 +206,55 @@ QStringList paketiAc(const QString &paket, const QString &hedef, const PaketSini
         const QString yol = temizYol(ad);
         if (tur == '5') {
             if (yol.isEmpty() && temizYol(ad + QStringLiteral("/x")).isEmpty())
-                throw Error(QStringLiteral("Güncelleme paketinde izin verilmeyen yol: ") + ad);
+                throw util::Error(QStringLiteral("Güncelleme paketinde izin verilmeyen yol: ") + ad);
             if (!yol.isEmpty() && !kok.mkpath(yol))
-                throw Error(QStringLiteral("Klasör oluşturulamadı: ") + yol);
+                throw util::Error(QStringLiteral("Klasör oluşturulamadı: ") + yol);
             continue;
         }
         if (tur != '0' && tur != '\0' && tur != '7')
-            throw Error(QStringLiteral("Güncelleme paketinde dosya ya da klasör olmayan öğe var: ") + ad);
+            throw util::Error(QStringLiteral("Güncelleme paketinde dosya ya da klasör olmayan öğe var: ") + ad);
         if (yol.isEmpty())
-            throw Error(QStringLiteral("Güncelleme paketinde izin verilmeyen yol: ") + ad);
+            throw util::Error(QStringLiteral("Güncelleme paketinde izin verilmeyen yol: ") + ad);
         toplam += boy;
         if (toplam > sinir.enFazlaBoyut)
-            throw Error(QStringLiteral("Güncelleme paketi açıldığında çok büyük"));
+            throw util::Error(QStringLiteral("Güncelleme paketi açıldığında çok büyük"));
 
         const QString tam = kok.filePath(yol);
         if (!kok.mkpath(QFileInfo(yol).path()))
-            throw Error(QStringLiteral("Klasör oluşturulamadı: ") + QFileInfo(yol).path());
+            throw util::Error(QStringLiteral("Klasör oluşturulamadı: ") + QFileInfo(yol).path());
         QFile f(tam);
         if (f.exists() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw Error(QStringLiteral("Güncelleme paketindeki dosya yazılamadı: ") + yol);
+            throw util::Error(QStringLiteral("Güncelleme paketindeki dosya yazılamadı: ") + yol);
         QByteArray tampon;
         qint64 kalan = boy;
         while (kalan > 0) {
             const qint64 parca = qMin<qint64>(kalan, 1 << 20);
             tampon.resize(parca);
             if (!a.oku(tampon.data(), parca))
-                throw Error(QStringLiteral("Güncelleme paketi eksik: ") + yol);
+                throw util::Error(QStringLiteral("Güncelleme paketi eksik: ") + yol);
             if (f.write(tampon) != parca)
-                throw Error(QStringLiteral("Güncelleme paketindeki dosya yazılamadı: ") + yol);
+                throw util::Error(QStringLiteral("Güncelleme paketindeki dosya yazılamadı: ") + yol);
             kalan -= parca;
         }
         if (veriDolgu) {
             char atla[kBlok];
             if (!a.oku(atla, veriDolgu))
-                throw Error(QStringLiteral("Güncelleme paketi eksik: ") + yol);
+                throw util::Error(QStringLiteral("Güncelleme paketi eksik: ") + yol);
         }
         const qint64 kip = sekizli(h + 100, 8, &ok);
         QFile::Permissions izin = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         if (ok && (kip & 0111))
             izin |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         if (!f.flush())
-            throw Error(QStringLiteral("Güncelleme paketindeki dosya yazılamadı: ") + yol);
+            throw util::Error(QStringLiteral("Güncelleme paketindeki dosya yazılamadı: ") + yol);
         f.close();
         f.setPermissions(izin);
         if (dosyalar.contains(yol))
-            throw Error(QStringLiteral("Güncelleme paketinde aynı dosya iki kez var: ") + yol);
+            throw util::Error(QStringLiteral("Güncelleme paketinde aynı dosya iki kez var: ") + yol);
         dosyalar << yol;
     }
     if (dosyalar.isEmpty())
-        throw Error(QStringLiteral("Güncelleme paketinde dosya yok"));
+        throw util::Error(QStringLiteral("Güncelleme paketinde dosya yok"));
     return dosyalar;
 }
 
@@ -259,17 +262,17 @@ void paketiKur(const QString &paket, const QString &kurulumKlasoru, const PaketS
 {
     QDir kurulum(kurulumKlasoru);
     if (!kurulum.exists())
-        throw Error(QStringLiteral("Kurulum klasörü yok: ") + QDir::toNativeSeparators(kurulumKlasoru));
+        throw util::Error(QStringLiteral("Kurulum klasörü yok: ") + QDir::toNativeSeparators(kurulumKlasoru));
     // Beside the files it replaces, so that every move is a rename on one disk.
     QTemporaryDir hazirlik(kurulum.filePath(QStringLiteral(".bexora-guncelleme-XXXXXX")));
     if (!hazirlik.isValid())
-        throw Error(QStringLiteral("Güncelleme için geçici klasör açılamadı: ") + hazirlik.errorString());
+        throw util::Error(QStringLiteral("Güncelleme için geçici klasör açılamadı: ") + hazirlik.errorString());
     const QString hazirlikAdi = QFileInfo(hazirlik.path()).fileName();
     const QStringList dosyalar = paketiAc(paket, hazirlik.path(), sinir);
 
     struct Adim {
         QString hedef;
-        QString yedek;      // empty: there was no old file
+        QString yedek; // empty: there was no old file
     };
     QList<Adim> yapilan;
     QStringList acilanKlasorler;
@@ -285,7 +288,7 @@ void paketiKur(const QString &paket, const QString &kurulumKlasoru, const PaketS
     try {
         for (const QString &yol : dosyalar) {
             if (yol.section(u'/', 0, 0) == hazirlikAdi)
-                throw Error(QStringLiteral("Güncelleme paketinde izin verilmeyen yol: ") + yol);
+                throw util::Error(QStringLiteral("Güncelleme paketinde izin verilmeyen yol: ") + yol);
             // Folders the package adds, outermost first, so that they can go again.
             const QStringList parca = QFileInfo(yol).path().split(u'/', Qt::SkipEmptyParts);
             QString klasor;
@@ -295,10 +298,10 @@ void paketiKur(const QString &paket, const QString &kurulumKlasoru, const PaketS
                 klasor = klasor.isEmpty() ? p : klasor + u'/' + p;
                 const QFileInfo ki(kurulum.filePath(klasor));
                 if (ki.exists() && !ki.isDir())
-                    throw Error(QStringLiteral("Kurulumda klasörün yerinde dosya var: ") + klasor);
+                    throw util::Error(QStringLiteral("Kurulumda klasörün yerinde dosya var: ") + klasor);
                 if (!ki.exists()) {
                     if (!kurulum.mkdir(klasor))
-                        throw Error(QStringLiteral("Klasör oluşturulamadı: ") + klasor);
+                        throw util::Error(QStringLiteral("Klasör oluşturulamadı: ") + klasor);
                     acilanKlasorler << klasor;
                 }
             }
@@ -306,17 +309,17 @@ void paketiKur(const QString &paket, const QString &kurulumKlasoru, const PaketS
             Adim a{hedef, QString()};
             const QFileInfo hi(hedef);
             if (hi.isDir())
-                throw Error(QStringLiteral("Kurulumda dosyanın yerinde klasör var: ") + yol);
+                throw util::Error(QStringLiteral("Kurulumda dosyanın yerinde klasör var: ") + yol);
             if (hi.exists() || hi.isSymLink()) {
                 a.yedek = hedef + QStringLiteral(".bxyedek");
                 QFile::remove(a.yedek);
                 if (!QFile::rename(hedef, a.yedek))
-                    throw Error(QStringLiteral("Eski dosya kenara alınamadı: ") + yol);
+                    throw util::Error(QStringLiteral("Eski dosya kenara alınamadı: ") + yol);
             }
             if (!QFile::rename(QDir(hazirlik.path()).filePath(yol), hedef)) {
                 if (!a.yedek.isEmpty())
                     QFile::rename(a.yedek, hedef);
-                throw Error(QStringLiteral("Yeni dosya yerine konamadı: ") + yol);
+                throw util::Error(QStringLiteral("Yeni dosya yerine konamadı: ") + yol);
             }
             yapilan << a;
         }

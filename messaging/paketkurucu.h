@@ -10,7 +10,7 @@ namespace bx::messaging {
 
 struct PaketSiniri {
     int enFazlaOge = 20000;
-    qint64 enFazlaBoyut = qint64(4) << 30;   // unpacked bytes in all
+    qint64 enFazlaBoyut = qint64(4) << 30; // unpacked bytes in all
 };
 
 // Unpacks `paket` into the empty folder `hedef`: regular files and folders

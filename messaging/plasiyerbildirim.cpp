@@ -4,24 +4,24 @@
 
 namespace bx::messaging {
 
-const QString TPlasiyerBildirim::kSorgu = QStringLiteral("EXEC ap_PlasiyerBildirim");
+const QString PlasiyerBildirim::kSorgu = QStringLiteral("EXEC ap_PlasiyerBildirim");
 
-TPlasiyerBildirim::TPlasiyerBildirim(db::Connection &db) : m_db(db)
+PlasiyerBildirim::PlasiyerBildirim(db::Connection &db) : m_db(db)
 {
     m_liste.name = QStringLiteral("PlasiyerBildirim");
-    ListColumn baslik;
+    dialogs::ListColumn baslik;
     baslik.field = QStringLiteral("BASLIK");
     baslik.caption = QStringLiteral("Başlık");
     baslik.width = 250;
-    baslik.footer = FooterKind::Count;
-    ListColumn aciklama;
+    baslik.footer = dialogs::FooterKind::Count;
+    dialogs::ListColumn aciklama;
     aciklama.field = QStringLiteral("ACIKLAMA");
     aciklama.caption = QStringLiteral("Açıklama");
     aciklama.width = 600;
     m_liste.columns << baslik << aciklama;
 }
 
-void TPlasiyerBildirim::tabPlasiyerBildirimShow()
+void PlasiyerBildirim::tabPlasiyerBildirimShow()
 {
     db::Query q(m_db, kSorgu);
     q.open();

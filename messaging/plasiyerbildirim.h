@@ -1,18 +1,20 @@
 #pragma once
 // The representatives' notification list (tab "Plasiyer Bildirim Ekranı").
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::messaging {
 
-class TPlasiyerBildirim {
+class PlasiyerBildirim {
 public:
-    explicit TPlasiyerBildirim(db::Connection &db);
+    explicit PlasiyerBildirim(db::Connection &db);
 
     // "Başlık" and "Açıklama", read-only, the row count in the footer.
-    ListDef &liste() { return m_liste; }
-    const ListDef &liste() const { return m_liste; }
+    dialogs::ListDef &liste() { return m_liste; }
+    const dialogs::ListDef &liste() const { return m_liste; }
     int satirSayisi() const { return m_liste.rows ? m_liste.rows->rowCount() : 0; }
 
     // tabPlasiyerBildirimShow: loads the list each time the tab is shown.
@@ -23,7 +25,7 @@ public:
 
 private:
     db::Connection &m_db;
-    ListDef m_liste;
+    dialogs::ListDef m_liste;
 };
 
 } // namespace bx::messaging

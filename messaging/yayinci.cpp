@@ -59,7 +59,7 @@ QByteArray anahtarDosyasiOku(const QString &yol, QString *hata)
     return {};
 }
 
-int guncellemeKomutu(TProperties &p, const QString &komut, const QStringList &a, const KomutCikisi &c)
+int guncellemeKomutu(settings::TProperties &p, const QString &komut, const QStringList &a, const KomutCikisi &c)
 {
     if (komut == QLatin1String("update")) {
         const QString host = deger(a, "--host");

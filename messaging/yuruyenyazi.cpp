@@ -3,20 +3,20 @@
 #include "db/query.h"
 #include "settings/companysettings.h"
 #include "messaging/izleyici.h"
-#include "messaging/zamanlayici.h"
+#include "messaging/zamanlayiciduraklat.h"
 
 #include <QTimer>
 
 namespace bx::messaging {
 
-const QString TYuruyenYazi::kSorgu = QStringLiteral("EXEC ap_GetYuruyenYazi :PLAKODU,:CARIKOD");
+const QString YuruyenYazi::kSorgu = QStringLiteral("EXEC ap_GetYuruyenYazi :PLAKODU,:CARIKOD");
 
-TYuruyenYazi::TYuruyenYazi(db::Connection &db, const TProgramUser &user, const TAyar &ayar, IYuruyenYaziView &view)
+YuruyenYazi::YuruyenYazi(db::Connection &db, const signin::TProgramUser &user, const settings::TAyar &ayar, IYuruyenYaziView &view)
     : m_db(db), m_user(user), m_ayar(ayar), m_view(view)
 {
 }
 
-void TYuruyenYazi::yukle()
+void YuruyenYazi::yukle()
 {
     const Izleyici iz = izleyici(m_user);
     db::Query q(m_db, kSorgu);
@@ -34,7 +34,7 @@ void TYuruyenYazi::yukle()
     m_sonda = m_liste.isEmpty();
 }
 
-void TYuruyenYazi::tmrYuruyenYaziTimer(QTimer *t)
+void YuruyenYazi::tmrYuruyenYaziTimer(QTimer *t)
 {
     ZamanlayiciDuraklat dur(t);
     try {
@@ -43,7 +43,7 @@ void TYuruyenYazi::tmrYuruyenYaziTimer(QTimer *t)
                 if (m_konum + 1 < m_liste.size())
                     ++m_konum;
                 else
-                    m_sonda = true;     // the last text stays for one more period
+                    m_sonda = true; // the last text stays for one more period
             } else {
                 m_konum = 0;
                 m_sonda = m_liste.isEmpty();

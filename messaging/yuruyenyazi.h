@@ -5,15 +5,22 @@
 #include <QString>
 
 class QTimer;
+
+namespace bx::db {
+class Connection;
+}
+namespace bx::settings {
 class TAyar;
+}
+namespace bx::signin {
 class TProgramUser;
-namespace bx::db { class Connection; }
+}
 
 namespace bx::messaging {
 
 struct YuruyenYaziOgesi {
     QString yazi;
-    int sure = 0;       // seconds to show it
+    int sure = 0; // seconds to show it
 };
 
 class IYuruyenYaziView {
@@ -27,15 +34,15 @@ public:
     virtual void setKaydirmaGecikmesi(int gecikme) = 0;
 };
 
-class TYuruyenYazi {
+class YuruyenYazi {
 public:
-    TYuruyenYazi(db::Connection &db, const TProgramUser &user, const TAyar &ayar, IYuruyenYaziView &view);
+    YuruyenYazi(db::Connection &db, const signin::TProgramUser &user, const settings::TAyar &ayar, IYuruyenYaziView &view);
 
     // tmrYuruyenYaziTimer: steps the ticker; the timer pauses while it runs
     // and then waits for the shown text's time. Errors are ignored.
     void tmrYuruyenYaziTimer(QTimer *t = nullptr);
 
-    int gecis() const { return m_gecis; }            // pass counter, 0 before the first load
+    int gecis() const { return m_gecis; } // pass counter, 0 before the first load
     bool yuklu() const { return m_yuklu; }
     bool sonda() const { return m_sonda; }
     int adet() const { return int(m_liste.size()); }
@@ -50,8 +57,8 @@ public:
 
 private:
     db::Connection &m_db;
-    const TProgramUser &m_user;
-    const TAyar &m_ayar;
+    const signin::TProgramUser &m_user;
+    const settings::TAyar &m_ayar;
     IYuruyenYaziView &m_view;
     QList<YuruyenYaziOgesi> m_liste;
     int m_konum = 0;

@@ -4,6 +4,8 @@
 #include "settings/properties.h"
 #include "util/textutil.h"
 
+namespace bx::settings {
+
 using bx::db::Query;
 
 bool ayarAcik(const QString &deger)
@@ -13,7 +15,7 @@ bool ayarAcik(const QString &deger)
 
 bool loadCompanySettings(bx::db::Connection &db, TProperties &p, TAyar &a, CompanySettingsTarget &h)
 {
-    Query q(db, QStringLiteral("select * from tb_ayarlar"));
+    db::Query q(db, QStringLiteral("select * from tb_ayarlar"));
     q.open();
     if (q.isEmpty())
         return false;
@@ -29,7 +31,7 @@ bool loadCompanySettings(bx::db::Connection &db, TProperties &p, TAyar &a, Compa
     h.katalogBasligi(s("KATALOG_NAME"));
     p.vtHostName = s("VTSUNUCU_ADRES");
     p.vtUserName = s("VTSUNUCU_USER");
-    p.vtPassword = bx::decode6(s("VTSUNUCU_PASSWORD"));
+    p.vtPassword = util::decode6(s("VTSUNUCU_PASSWORD"));
     p.AktarimSirketi = s("vtsunucu_dbase");
     a.SeriNo = s("SERINO");
     a.Versiyon = s("VERSIYON");
@@ -111,3 +113,5 @@ bool loadCompanySettings(bx::db::Connection &db, TProperties &p, TAyar &a, Compa
         h.ustBanner();
     return true;
 }
+
+} // namespace bx::settings

@@ -4,8 +4,13 @@
 #include <QImage>
 #include <QString>
 
+namespace bx::db {
+class Connection;
+} // namespace bx::db
+
+namespace bx::settings {
+
 class TProperties;
-namespace bx::db { class Connection; }
 
 // The second, smaller settings object.
 class TAyar {
@@ -31,17 +36,17 @@ public:
 class CompanySettingsTarget {
 public:
     virtual ~CompanySettingsTarget() = default;
-    virtual void katalogButonu(bool gorunur) {}                 // ISKATALOG
-    virtual void katalogBasligi(const QString &baslik) {}       // KATALOG_NAME
-    virtual void sevkiyatYerleriYukle() {}                      // right after SANALPOS_WEB_ADRESYENI
-    virtual void iadeButonu(bool gorunur) {}                    // IADE_AKTIF
-    virtual void programBilgisi(const QString &metin) {}        // PRG_BILGI, status panel 5
-    virtual void musteriIsimCubugu(bool gorunur) {}             // MUSTERIISIM
-    virtual void yuruyenYazi(bool acik) {}                      // YURUYENYAZI
-    virtual void posResmi(const QImage &resim) {}               // POS_IMAGE (null: empty)
-    virtual void altBanner(bool acik) {}                        // ALTBANNER
-    virtual void fiyatSekmesi(bool gorunur) {}                  // FIYATSEKMESI
-    virtual void ustBanner() {}                                 // USTBANNER "E"
+    virtual void katalogButonu(bool gorunur) {}           // ISKATALOG
+    virtual void katalogBasligi(const QString &baslik) {} // KATALOG_NAME
+    virtual void sevkiyatYerleriYukle() {}                // right after SANALPOS_WEB_ADRESYENI
+    virtual void iadeButonu(bool gorunur) {}              // IADE_AKTIF
+    virtual void programBilgisi(const QString &metin) {}  // PRG_BILGI, status panel 5
+    virtual void musteriIsimCubugu(bool gorunur) {}       // MUSTERIISIM
+    virtual void yuruyenYazi(bool acik) {}                // YURUYENYAZI
+    virtual void posResmi(const QImage &resim) {}         // POS_IMAGE (null: empty)
+    virtual void altBanner(bool acik) {}                  // ALTBANNER
+    virtual void fiyatSekmesi(bool gorunur) {}            // FIYATSEKMESI
+    virtual void ustBanner() {}                           // USTBANNER "E"
 };
 
 // "E" switches on; anything else, NULL and "e" included, is off.
@@ -51,3 +56,5 @@ bool ayarAcik(const QString &deger);
 // another and applies each at once. Returns false when the table has no row
 // (nothing changes then). Errors are thrown; what was read before stays.
 bool loadCompanySettings(bx::db::Connection &db, TProperties &props, TAyar &ayar, CompanySettingsTarget &hedef);
+
+} // namespace bx::settings

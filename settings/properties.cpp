@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace bx::settings {
+
 namespace {
 
 // Enciphered under the program key below; the installation tool may replace
@@ -30,7 +32,7 @@ const QString kDefEmbeddedDb = QStringLiteral("bexora-demo.db");
 const QString TProperties::kDefaultServer = QStringLiteral("sql.dravik.com.tr");
 const QString TProperties::kRetiredServer = QStringLiteral("192.0.2.45");
 
-TProperties::TProperties(const QString &settingsFolder, bx::IniErrorSink onReadError)
+TProperties::TProperties(const QString &settingsFolder, util::IniErrorSink onReadError)
     : m_folder(settingsFolder.isEmpty() ? defaultSettingsFolder() : settingsFolder),
       m_onReadError(std::move(onReadError))
 {
@@ -50,7 +52,7 @@ TProperties::TProperties(const QString &settingsFolder, bx::IniErrorSink onReadE
     FPassword = read(kConnect, QStringLiteral("Password"), kDefPassword);
     FDatabase = read(kConnect, QStringLiteral("Database"), kDefDatabase);
     FErpUser = read(kConnect, QStringLiteral("ErpUser"), kDefErpUser);
-    FEmailPass = bx::encode6(decipher(read(kConnect, QStringLiteral("MailPass"), kDefMailPass)));
+    FEmailPass = util::encode6(decipher(read(kConnect, QStringLiteral("MailPass"), kDefMailPass)));
     FCompanyWeb = QStringLiteral("https://www.dravik.com.tr");
     FCompanyBr = QStringLiteral("Dravik");
     FirmaUnvan = QStringLiteral("DRAVİK OTOMOTİV YEDEK PARÇA SANAYİ VE TİCARET A.Ş.");
@@ -85,22 +87,22 @@ QString TProperties::settingsFile() const { return QDir(m_folder).filePath(kFile
 
 QString TProperties::read(const QString &section, const QString &key, const QString &def) const
 {
-    return bx::iniRead(settingsFile(), section, key, def, m_onReadError);
+    return util::iniRead(settingsFile(), section, key, def, m_onReadError);
 }
 
 bool TProperties::write(const QString &section, const QString &key, const QString &value) const
 {
-    return bx::iniWrite(settingsFile(), section, key, value);
+    return util::iniWrite(settingsFile(), section, key, value);
 }
 
 QString TProperties::encipher(const QString &plain) const
 {
-    return bx::settingsEncipher(plain, FProgramKey, true);
+    return util::settingsEncipher(plain, FProgramKey, true);
 }
 
 QString TProperties::decipher(const QString &enciphered, bool *ok) const
 {
-    return bx::settingsDecipher(enciphered, FProgramKey, true, ok);
+    return util::settingsDecipher(enciphered, FProgramKey, true, ok);
 }
 
 void TProperties::migrateAddress()
@@ -114,8 +116,8 @@ bool TProperties::writeClientAlias() const
 {
 #ifdef Q_OS_WIN
     const QString target = kDefaultServer + u',' + QString::number(kAliasPort);
-    return bx::machineRegistryWrite(QStringLiteral("Microsoft\\MSSQLServer\\Client\\ConnectTo"), target,
-                                    QStringLiteral("DBMSSOCN,") + target);
+    return util::machineRegistryWrite(QStringLiteral("Microsoft\\MSSQLServer\\Client\\ConnectTo"), target,
+                                      QStringLiteral("DBMSSOCN,") + target);
 #else
     return false;
 #endif
@@ -145,7 +147,7 @@ int TProperties::GetPort()
     bool ok = false;
     const int port = text.trimmed().toInt(&ok);
     if (!ok)
-        throw bx::ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw util::ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return port;
 }
 
@@ -160,7 +162,7 @@ QString TProperties::databaseUser() const { return decipher(FUserName); }
 QString TProperties::databasePassword() const { return decipher(FPassword); }
 QString TProperties::databaseName() const { return decipher(FDatabase); }
 QString TProperties::erpDatabaseUser() const { return decipher(FErpUser); }
-QString TProperties::emailPassword() const { return bx::decode6(FEmailPass); }
+QString TProperties::emailPassword() const { return util::decode6(FEmailPass); }
 
 bool TProperties::parseSwitch(const QString &text, bool def)
 {
@@ -190,7 +192,7 @@ QString TProperties::rememberedPassword() const
 {
     if (!rememberPassword())
         return QString();
-    return bx::decode6(read(kGiris, QStringLiteral("Pass"), kDefPass));
+    return util::decode6(read(kGiris, QStringLiteral("Pass"), kDefPass));
 }
 
 bool TProperties::writeLastSignIn(const QString &code, int terminalNo)
@@ -204,7 +206,7 @@ bool TProperties::writeSignInScreen(bool local, bool remember, const QString &pa
 {
     const bool a = write(kGiris, QStringLiteral("local"), switchText(local));
     const bool b = write(kGiris, QStringLiteral("PassChk"), switchText(remember));
-    const bool c = write(kGiris, QStringLiteral("Pass"), remember ? bx::encode6(password) : QString());
+    const bool c = write(kGiris, QStringLiteral("Pass"), remember ? util::encode6(password) : QString());
     return a && b && c;
 }
 
@@ -288,6 +290,8 @@ bool TProperties::writeEmailPassword(const QString &password)
 {
     if (!write(kConnect, QStringLiteral("MailPass"), encipher(password)))
         return false;
-    FEmailPass = bx::encode6(password);
+    FEmailPass = util::encode6(password);
     return true;
 }
+
+} // namespace bx::settings

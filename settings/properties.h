@@ -6,25 +6,27 @@
 
 #include <QString>
 
+namespace bx::settings {
+
 class TProperties {
 public:
     // settingsFolder: where "Ayarlar.ini" lies; empty = the program's folder,
     // or the user's configuration folder when the program's folder is not
     // writable. onReadError receives (title, text) when the file cannot be
     // read.
-    explicit TProperties(const QString &settingsFolder = QString(), bx::IniErrorSink onReadError = {});
+    explicit TProperties(const QString &settingsFolder = QString(), util::IniErrorSink onReadError = {});
 
     static QString defaultSettingsFolder();
     QString settingsFolder() const { return m_folder; }
     QString settingsFile() const;
     // Optional file holding this installation's settings key (owner-only).
     QString programKeyFile() const;
-    void setReadErrorSink(bx::IniErrorSink sink) { m_onReadError = std::move(sink); }
+    void setReadErrorSink(util::IniErrorSink sink) { m_onReadError = std::move(sink); }
 
     // Connection values.
     QString GetHostName();
     QString GetServisHost();
-    // Throws bx::ConvertError when the stored port is not a number.
+    // Throws util::ConvertError when the stored port is not a number.
     int GetPort();
     void SetLocalConnection(bool on);
     bool LocalConnection() const { return FLocalConnection; }
@@ -87,17 +89,17 @@ public:
     static inline const QString kTerminal = QStringLiteral("Terminal");
 
     // Fixed values of the installation.
-    static const QString kDefaultServer;  // the current server address
-    static const QString kRetiredServer;  // replaced by kDefaultServer on start
+    static const QString kDefaultServer; // the current server address
+    static const QString kRetiredServer; // replaced by kDefaultServer on start
     static constexpr int kAliasPort = 2500;
 
     // ---- built-in values ---------------------------------------------
-    QString FUserName;   // enciphered
-    QString FPassword;   // enciphered
+    QString FUserName; // enciphered
+    QString FPassword; // enciphered
     QString FProgramKey;
-    QString FDatabase;   // enciphered
-    QString FErpUser;    // enciphered; database user of the ERP company
-    QString FEmailPass;  // 6-bit encoded
+    QString FDatabase;  // enciphered
+    QString FErpUser;   // enciphered; database user of the ERP company
+    QString FEmailPass; // 6-bit encoded
     QString FCompanyWeb;
     QString FCompanyBr;
     bool FAracMarka = false;
@@ -212,5 +214,7 @@ private:
     void migrateAddress();
 
     QString m_folder;
-    bx::IniErrorSink m_onReadError;
+    util::IniErrorSink m_onReadError;
 };
+
+} // namespace bx::settings

@@ -1,6 +1,6 @@
 #include "signin/calisancari.h"
 
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 #include "dialogs/dialogs.h"
@@ -10,14 +10,16 @@
 #include "signin/programuser.h"
 #include "util/formats.h"
 
+namespace bx::signin {
+
 using bx::db::Query;
 
-TCalisanCari::TCalisanCari(AppContext &ctx, CalisanCariView &view) : m_ctx(ctx), m_view(view) {}
+CalisanCari::CalisanCari(AppContext &ctx, ICalisanCariView &view) : m_ctx(ctx), m_view(view) {}
 
-void TCalisanCari::MusteriYukle(const QString &cariKodu, int)
+void CalisanCari::MusteriYukle(const QString &cariKodu, int)
 {
     TProgramUser &u = *m_ctx.user;
-    Query q(m_ctx.data->dbSirket, QStringLiteral("select * from VW_CARI"));
+    db::Query q(m_ctx.data->dbSirket, QStringLiteral("select * from VW_CARI"));
     q.addLine(QStringLiteral(" where cari_kod=:cari_kod"));
     q.setParam(QStringLiteral("cari_kod"), cariKodu);
     q.open();
@@ -43,31 +45,31 @@ void TCalisanCari::MusteriYukle(const QString &cariKodu, int)
     m_view.calismaSayfasiniYenile();
 }
 
-QString TCalisanCari::cariRehber()
+QString CalisanCari::cariRehber()
 {
     QString sonuc;
-    TRehber(m_ctx.data->dbSirket, *m_ctx.dialogs).RehberCreate(rbCari, true, sonuc, m_ctx.user->PlasiyerCariKisit);
+    dialogs::TRehber(m_ctx.data->dbSirket, *m_ctx.dialogs).RehberCreate(dialogs::rbCari, true, sonuc, m_ctx.user->PlasiyerCariKisit);
     return sonuc;
 }
 
-QString TCalisanCari::bagliCariRehber()
+QString CalisanCari::bagliCariRehber()
 {
     QString sonuc;
     const QStringList kosul{QStringLiteral("AND AYNICARI <> '' AND AYNICARI =") + bx::db::quoted(m_ctx.user->AyniCari)};
-    TRehber(m_ctx.data->dbSirket, *m_ctx.dialogs).RehberCreate(rbMusteri, true, sonuc, kosul);
+    dialogs::TRehber(m_ctx.data->dbSirket, *m_ctx.dialogs).RehberCreate(dialogs::rbMusteri, true, sonuc, kosul);
     return sonuc;
 }
 
-void TCalisanCari::kilitMesaji()
+void CalisanCari::kilitMesaji()
 {
     const QString &d = m_ctx.user->Durumu;
     if (d == QLatin1String("B"))
-        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), int(bx::UyariTip::Dikkat));
+        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), int(dialogs::UyariTip::Dikkat));
     else if (d == QLatin1String("C"))
-        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), int(bx::UyariTip::Dikkat));
+        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), int(dialogs::UyariTip::Dikkat));
 }
 
-bool TCalisanCari::baslangicCariSecimi()
+bool CalisanCari::baslangicCariSecimi()
 {
     const QString kod = cariRehber();
     if (kod.isEmpty())
@@ -76,7 +78,7 @@ bool TCalisanCari::baslangicCariSecimi()
     return true;
 }
 
-void TCalisanCari::ackCariSecim()
+void CalisanCari::ackCariSecim()
 {
     m_view.aramayiTemizle();
     if (!m_ctx.data->BaglantiKontrol())
@@ -96,9 +98,9 @@ void TCalisanCari::ackCariSecim()
     }
 }
 
-void TCalisanCari::PlasiyerPaneliYukle()
+void CalisanCari::PlasiyerPaneliYukle()
 {
-    Query q(m_ctx.data->dbSirket, QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"));
+    db::Query q(m_ctx.data->dbSirket, QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"));
     q.setParam(QStringLiteral("KOD"), m_ctx.user->CariPlasiyerKodu);
     q.open();
     if (q.isEmpty()) {
@@ -108,30 +110,30 @@ void TCalisanCari::PlasiyerPaneliYukle()
     m_view.setPlasiyerKutusu(true, q.str(QStringLiteral("ACIKLAMA")), q.str(QStringLiteral("CEPTEL")), q.str(QStringLiteral("EMAIL")));
 }
 
-double TCalisanCari::DovizKuru(int dovizId)
+double CalisanCari::DovizKuru(int dovizId)
 {
-    Query q(m_ctx.data->dbSirket, QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"));
+    db::Query q(m_ctx.data->dbSirket, QStringLiteral("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"));
     q.setParam(QStringLiteral("DOVIZ_ID"), dovizId);
     q.open();
     return q.isEmpty() ? 0.0 : q.toFloat(QStringLiteral("DOVIZ_DEGER"));
 }
 
-void TCalisanCari::DovizPaneliYukle()
+void CalisanCari::DovizPaneliYukle()
 {
-    const TProperties &p = *m_ctx.properties;
+    const settings::TProperties &p = *m_ctx.properties;
     if (!p.DovizVisible) {
         m_view.setDovizPaneli(false, {}, {});
         return;
     }
     const QString bicim = QStringLiteral("##.0000");
-    m_view.setDovizPaneli(true, bx::formatFloat(bicim, DovizKuru(p.EuroID)), bx::formatFloat(bicim, DovizKuru(p.DolarID)));
+    m_view.setDovizPaneli(true, util::formatFloat(bicim, DovizKuru(p.EuroID)), util::formatFloat(bicim, DovizKuru(p.DolarID)));
 }
 
-void TCalisanCari::PlasiyerListesiYukle()
+void CalisanCari::PlasiyerListesiYukle()
 {
-    Query q(m_ctx.data->dbSirket,
-            QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
-                           "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"));
+    db::Query q(m_ctx.data->dbSirket,
+                QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
+                               "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"));
     q.open();
     if (q.isEmpty())
         return;
@@ -141,15 +143,15 @@ void TCalisanCari::PlasiyerListesiYukle()
     m_view.setPlasiyerListesi(kodlar);
 }
 
-void TCalisanCari::SevkiyatYerleriYukle()
+void CalisanCari::SevkiyatYerleriYukle()
 {
     const bool cokluSube = m_ctx.properties->IsCokluSube;
-    Query q(m_ctx.data->dbSirket, cokluSube ? QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")
-                                            : QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR"));
+    db::Query q(m_ctx.data->dbSirket, cokluSube ? QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")
+                                                : QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR"));
     q.open();
     m_sevk.clear();
     for (q.first(); !q.eof(); q.next()) {
-        TSevkiyatYeri y;
+        SevkiyatYeriSecenegi y;
         y.baslik = q.str(QStringLiteral("SUBE_ADI"));
         y.deger = q.str(QStringLiteral("SUBE_KODU")) + q.str(QStringLiteral("DEPO_KODU"));
         y.etiket = int(q.toInt(QStringLiteral("DEPO_KODU")));
@@ -157,3 +159,5 @@ void TCalisanCari::SevkiyatYerleriYukle()
     }
     m_view.setSevkiyatYerleri(m_sevk, cokluSube);
 }
+
+} // namespace bx::signin

@@ -6,38 +6,40 @@
 #include <QString>
 #include <QStringList>
 
+namespace bx::signin {
+
 struct AppContext;
 
 // One choice of "Sevkiyat Yeri": the value is the branch code text followed by
 // the depot code text, the tag the depot code.
-struct TSevkiyatYeri {
+struct SevkiyatYeriSecenegi {
     QString baslik;
     QString deger;
     int etiket = 0;
-    bool operator==(const TSevkiyatYeri &o) const = default;
+    bool operator==(const SevkiyatYeriSecenegi &o) const = default;
 };
 
 // What the main window shows of the working customer.
-class CalisanCariView {
+class ICalisanCariView {
 public:
-    virtual ~CalisanCariView() = default;
-    virtual void setMusteriAdi(const QString &unvan) = 0;           // customer name bar
+    virtual ~ICalisanCariView() = default;
+    virtual void setMusteriAdi(const QString &unvan) = 0;             // customer name bar
     virtual void setDurumPaneli(int panel, const QString &metin) = 0; // status bar panels 0..5
     // Basket page active: reload the basket; a search criterion filled: search
     // again; otherwise clear the search list.
     virtual void calismaSayfasiniYenile() = 0;
-    virtual void aramayiTemizle() = 0;                                // search list and criteria
-    virtual void cariHareketTemizle() = 0;                            // account movements and totals
-    virtual void vadeUyarisi() {}                                     // maturity warning check
+    virtual void aramayiTemizle() = 0;     // search list and criteria
+    virtual void cariHareketTemizle() = 0; // account movements and totals
+    virtual void vadeUyarisi() {}          // maturity warning check
     virtual void setPlasiyerKutusu(bool gorunur, const QString &ad, const QString &cepTel, const QString &email) = 0;
     virtual void setDovizPaneli(bool gorunur, const QString &euro, const QString &dolar) = 0;
-    virtual void setPlasiyerListesi(const QStringList &kodlar) = 0;   // representative report pick lists
-    virtual void setSevkiyatYerleri(const QList<TSevkiyatYeri> &yerler, bool gorunur) = 0;
+    virtual void setPlasiyerListesi(const QStringList &kodlar) = 0; // representative report pick lists
+    virtual void setSevkiyatYerleri(const QList<SevkiyatYeriSecenegi> &yerler, bool gorunur) = 0;
 };
 
-class TCalisanCari {
+class CalisanCari {
 public:
-    TCalisanCari(AppContext &ctx, CalisanCariView &view);
+    CalisanCari(AppContext &ctx, ICalisanCariView &view);
 
     // Loads the working customer (the terminal number is accepted and not used).
     void MusteriYukle(const QString &cariKodu, int terminalNo);
@@ -53,7 +55,7 @@ public:
     void DovizPaneliYukle();
     void PlasiyerListesiYukle();
     void SevkiyatYerleriYukle();
-    const QList<TSevkiyatYeri> &sevkiyatYerleri() const { return m_sevk; }
+    const QList<SevkiyatYeriSecenegi> &sevkiyatYerleri() const { return m_sevk; }
 
     // The lookups of the customer choice; the key or empty.
     QString cariRehber();
@@ -61,6 +63,8 @@ public:
 
 private:
     AppContext &m_ctx;
-    CalisanCariView &m_view;
-    QList<TSevkiyatYeri> m_sevk;
+    ICalisanCariView &m_view;
+    QList<SevkiyatYeriSecenegi> m_sevk;
 };
+
+} // namespace bx::signin

@@ -1,4 +1,5 @@
 #include "signin/datalistemodul.h"
+#include "embedded/engine.h"
 
 #include "util/sysinfo.h"
 #include "db/query.h"
@@ -10,14 +11,16 @@
 
 #include <QCoreApplication>
 
+namespace bx::signin {
+
 using bx::db::Query;
 
 namespace {
-constexpr int kErisimSuresiMs = 5000;   // as the database's own connection timeout
+constexpr int kErisimSuresiMs = 5000; // as the database's own connection timeout
 constexpr int kYazmaSuresiMs = 5000;
-}
+} // namespace
 
-TDataListeModul::TDataListeModul(TProperties &properties, TProgramUser &user, bx::Dialogs &dialogs, QObject *parent)
+TDataListeModul::TDataListeModul(settings::TProperties &properties, TProgramUser &user, dialogs::Dialogs &dialogs, QObject *parent)
     : QObject(parent), m_props(properties), m_user(user), m_dialogs(dialogs)
 {
     tmrKontrol.setInterval(KontrolAraligi);
@@ -32,12 +35,12 @@ TDataListeModul::~TDataListeModul()
 
 QString TDataListeModul::programVersiyonu()
 {
-    return bx::programVersionText();
+    return util::programVersionText();
 }
 
 QString TDataListeModul::sifreOzeti(const QString &sifre)
 {
-    return bx::md5Hex(sifre).toUpper();
+    return util::md5Hex(sifre).toUpper();
 }
 
 QString TDataListeModul::girisMesaji(int sonuc)
@@ -64,7 +67,7 @@ void TDataListeModul::sirketAc(const QString &uygulamaAdi)
     QCoreApplication::processEvents();
     const QString host = m_props.GetHostName();
     if (host.isEmpty()) {
-        dbSirket.openEmbedded(m_props.embeddedDbPath());
+        dbSirket.openEmbedded(m_props.embeddedDbPath(), bx::embedded::engine());
         return;
     }
     bx::db::SqlServerParams p;
@@ -79,7 +82,7 @@ void TDataListeModul::sirketAc(const QString &uygulamaAdi)
 
 int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre, int tur, bool sadeceKontrol)
 {
-    if (!m_props.ZelmarHost && !bx::tcpReachable(erisimHost(), erisimPort(), kErisimSuresiMs))
+    if (!m_props.ZelmarHost && !util::tcpReachable(erisimHost(), erisimPort(), kErisimSuresiMs))
         return GirisSunucuYok;
 
     m_etiket = kod + QStringLiteral(".t") + QString::number(m_user.TerninalNo) + QStringLiteral(".v") + programVersiyonu();
@@ -89,7 +92,7 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
         return GirisVeritabaniYok;
     }
 
-    Query q(dbSirket, QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"));
+    db::Query q(dbSirket, QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"));
     q.setParam(QStringLiteral("GIRISKODU"), kod);
     q.setParam(QStringLiteral("PASS"), sifreOzeti(sifre));
     q.setParam(QStringLiteral("TERMINALNO"), m_user.TerninalNo);
@@ -114,7 +117,7 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
         u.IadeYetki = q.str(QStringLiteral("IADEYETKI"));
     } else {
         u.TicarisetUser = q.str(QStringLiteral("NETSISADI"));
-        u.TicarisetPassword = bx::decode6(q.str(QStringLiteral("NETSISFIFRE")));
+        u.TicarisetPassword = util::decode6(q.str(QStringLiteral("NETSISFIFRE")));
         u.Plasiyermi = QStringLiteral("E");
         u.PlasiyerKodu = kod;
         u.TerninalNo = 1;
@@ -135,13 +138,13 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
     return sonuc;
 }
 
-const TCariYetki &TDataListeModul::YetkiYukle(const QString &cariKod, int terminalNo)
+const CariYetki &TDataListeModul::YetkiYukle(const QString &cariKod, int terminalNo)
 {
-    Query q(dbSirket, QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"));
+    db::Query q(dbSirket, QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"));
     q.setParam(QStringLiteral("CARIKOD"), cariKod);
     q.setParam(QStringLiteral("TERMINALNO"), terminalNo);
     q.open();
-    m_yetki = TCariYetki();
+    m_yetki = CariYetki();
     if (q.isEmpty()) {
         m_user.SiparisGecebilme = true;
         m_user.Aramayapsin = true;
@@ -173,7 +176,7 @@ bool TDataListeModul::BaglantiKontrol()
         ok = false;
     }
     if (!ok) {
-        m_dialogs.uyari(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), int(bx::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), int(dialogs::UyariTip::Dikkat));
         if (baglantiKoptu)
             baglantiKoptu();
     }
@@ -197,15 +200,15 @@ bool TDataListeModul::NetsisBaglan()
     try {
         if (p.host.isEmpty() && dbSirket.dialect() == bx::db::Dialect::Embedded) {
             // The embedded company tables live in the ordering database file.
-            dbNetsis.openEmbedded(dbSirket.embeddedPath());
+            dbNetsis.openEmbedded(dbSirket.embeddedPath(), bx::embedded::engine());
         } else {
             dbNetsis.openSqlServer(p);
         }
         return true;
-    } catch (const bx::Error &e) {
-        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + e.message(), int(bx::UyariTip::Dikkat));
+    } catch (const util::Error &e) {
+        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + e.message(), int(dialogs::UyariTip::Dikkat));
     } catch (const std::exception &e) {
-        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + QString::fromUtf8(e.what()), int(bx::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + QString::fromUtf8(e.what()), int(dialogs::UyariTip::Dikkat));
     }
     return false;
 }
@@ -241,7 +244,7 @@ void TDataListeModul::servisSatiri(const QString &satir)
     // The service reads lines; nothing ever comes back.
     m_servis.write(satir.toUtf8() + "\r\n");
     if (!m_servis.waitForBytesWritten(kYazmaSuresiMs) && m_servis.bytesToWrite() > 0)
-        throw bx::Error(m_servis.errorString());
+        throw util::Error(m_servis.errorString());
 }
 
 void TDataListeModul::AppUserKontrol()
@@ -252,7 +255,7 @@ void TDataListeModul::AppUserKontrol()
         m_servis.abort();
         m_servis.connectToHost(servisHost(), quint16(servisPort()));
         if (!m_servis.waitForConnected(kErisimSuresiMs))
-            throw bx::Error(m_servis.errorString());
+            throw util::Error(m_servis.errorString());
         const QString kod = m_user.isPlasiyer() ? m_user.PlasiyerKodu : m_user.CariKodu;
         servisSatiri(kod + QStringLiteral(".t") + QString::number(m_user.TerninalNo) + QStringLiteral(".v") + programVersiyonu());
     } catch (...) {
@@ -288,3 +291,5 @@ void TDataListeModul::tmrKontrolTimer()
         m_servis.abort();
     }
 }
+
+} // namespace bx::signin

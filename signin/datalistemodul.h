@@ -9,13 +9,21 @@
 #include <QTimer>
 #include <functional>
 
+namespace bx::dialogs {
+class Dialogs;
+} // namespace bx::dialogs
+
+namespace bx::settings {
 class TProperties;
+} // namespace bx::settings
+
+namespace bx::signin {
+
 class TProgramUser;
-namespace bx { class Dialogs; }
 
 // Permissions of one customer at one terminal (ap_CariYetkiGetir).
-struct TCariYetki {
-    bool satirVar = false;           // false: no row, tabs and columns keep their defaults
+struct CariYetki {
+    bool satirVar = false; // false: no row, tabs and columns keep their defaults
     bool SIPARIS_GECME = true;
     bool ARAMA_YAPSIN = true;
     bool HAREKET_GORME = true;
@@ -26,14 +34,17 @@ struct TCariYetki {
     bool REPXPERT_GORME = true;
     bool RESIM_GOSTER = true;
     bool MUADIL_GOSTER = true;
-    bool MIKTAR_GOSTERME = false;    // true hides the stock-quantity columns
+    bool MIKTAR_GOSTERME = false; // true hides the stock-quantity columns
 };
 
 class TDataListeModul : public QObject {
     Q_OBJECT
 public:
     // Sign-in kind passed to the check.
-    enum GirisTuru { GirisPlasiyer = 0, GirisMusteri = 1 };
+    enum GirisTuru {
+        GirisPlasiyer = 0,
+        GirisMusteri = 1
+    };
     // Result codes of the sign-in check.
     enum GirisSonucu {
         GirisGecerli = 0,
@@ -46,12 +57,12 @@ public:
     static constexpr int ServisPortu = 10255;
     static constexpr int KontrolAraligi = 60000;
 
-    TDataListeModul(TProperties &properties, TProgramUser &user, bx::Dialogs &dialogs, QObject *parent = nullptr);
+    TDataListeModul(settings::TProperties &properties, TProgramUser &user, dialogs::Dialogs &dialogs, QObject *parent = nullptr);
     ~TDataListeModul() override;
 
     bx::db::Connection dbSirket{QStringLiteral("dbSirket")};
     bx::db::Connection dbNetsis{QStringLiteral("dbNetsis")};
-    QTimer tmrKontrol;               // connection watchdog: keep-alive on the service channel
+    QTimer tmrKontrol; // connection watchdog: keep-alive on the service channel
 
     // Returns one of GirisSonucu (or the server's own code). Errors of the
     // statement after the connection opened are thrown to the caller.
@@ -62,8 +73,8 @@ public:
     static bool girisEkraniKalir(int sonuc) { return sonuc == GirisVeritabaniYok || sonuc == GirisSifreYanlis; }
 
     // Loads the permissions and sets SiparisGecebilme and Aramayapsin of the user.
-    const TCariYetki &YetkiYukle(const QString &cariKod, int terminalNo);
-    const TCariYetki &yetki() const { return m_yetki; }
+    const CariYetki &YetkiYukle(const QString &cariKod, int terminalNo);
+    const CariYetki &yetki() const { return m_yetki; }
 
     // Reopens the ordering database. On failure the user is told, the lost
     // connection handler runs (the program ends) and false is returned.
@@ -87,7 +98,7 @@ public:
     void AppUserKontrol();
     bool servisBagli() const;
     void servisKapat();
-    void kontrolBaslat();            // after sign-in, only when ZelmarHost is false
+    void kontrolBaslat(); // after sign-in, only when ZelmarHost is false
     void kontrolDurdur();
     // For installations and tests that reach the service elsewhere: empty host
     // or port 0 keep the settings' values.
@@ -103,10 +114,10 @@ private slots:
     void tmrKontrolTimer();
 
 private:
-    TProperties &m_props;
+    settings::TProperties &m_props;
     TProgramUser &m_user;
-    bx::Dialogs &m_dialogs;
-    TCariYetki m_yetki;
+    dialogs::Dialogs &m_dialogs;
+    CariYetki m_yetki;
     QString m_etiket;
     QTcpSocket m_servis;
     QString m_servisHost;
@@ -116,3 +127,5 @@ private:
     void sirketAc(const QString &uygulamaAdi);
     void servisSatiri(const QString &satir);
 };
+
+} // namespace bx::signin

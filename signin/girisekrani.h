@@ -4,13 +4,15 @@
 #include <QImage>
 #include <QString>
 
+namespace bx::signin {
+
 struct AppContext;
-class TCalisanCari;
+class CalisanCari;
 class GuncellemeKontrol;
 
-class TGirisEkrani {
+class GirisEkrani {
 public:
-    TGirisEkrani(AppContext &ctx, TCalisanCari &cari, GuncellemeKontrol &guncelleme);
+    GirisEkrani(AppContext &ctx, CalisanCari &cari, GuncellemeKontrol &guncelleme);
 
     // The screen's fields.
     QString kod;
@@ -21,8 +23,8 @@ public:
     // Provisioned sign-in kind (TDataListeModul::GirisTuru) and terminal number.
     int girisTuru() const { return m_girisTuru; }
     bool localGorunur() const;
-    QString terminalMetni() const;      // "Terminal : " + number
-    QString versiyonMetni() const;      // "Versiyon: " + file version
+    QString terminalMetni() const; // "Terminal : " + number
+    QString versiyonMetni() const; // "Versiyon: " + file version
 
     // On show: the remembered code, switches and password.
     void goster();
@@ -32,8 +34,8 @@ public:
     // the site does not answer, or fetching is off, the built-in picture is
     // shown; a failed download or a picture that does not load leaves the area empty.
     struct Resim {
-        bool yerlesik = false;   // show the program's own picture
-        QImage resim;            // null: the area stays empty
+        bool yerlesik = false; // show the program's own picture
+        QImage resim;          // null: the area stays empty
     };
     Resim girisResmi(const QString &klasor = QString());
     // "Giriş": true when the screen closes (signed in, or the program ends).
@@ -58,8 +60,10 @@ public:
 
 private:
     AppContext &m_ctx;
-    TCalisanCari &m_cari;
+    CalisanCari &m_cari;
     GuncellemeKontrol &m_guncelleme;
     int m_girisTuru = 1;
     bool m_serbest = true;
 };
+
+} // namespace bx::signin

@@ -3,15 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+namespace bx::signin {
+
 class TProgramUser {
 public:
-    int KullaniciTipi = 0;          // 0 customer, representative: kind from the server, 2 sales support
+    int KullaniciTipi = 0; // 0 customer, representative: kind from the server, 2 sales support
     QString KullaniciKodu;
-    QString CariKodu;               // working customer
+    QString CariKodu; // working customer
     QString PlasiyerKodu;
     QString Plasiyermi = QStringLiteral("H");
     QString CariPlasiyerKodu;
-    QString Durumu;                 // "B" invoice operations locked, "C" all locked
+    QString Durumu; // "B" invoice operations locked, "C" all locked
     int TerninalNo = 0;
     bool CepIsk = false;
     bool CepIskKisit = false;
@@ -32,9 +34,11 @@ public:
     bool bYedek = false;
     bool IsOzelFiyat = false;
     QString IadeYetki;
-    QString KosulKodu;              // condition code of the working customer
+    QString KosulKodu; // condition code of the working customer
 
     bool isPlasiyer() const { return Plasiyermi == QLatin1String("E"); }
     // Who recorded a write: the customer code for a customer, the representative code otherwise.
     QString kayitId() const { return isPlasiyer() ? PlasiyerKodu : KullaniciKodu; }
 };
+
+} // namespace bx::signin

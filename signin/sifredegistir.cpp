@@ -1,20 +1,22 @@
 #include "signin/sifredegistir.h"
 
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "db/dberror.h"
 #include "db/query.h"
 #include "dialogs/dialogs.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 
+namespace bx::signin {
+
 using bx::db::Query;
 
-TSifreDegistir::TSifreDegistir(AppContext &ctx, bool zorunlu) : Zorunlu(zorunlu), m_ctx(ctx) {}
+SifreDegistir::SifreDegistir(AppContext &ctx, bool zorunlu) : Zorunlu(zorunlu), m_ctx(ctx) {}
 
-TSifreDegistir::Sonuc TSifreDegistir::tamam(const QString &eski, const QString &yeni, const QString &tekrar)
+SifreDegistir::Sonuc SifreDegistir::tamam(const QString &eski, const QString &yeni, const QString &tekrar)
 {
-    bx::Dialogs &d = *m_ctx.dialogs;
-    const int dikkat = int(bx::UyariTip::Dikkat);
+    dialogs::Dialogs &d = *m_ctx.dialogs;
+    const int dikkat = int(dialogs::UyariTip::Dikkat);
     if (eski.isEmpty()) {
         d.uyari(QStringLiteral("Şifre Boş Bırakılamaz"), dikkat);
         return {false, EskiSifre};
@@ -43,52 +45,54 @@ TSifreDegistir::Sonuc TSifreDegistir::tamam(const QString &eski, const QString &
     }
 }
 
-TSifreDegistir::Sonuc TSifreDegistir::degistir(const QString &eski, const QString &yeni)
+SifreDegistir::Sonuc SifreDegistir::degistir(const QString &eski, const QString &yeni)
 {
     const TProgramUser &u = *m_ctx.user;
     bx::db::Connection &db = m_ctx.data->dbSirket;
     const QString eskiOzet = TDataListeModul::sifreOzeti(eski);
-    bx::Dialogs &d = *m_ctx.dialogs;
+    dialogs::Dialogs &d = *m_ctx.dialogs;
 
     if (musteriYolu(u.KullaniciTipi)) {
         // The column name is built from the number: only the twelve that exist may reach the text.
         if (u.TerninalNo < 1 || u.TerninalNo > 12)
-            throw bx::Error(QStringLiteral("Terminal numarası %1 için şifre alanı yok (1-12)").arg(u.TerninalNo));
+            throw util::Error(QStringLiteral("Terminal numarası %1 için şifre alanı yok (1-12)").arg(u.TerninalNo));
         const QString kolon = QStringLiteral("sifre%1").arg(u.TerninalNo);
-        Query q(db, QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12 "
-                                   "from tb_carisabit where cari_kod=:cari_kod"));
+        db::Query q(db, QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12 "
+                                       "from tb_carisabit where cari_kod=:cari_kod"));
         q.setParam(QStringLiteral("cari_kod"), u.CariKodu);
         q.open();
         if (q.isEmpty() || q.str(kolon) != eskiOzet) {
-            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), int(bx::UyariTip::Dikkat));
+            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), int(dialogs::UyariTip::Dikkat));
             return {false, EskiSifre};
         }
-        Query u2(db, QStringLiteral("update tb_carisabit set %1=:sifre where cari_kod=:cari_kod").arg(kolon));
+        db::Query u2(db, QStringLiteral("update tb_carisabit set %1=:sifre where cari_kod=:cari_kod").arg(kolon));
         u2.setParam(QStringLiteral("sifre"), TDataListeModul::sifreOzeti(yeni));
         u2.setParam(QStringLiteral("cari_kod"), u.CariKodu);
         u2.exec();
     } else {
-        Query q(db, QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"));
+        db::Query q(db, QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"));
         q.setParam(QStringLiteral("kodu"), u.KullaniciKodu);
         q.open();
         if (q.isEmpty() || q.str(QStringLiteral("sifre")) != eskiOzet) {
-            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), int(bx::UyariTip::Dikkat));
+            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), int(dialogs::UyariTip::Dikkat));
             return {false, EskiSifre};
         }
-        Query u2(db, QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"));
+        db::Query u2(db, QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"));
         u2.setParam(QStringLiteral("sifre"), TDataListeModul::sifreOzeti(yeni));
         u2.setParam(QStringLiteral("kodu"), u.KullaniciKodu);
         u2.exec();
     }
-    d.uyari(QStringLiteral("Şifreniz başarıyla değiştirildi...."), int(bx::UyariTip::Olumlu));
+    d.uyari(QStringLiteral("Şifreniz başarıyla değiştirildi...."), int(dialogs::UyariTip::Olumlu));
     Zorunlu = false;
     return {true, EskiSifre};
 }
 
-bool TSifreDegistir::kapatilabilir()
+bool SifreDegistir::kapatilabilir()
 {
     if (!Zorunlu)
         return true;
-    m_ctx.dialogs->uyari(QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor..."), int(bx::UyariTip::Dikkat));
+    m_ctx.dialogs->uyari(QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor..."), int(dialogs::UyariTip::Dikkat));
     return false;
 }
+
+} // namespace bx::signin

@@ -3,19 +3,25 @@
 // The server keeps digests only; the digest is the one the sign-in sends.
 #include <QString>
 
+namespace bx::signin {
+
 struct AppContext;
 
-class TSifreDegistir {
+class SifreDegistir {
 public:
-    enum Alan { EskiSifre, YeniSifre, SifreTekrari };
+    enum Alan {
+        EskiSifre,
+        YeniSifre,
+        SifreTekrari
+    };
 
     struct Sonuc {
-        bool degisti = false;   // the screen closes
-        Alan odak = EskiSifre;  // field that gets the focus when it stays open
+        bool degisti = false;  // the screen closes
+        Alan odak = EskiSifre; // field that gets the focus when it stays open
     };
 
     // zorunlu: the forced form after a sign-in with the initial password.
-    TSifreDegistir(AppContext &ctx, bool zorunlu);
+    SifreDegistir(AppContext &ctx, bool zorunlu);
 
     bool Zorunlu;
 
@@ -32,3 +38,5 @@ private:
     AppContext &m_ctx;
     Sonuc degistir(const QString &eski, const QString &yeni);
 };
+
+} // namespace bx::signin

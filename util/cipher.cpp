@@ -14,7 +14,7 @@
 // (always 1..8 bytes, so the padding is checked on the way back). The chained
 // form starts with a random 8-byte IV; the independent form has none.
 
-namespace bx {
+namespace bx::util {
 namespace {
 
 constexpr int kBlock = 8;
@@ -114,4 +114,4 @@ QString settingsDecipher(const QString &enciphered, const QString &keyText, bool
     return text;
 }
 
-} // namespace bx
+} // namespace bx::util

@@ -4,7 +4,7 @@
 // The installation tool enciphers with the same functions.
 #include <QString>
 
-namespace bx {
+namespace bx::util {
 
 // Enciphers text (UTF-8) and returns Base64. chained = blocks chained (CBC,
 // with a fresh random first block), otherwise each block on its own (ECB).
@@ -17,4 +17,4 @@ QString settingsEncipher(const QString &text, const QString &keyText, bool chain
 QString settingsDecipher(const QString &enciphered, const QString &keyText, bool chained,
                          bool *ok = nullptr);
 
-} // namespace bx
+} // namespace bx::util

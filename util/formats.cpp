@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace bx {
+namespace bx::util {
 
 QStringList formatSections(const QString &pattern)
 {
@@ -242,7 +242,8 @@ QString render(const QString &pattern, const QDate &d, const QTime &t, bool hasD
         }
         const int len = (lc == u'd' || lc == u'm' || lc == u'y' || lc == u'h' || lc == u'n'
                          || lc == u's' || lc == u'z' || lc == u'c')
-            ? run(lc) : 0;
+                            ? run(lc)
+                            : 0;
         if (len == 0) {
             out += c;
             ++i;
@@ -320,4 +321,4 @@ QString formatDateTime(const QString &pattern, const QTime &t)
 
 QString formatDate(const QDate &d) { return formatDateTime(QStringLiteral("dd.mm.yyyy"), d); }
 
-} // namespace bx
+} // namespace bx::util

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace bx {
+namespace bx::util {
 
 inline constexpr QChar kDecimalSeparator = u',';
 inline constexpr QChar kThousandSeparator = u'.';
@@ -30,4 +30,4 @@ QString formatDateTime(const QString &pattern, const QTime &t);
 // "dd.mm.yyyy"; "" for an invalid date.
 QString formatDate(const QDate &d);
 
-} // namespace bx
+} // namespace bx::util

@@ -9,10 +9,14 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace bx {
+namespace bx::util {
 namespace {
 
-enum class Load { Missing, Ok, Failed };
+enum class Load {
+    Missing,
+    Ok,
+    Failed
+};
 
 // Our files are UTF-8; a file left by an older installation may be in the
 // Windows code page, which is taken when the bytes are not valid UTF-8.
@@ -171,4 +175,4 @@ bool iniWrite(const QString &file, const QString &section, const QString &key, c
     return out.commit();
 }
 
-} // namespace bx
+} // namespace bx::util

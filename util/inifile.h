@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace bx {
+namespace bx::util {
 
 // Shown when a settings file cannot be read: (title, text).
 using IniErrorSink = std::function<void(const QString &title, const QString &text)>;
@@ -24,4 +24,4 @@ QString iniRead(const QString &file, const QString &section, const QString &key,
 // file as it was. A read-only file is not replaced. False on any error.
 bool iniWrite(const QString &file, const QString &section, const QString &key, const QString &value);
 
-} // namespace bx
+} // namespace bx::util

@@ -4,7 +4,7 @@
 #include <curl/curl.h>
 #include <mutex>
 
-namespace bx {
+namespace bx::util {
 namespace {
 
 void initCurl()
@@ -16,6 +16,12 @@ void initCurl()
 // Only the status matters: the body is refused at its first byte, which ends
 // the transfer without waiting for a large page.
 size_t refuseBody(char *, size_t, size_t, void *) { return 0; }
+
+size_t appendBody(char *data, size_t size, size_t n, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, qsizetype(size * n));
+    return size * n;
+}
 
 } // namespace
 
@@ -54,6 +60,29 @@ bool webAddressOk(const QString &url, int timeoutMs)
     return status == 200 || status == 302;
 }
 
+QByteArray download(const QString &url, int timeoutMs)
+{
+    QByteArray body;
+    initCurl();
+    CURL *curl = curl_easy_init();
+    if (!curl)
+        return body;
+    const QByteArray target = url.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, target.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : 1));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    long status = 0;
+    if (curl_easy_perform(curl) == CURLE_OK)
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (status != 200)
+        body.clear();
+    return body;
+}
+
 bool tcpReachable(const QString &host, int port, int timeoutMs)
 {
     if (host.trimmed().isEmpty() || port < 1 || port > 65535)
@@ -65,4 +94,4 @@ bool tcpReachable(const QString &host, int port, int timeoutMs)
     return ok;
 }
 
-} // namespace bx
+} // namespace bx::util

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace bx {
+namespace bx::util {
 
 QString programVersionText() { return QStringLiteral(BEXORA_VERSION_TEXT); }
 
@@ -53,4 +53,4 @@ double timeToMinutes(const QTime &t)
     return t.hour() * 60 + t.minute();
 }
 
-} // namespace bx
+} // namespace bx::util

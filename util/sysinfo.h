@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTime>
 
-namespace bx {
+namespace bx::util {
 
 // "major.minor.release.build" of the given executable: the build's version
 // for the running program, empty for a file without one.
@@ -18,4 +18,4 @@ bool machineRegistryWrite(const QString &subKey, const QString &valueName, const
 // hours * 60 + minutes; seconds dropped.
 double timeToMinutes(const QTime &t);
 
-} // namespace bx
+} // namespace bx::util

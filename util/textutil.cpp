@@ -1,6 +1,6 @@
 #include "util/textutil.h"
 
-#include "db/dberror.h"
+#include "util/error.h"
 #include "util/turkish.h"
 
 #include <QCryptographicHash>
@@ -8,22 +8,40 @@
 #include <cmath>
 #include <iterator>
 
-namespace bx {
+namespace bx::util {
 namespace {
 
 const QString kOnes[10] = {
-    QString(), QStringLiteral("BİR"), QStringLiteral("İKİ"), QStringLiteral("ÜÇ"),
-    QStringLiteral("DÖRT"), QStringLiteral("BEŞ"), QStringLiteral("ALTI"),
-    QStringLiteral("YEDİ"), QStringLiteral("SEKİZ"), QStringLiteral("DOKUZ"),
+    QString(),
+    QStringLiteral("BİR"),
+    QStringLiteral("İKİ"),
+    QStringLiteral("ÜÇ"),
+    QStringLiteral("DÖRT"),
+    QStringLiteral("BEŞ"),
+    QStringLiteral("ALTI"),
+    QStringLiteral("YEDİ"),
+    QStringLiteral("SEKİZ"),
+    QStringLiteral("DOKUZ"),
 };
 const QString kTens[10] = {
-    QString(), QStringLiteral("ON"), QStringLiteral("YİRMİ"), QStringLiteral("OTUZ"),
-    QStringLiteral("KIRK"), QStringLiteral("ELLİ"), QStringLiteral("ALTMIŞ"),
-    QStringLiteral("YETMİŞ"), QStringLiteral("SEKSEN"), QStringLiteral("DOKSAN"),
+    QString(),
+    QStringLiteral("ON"),
+    QStringLiteral("YİRMİ"),
+    QStringLiteral("OTUZ"),
+    QStringLiteral("KIRK"),
+    QStringLiteral("ELLİ"),
+    QStringLiteral("ALTMIŞ"),
+    QStringLiteral("YETMİŞ"),
+    QStringLiteral("SEKSEN"),
+    QStringLiteral("DOKSAN"),
 };
 const QString kGroups[6] = {
-    QStringLiteral("KATRİLYON"), QStringLiteral("TRİLYON"), QStringLiteral("MİLYAR"),
-    QStringLiteral("MİLYON"), QStringLiteral("BİN"), QString(),
+    QStringLiteral("KATRİLYON"),
+    QStringLiteral("TRİLYON"),
+    QStringLiteral("MİLYAR"),
+    QStringLiteral("MİLYON"),
+    QStringLiteral("BİN"),
+    QString(),
 };
 
 // Our own order; every stored 6-bit value depends on it, so it never changes.
@@ -170,4 +188,4 @@ QString md5Hex(const QString &text)
         QCryptographicHash::hash(toWin1254(text), QCryptographicHash::Md5).toHex().toUpper());
 }
 
-} // namespace bx
+} // namespace bx::util

@@ -5,13 +5,17 @@
 // digest sent to the server.
 #include <QString>
 
-namespace bx {
+namespace bx::util {
 
-enum TutarKind { TutarLiraKurus = 0, TutarLira = 1, TutarKurus = 2 };
+enum TutarKind {
+    TutarLiraKurus = 0,
+    TutarLira = 1,
+    TutarKurus = 2
+};
 
 // "BİNİKİYÜZOTUZDÖRT.TL / ELLİ.KR " for 1234,50 of kind 0. A negative amount,
 // one too large to show without an exponent, or not a number throws
-// bx::ConvertError. An unknown kind gives empty text.
+// util::ConvertError. An unknown kind gives empty text.
 QString tutarYazi(double amount, int kind);
 
 // Ş->þ, ş->Þ, İ->Ý, ı->ý, Ğ->Ð, ğ->ð; everything else unchanged.
@@ -28,4 +32,4 @@ QString decode6(const QString &encoded);
 // MD5 of the Windows-1254 bytes as 32 upper-case hex digits.
 QString md5Hex(const QString &text);
 
-} // namespace bx
+} // namespace bx::util

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace bx {
+namespace bx::util {
 
 // i -> İ and ı -> I, the rest as QString::toUpper.
 QString trUpper(const QString &text);
@@ -19,4 +19,4 @@ QString fromWin1254(const QByteArray &bytes);
 QByteArray toLatin5(const QString &text);
 QString fromLatin5(const QByteArray &bytes);
 
-} // namespace bx
+} // namespace bx::util

@@ -2,9 +2,9 @@
 // xlrd for the Excel 97 files of our own writer.
 #include "accounts/biffwriter.h"
 #include "accounts/export.h"
-#include "embedded/rowset.h"
+#include "db/rowset.h"
 #include "tests/support/scripteddialogs.h"
-#include "util/listdef.h"
+#include "dialogs/listdef.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+using namespace bx::accounts;
+using namespace bx::db;
+using namespace bx::dialogs;
 
 using namespace bx;
 
@@ -79,6 +83,7 @@ private slots:
     {
         QTest::addColumn<QString>("delphi");
         QTest::addColumn<QString>("excel");
+        // clang-format off
         QTest::newRow("amount") << ",0.00;-,0.00" << "#,##0.00;-#,##0.00";
         QTest::newRow("hint amount") << "###,##0.00" << "###,##0.00";
         QTest::newRow("whole with dot") << ",0.;-,0." << "#,##0;-#,##0";
@@ -91,6 +96,7 @@ private slots:
         QTest::newRow("date") << "dd.mm.yyyy" << "dd.mm.yyyy";
         QTest::newRow("date and minutes") << "dd.mm.yyyy hh:nn" << "dd.mm.yyyy hh:mm";
         QTest::newRow("date separator") << "dd/mm/yyyy" << "dd.mm.yyyy";
+        // clang-format on
     }
     void excelFormat()
     {
@@ -133,11 +139,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
+        // clang-format off
         QTest::newRow("no extension") << "bakiye" << "bakiye.xlsx";
         QTest::newRow("xls") << "bakiye.xls" << "bakiye.xlsx";
         QTest::newRow("upper case xls") << "BAKİYE.XLS" << "BAKİYE.xlsx";
         QTest::newRow("dots in name") << "bakiye.2026.xls" << "bakiye.2026.xlsx";
         QTest::newRow("xlsx already") << "bakiye.xlsx" << "bakiye.xlsx";
+        // clang-format on
     }
     void saveToExcelName()
     {
@@ -175,7 +183,7 @@ private slots:
         QVERIFY(dialogs.lastUyari().startsWith("Excel dosyası yazılamadı.\n"));
         QCOMPARE(dialogs.lastUyariKind(), 1);
 
-        QVERIFY(QDir(dir.path()).mkdir("liste.xlsx"));   // a folder holds the target's name
+        QVERIFY(QDir(dir.path()).mkdir("liste.xlsx")); // a folder holds the target's name
         dialogs.fileNames << dir.filePath("liste.xls");
         QVERIFY(!SaveToExcel(sampleList(), dialogs));
         QCOMPARE(files(dir.path()), QStringList{"liste.xlsx"});
@@ -187,7 +195,7 @@ private slots:
     {
         QTemporaryDir dir;
         RowSet rows({"SIPNO", "ACIKLAMA", "MIKTAR", "TARIH", "KAYITTARIH", "NOT", "ONAY"});
-        const QString longText = QString(QString(5000, u'ğ') + "son");   // longer than one record
+        const QString longText = QString(QString(5000, u'ğ') + "son"); // longer than one record
         rows.appendRow({"S-0001", kTurkish, 12.5, "2026-01-31 00:00:00", QDateTime(QDate(2026, 2, 1), QTime(8, 15, 30)),
                         longText, true});
         rows.appendRow({"S-0002", QVariant(), qlonglong(-7), QDate(2024, 2, 29), "2026-02-02 23:59:59", "", false});
@@ -252,7 +260,8 @@ private slots:
         QCOMPARE(ExportViewToExcel(rows, dir.filePath("buyuk"), &error), written);
         if (!written) {
             QCOMPARE(error, QString("Excel 97 dosyası en çok 65535 satır ve 256 sütun alır; liste %1 satır, %2 sütun.")
-                                .arg(rowCount).arg(columnCount));
+                                .arg(rowCount)
+                                .arg(columnCount));
             QVERIFY(files(dir.path()).isEmpty());
             return;
         }
@@ -273,8 +282,8 @@ private slots:
         QFile f(dir.filePath("uzun.xls"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray header = f.read(512);
-        QVERIFY(qFromLittleEndian<quint32>(header.constData() + 44) > 109);   // FAT sectors
-        QVERIFY(qFromLittleEndian<quint32>(header.constData() + 72) > 0);     // DIFAT sectors
+        QVERIFY(qFromLittleEndian<quint32>(header.constData() + 44) > 109); // FAT sectors
+        QVERIFY(qFromLittleEndian<quint32>(header.constData() + 72) > 0);   // DIFAT sectors
         const QJsonArray got = readSheet("xls", f.fileName());
         QCOMPARE(got.size(), 1901);
         for (int r : {0, 950, 1899})
@@ -293,7 +302,7 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(files(dir.path()).isEmpty());
 
-        QVERIFY(QDir(dir.path()).mkdir("analiz.xls"));   // a folder holds the target's name
+        QVERIFY(QDir(dir.path()).mkdir("analiz.xls")); // a folder holds the target's name
         error.clear();
         QVERIFY(!ExportViewToExcel(rows, dir.filePath("analiz.xlsx"), &error));
         QVERIFY(!error.isEmpty());

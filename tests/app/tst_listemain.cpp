@@ -1,15 +1,23 @@
 // The main window's logic: start-up, company settings, layout by user kind,
 // the version check and the closing rules.
-#include "app/guncelleme.h"
+#include "signin/guncellemekontrol.h"
 #include "app/listemain.h"
 #include "db/query.h"
 #include "util/textutil.h"
 #include "signin/girisekrani.h"
 #include "signin/sifredegistir.h"
-#include "tests/app/kayitview.h"
-#include "tests/app/ortam.h"
+#include "tests/support/kayitview.h"
+#include "tests/support/ortam.h"
 
 #include <QtTest>
+
+using namespace bx::app;
+using namespace bx::db;
+using namespace bx::errors;
+using namespace bx::settings;
+using namespace bx::signin;
+using namespace bx::test;
+using namespace bx::util;
 
 using bx::db::Query;
 
@@ -18,7 +26,11 @@ struct SayanGuncelleme : GuncellemeKontrol {
     bool yeni = false;
     int sihirbaz = 0;
     bool yeniSurumVar() override { return yeni; }
-    void sihirbaziCalistir() override { ++sihirbaz; }
+    bool sihirbaziCalistir() override
+    {
+        ++sihirbaz;
+        return false;
+    }
 };
 
 void ayarYaz(Ortam &o, const QString &atama, const QVariantMap &degerler = {})
@@ -39,7 +51,7 @@ struct Baslangic {
         : o(terminal, tur), ana(o.ctx, view, guncelleme)
     {
         ayarYaz(o, QStringLiteral("VERSIYON=:V"), {{QStringLiteral("V"), TDataListeModul::programVersiyonu()}});
-        view.girisSenaryosu = [kod, sifre](TGirisEkrani &g) {
+        view.girisSenaryosu = [kod, sifre](GirisEkrani &g) {
             g.goster();
             g.kod = kod;
             g.sifre = sifre;
@@ -70,7 +82,7 @@ private slots:
                                     "MUHASEBEONAY=:D, YASLANDIRMACIKSIN=:D, SIPARIS_UYARISI=:D, BANNER_SURE=0, PRG_BASLIK='Dravik Oto', "
                                     "PRG_BILGI='Destek: 0212', VTSUNUCU_PASSWORD=:P, ISK3NAME=NULL, POS_IMAGE=:IMG"),
                 {{QStringLiteral("D"), deger},
-                 {QStringLiteral("P"), bx::encode6(QStringLiteral("gizliş"))},
+                 {QStringLiteral("P"), bx::util::encode6(QStringLiteral("gizliş"))},
                  {QStringLiteral("IMG"), QByteArray("PNG değil")}});
         int banner = 0, footer = 0;
         b.ana.hooks.banner = [&] { ++banner; };
@@ -136,7 +148,8 @@ private slots:
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         ayarYaz(b.o, QStringLiteral("EKRAN_KARARTMA=1, FATURA_KILIT=1, FATURA_MESAJ='Fatura kilidi'"));
         Query(*b.o.bak(), QStringLiteral("INSERT OR REPLACE INTO TB_CARIYETKI(CARI_KOD,TERMINAL_NO,HAREKET_GORME,MIKTAR_GOSTERME,MUADIL_GOSTER) "
-                                         "VALUES('120.01.0001',1,0,1,0)")).exec();
+                                         "VALUES('120.01.0001',1,0,1,0)"))
+            .exec();
         int mesajlar = 0;
         b.ana.hooks.sunucuMesajlari = [&] { ++mesajlar; };
         QVERIFY(b.ana.FormShow());
@@ -158,7 +171,7 @@ private slots:
         QVERIFY(b.ana.tmrReklam2.isActive());
         QVERIFY(!b.ana.tmrSiparisOnay.isActive());
         QVERIFY(!b.o.data->tmrKontrol.isActive());
-        QVERIFY(b.o.dialogs.texts().isEmpty());   // unlocked customer
+        QVERIFY(b.o.dialogs.texts().isEmpty()); // unlocked customer
         QCOMPARE(b.ana.tmrTakipListesi.interval(), 3600000);
         QCOMPARE(b.ana.tmrReklam.interval(), 405000);
         QCOMPARE(b.ana.tmrReklam2.interval(), 360000);
@@ -175,9 +188,11 @@ private slots:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("secilen");
         QTest::addColumn<bool>("devam");
+        // clang-format off
         QTest::newRow("temsilci müşteri seçer") << "P01" << "120.01.0003" << true;
         QTest::newRow("temsilci seçmez") << "P01" << "" << false;
         QTest::newRow("satış destek") << "D01" << "120.01.0001" << true;
+        // clang-format on
     }
     void plasiyerBaslangici()
     {
@@ -217,13 +232,13 @@ private slots:
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0002"), QString());
         const QString ilk = b.o.props->initialPassword();
         QVERIFY(!ilk.isEmpty());
-        b.view.girisSenaryosu = [ilk](TGirisEkrani &g) {
+        b.view.girisSenaryosu = [ilk](GirisEkrani &g) {
             g.kod = QStringLiteral("120.01.0002");
             g.sifre = ilk;
             g.kabul();
         };
         int acilis = 0;
-        b.view.sifreSenaryosu = [&](TSifreDegistir &s) {
+        b.view.sifreSenaryosu = [&](SifreDegistir &s) {
             ++acilis;
             QVERIFY(s.Zorunlu);
             QVERIFY(!s.kapatilabilir());
@@ -265,7 +280,7 @@ private slots:
     void girisYok()
     {
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
-        b.view.girisSenaryosu = [](TGirisEkrani &) {};
+        b.view.girisSenaryosu = [](GirisEkrani &) {};
         QVERIFY(!b.ana.FormShow());
         QCOMPARE(b.view.kapatma, 1);
         QVERIFY(b.o.dialogs.shown.isEmpty());
@@ -281,7 +296,7 @@ private slots:
     void hatirlananSifre()
     {
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
-        b.view.girisSenaryosu = [](TGirisEkrani &g) {
+        b.view.girisSenaryosu = [](GirisEkrani &g) {
             g.kod = QStringLiteral("120.01.0001");
             g.sifre = QStringLiteral("1234");
             g.sifremiHatirla = true;
@@ -291,7 +306,7 @@ private slots:
         QVERIFY(b.ana.FormShow());
         QVERIFY(b.o.props->rememberPassword());
         QCOMPARE(b.o.props->rememberedPassword(), QStringLiteral("1234"));
-        TGirisEkrani g(b.o.ctx, b.ana.cari(), b.guncelleme);
+        GirisEkrani g(b.o.ctx, b.ana.cari(), b.guncelleme);
         g.goster();
         QCOMPARE(g.kod, QStringLiteral("120.01.0001"));
         QVERIFY(g.sifremiHatirla);
@@ -333,7 +348,8 @@ private slots:
             Query(*c, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu='120.01.0001'")).exec();
             if (sepetDolu)
                 Query(*c, QStringLiteral("INSERT INTO tb_sepet(cari_kodu, stok_kodu, miktar, kayit_id, terminal_no) "
-                                         "SELECT '120.01.0001', stok_kodu, 1, '120.01.0001', 1 FROM TB_STOKSABIT LIMIT 1")).exec();
+                                         "SELECT '120.01.0001', stok_kodu, 1, '120.01.0001', 1 FROM TB_STOKSABIT LIMIT 1"))
+                    .exec();
         }
         QVERIFY(b.ana.FormShow());
         b.o.dialogs.clear();
@@ -354,14 +370,18 @@ private slots:
     // that fails ends the program without the closing question.
     void hataYakalama()
     {
-        struct DialogSayaci : bx::HataDialogView {
+        struct DialogSayaci : bx::errors::IHataDialogView {
             int acilis = 0;
-            bx::HataSonuc exec(bx::HataDialog &) override { ++acilis; return bx::HataSonuc::Devam; }
+            bx::errors::HataSonuc exec(bx::errors::HataDialog &) override
+            {
+                ++acilis;
+                return bx::errors::HataSonuc::Devam;
+            }
         } hataView;
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         QVERIFY(b.ana.FormShow());
         const QString log = b.o.tdb.dir() + QStringLiteral("/bexora.log");
-        bx::ErrorCapture yakala(b.o.dialogs, hataView, bx::MailSettings{}, b.ana.hataKancalari(), log, TDataListeModul::programVersiyonu());
+        bx::errors::ErrorCapture yakala(b.o.dialogs, hataView, bx::errors::MailSettings{}, b.ana.hataKancalari(), log, TDataListeModul::programVersiyonu());
         b.o.dialogs.clear();
         yakala.handle(QStringLiteral("EOleException"), QStringLiteral("[DBNETLIB][ConnectionWrite (send()).]General network error"));
         QVERIFY(b.o.dialogs.texts().isEmpty());
@@ -383,7 +403,7 @@ private slots:
         Baslangic b(1, TDataListeModul::GirisMusteri, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         ayarYaz(b.o, QStringLiteral("ISSEPETSORGU=1"));
         QVERIFY(b.ana.FormShow());
-        b.ana.hooks.sepetDolu = []() -> bool { throw bx::DbError(QStringLiteral("okunamadı")); };
+        b.ana.hooks.sepetDolu = []() -> bool { throw bx::db::DbError(QStringLiteral("okunamadı")); };
         b.o.dialogs.clear();
         b.o.dialogs.answers.enqueue(true);
         QVERIFY(b.ana.FormCloseQuery());

@@ -4,9 +4,13 @@
 #include "basket/sepet.h"
 #include "basket/siparisekle.h"
 #include "catalogue/sonucgrid.h"
-#include "sepetfixture.h"
+#include "tests/support/sepetortami.h"
 
 #include <QtTest>
+
+using namespace bx::catalogue;
+using namespace bx::dialogs;
+using namespace bx::test;
 
 using namespace bx;
 using namespace bx::basket;
@@ -16,7 +20,7 @@ namespace {
 
 // Stands in for the screens: records what was opened and lets a test drive
 // the editor like the user would.
-struct KayitView : SepetView, SiparisEkleView {
+struct KayitView : ISepetView, ISiparisEkleView {
     int yuklemeler = 0;
     int editorler = 0;
     int kapanislar = 0;
@@ -66,7 +70,7 @@ private slots:
         o.satir(QStringLiteral("TST-C"), 1, false);
         o.satir(QStringLiteral("TST-C"), 3, true, 0, 7);
 
-        sepet.setTumSepet(false);   // own lines only (terminal 1)
+        sepet.setTumSepet(false); // own lines only (terminal 1)
         QCOMPARE(sepet.satirSayisi(), 3);
         const SepetToplamlari &t = sepet.toplamlar();
         QCOMPARE(t.BrutTutar, 400.0);
@@ -139,7 +143,7 @@ private slots:
         SepetAyarlari ayar;
         Sepet sepet(*o.c, o.dlg, o.user, ayar, *o.stok);
         sepet.actSepetOpen();
-        TKatalogAyar katalog;
+        KatalogAyar katalog;
         katalog.IskKolon[3] = QStringLiteral("Bayi %");
         const ListDef d = sepet.listDef(katalog);
         const ListColumn &m = d.columns[d.indexOf(QStringLiteral("muadil"))];
@@ -160,12 +164,12 @@ private slots:
         sepet.setView(&v);
         sepet.setOdakSatir(0);
         sepet.ciftTiklama(QStringLiteral("muadil"));
-        sepet.ciftTiklama(QStringLiteral("IMG"));            // TST-A has no picture
+        sepet.ciftTiklama(QStringLiteral("IMG")); // TST-A has no picture
         sepet.setOdakSatir(1);
         sepet.ciftTiklama(QStringLiteral("IMG"));
         QCOMPARE(v.acilanlar, (QStringList{QStringLiteral("muadil:77"), QStringLiteral("resim:TST-C:Silecek")}));
         sepet.setOdakSatir(2);
-        sepet.ciftTiklama(QStringLiteral("muadil"));        // no equivalents: the editor instead
+        sepet.ciftTiklama(QStringLiteral("muadil")); // no equivalents: the editor instead
         QCOMPARE(v.editorler, 1);
         v.editorde = [](SiparisEkle &e) {
             e.miktar = 9;
@@ -259,7 +263,7 @@ private slots:
         o.dlg.lookups << QStringLiteral("C100") << QString();
         sepet.acikSepetKisayol(u'M');
         sepet.acikSepetKisayol(u'B');
-        sepet.acikSepetKisayol(u'N');   // kind 1: not offered
+        sepet.acikSepetKisayol(u'N'); // kind 1: not offered
         QCOMPARE(o.dlg.lookupRequests.size(), 2);
         QCOMPARE(o.dlg.lookupRequests[0].kind, QStringLiteral("rbPlsAcikSepet"));
         QCOMPARE(o.dlg.lookupRequests[0].context.toStringList(), QStringList{QStringLiteral("and plasiyer_kodu='O''NEIL'")});
@@ -370,7 +374,7 @@ private slots:
         QTest::addColumn<QList<bool>>("cevaplar");
         QTest::addColumn<QStringList>("mesajlar");
         QTest::addColumn<QStringList>("sorular");
-        QTest::addColumn<double>("yazilan");   // -1: nothing written
+        QTest::addColumn<double>("yazilan"); // -1: nothing written
 
         const QString katlar = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
         const QString limit = QStringLiteral("En Fazla Yapabileceğiniz iskonto 10 dır.");
@@ -533,7 +537,7 @@ private slots:
         e.ac();
         QCOMPARE(e.baslik, QStringLiteral("Sepete Ürün Ekleme"));
         QCOMPARE(e.butonMetni, QStringLiteral("Sepete Ekle"));
-        QCOMPARE(e.miktar, 4.0);                 // the minimum is proposed
+        QCOMPARE(e.miktar, 4.0); // the minimum is proposed
         QVERIFY(e.listeFiyatGorunur && !e.netFiyatGorunur && e.depo1Gorunur && !e.depo2Gorunur);
         QVERIFY(e.fabrikaGorunur);
         QCOMPARE(e.fabrikaBaslik, QStringLiteral("Fabrika"));
@@ -542,16 +546,16 @@ private slots:
         QCOMPARE(e.durum, QStringLiteral("Yok"));
         QCOMPARE(e.durum1, QStringLiteral("Tedarik Sürecinde"));
         QVERIFY(e.puanGorunur && !e.puanDegerGorunur);
-        QVERIFY(!e.notGorunur);                  // a customer without KalemNot
-        QVERIFY(!e.cepIskGorunur);               // a customer never gives the extra discount
-        QCOMPARE(e.fiyat, 68.4);                 // 80 x 0.9 x 0.95
+        QVERIFY(!e.notGorunur);    // a customer without KalemNot
+        QVERIFY(!e.cepIskGorunur); // a customer never gives the extra discount
+        QCOMPARE(e.fiyat, 68.4);   // 80 x 0.9 x 0.95
         QVERIFY(o.dlg.shown.isEmpty());
     }
 
     // The editor opened from a search row shows what the search grid shows.
     void aramaGridGorunurlugu_data()
     {
-        QTest::addColumn<QString>("alan");          // search grid column
+        QTest::addColumn<QString>("alan"); // search grid column
         QTest::addColumn<bool>("gorunur");
         QTest::addColumn<QString>("editorAlani");
         QTest::addColumn<bool>("beklenen");
@@ -574,9 +578,9 @@ private slots:
         QFETCH(bool, beklenen);
         SepetOrtami o;
         o.calistir("UPDATE TB_STOKBAKIYE SET TSTOKDURUM = '1' WHERE STOK_KODU = 'TST-C'");
-        TKatalogAyar katalog;
+        KatalogAyar katalog;
         katalog.StokDurumCaption = QStringLiteral("Merkez");
-        TSonucGrid grid(*o.c, o.user, katalog);
+        SonucGrid grid(*o.c, o.user, katalog);
         ListDef &l = grid.liste();
         // Every depot column hidden first, so that only the row's column decides.
         for (const char *a : {"stok_durum1", "stok_durum2", "stok_bakiye1", "stok_bakiye2"})
@@ -590,8 +594,7 @@ private slots:
         QHash<QString, bool> editor;
         QString durumBaslik;
         v.editorde = [&](SiparisEkle &e) {
-            editor = {{"liste", e.listeFiyatGorunur}, {"net", e.netFiyatGorunur}, {"kdvli", e.kdvliNetFiyatGorunur},
-                      {"depo1", e.depo1Gorunur}, {"depo2", e.depo2Gorunur}, {"fabrika", e.fabrikaGorunur}};
+            editor = {{"liste", e.listeFiyatGorunur}, {"net", e.netFiyatGorunur}, {"kdvli", e.kdvliNetFiyatGorunur}, {"depo1", e.depo1Gorunur}, {"depo2", e.depo2Gorunur}, {"fabrika", e.fabrikaGorunur}};
             durumBaslik = e.durumBaslik;
         };
         sepet.SepeteEkle(QStringLiteral("TST-C"), QStringLiteral("liste"));
@@ -608,7 +611,7 @@ private slots:
         QTest::addColumn<bool>("muadil");
         QTest::addColumn<bool>("miktar");
         QTest::addColumn<bool>("ozelFiyat");
-        QTest::addColumn<QStringList>("gorunen");   // of IMG, muadil, STOK_BAKIYE, OZELFIYAT
+        QTest::addColumn<QStringList>("gorunen"); // of IMG, muadil, STOK_BAKIYE, OZELFIYAT
         QTest::newRow("tam yetki") << true << true << true << false << QStringList{"IMG", "muadil", "STOK_BAKIYE"};
         QTest::newRow("özel fiyat açık") << true << true << true << true
                                          << QStringList{"IMG", "muadil", "STOK_BAKIYE", "OZELFIYAT"};
@@ -628,7 +631,7 @@ private slots:
         SepetOrtami o;
         SepetAyarlari ayar;
         Sepet sepet(*o.c, o.dlg, o.user, ayar, *o.stok);
-        ListDef d = sepet.listDef(TKatalogAyar{});
+        ListDef d = sepet.listDef(KatalogAyar{});
         // A balance column someone showed stays only while quantities may be seen.
         d.column(QStringLiteral("STOK_BAKIYE"))->visible = true;
         const QStringList izlenen{"IMG", "muadil", "STOK_BAKIYE", "OZELFIYAT"};

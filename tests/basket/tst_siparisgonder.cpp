@@ -4,9 +4,12 @@
 #include "basket/sanalpos.h"
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
-#include "sepetfixture.h"
+#include "tests/support/sepetortami.h"
 
 #include <QtTest>
+
+using namespace bx::db;
+using namespace bx::test;
 
 using namespace bx;
 using namespace bx::basket;
@@ -14,7 +17,7 @@ using bx::test::SepetOrtami;
 
 namespace {
 
-struct SevkView : SevkBilgiView {
+struct SevkView : ISevkBilgiView {
     int secim = 2;
     bool onay = true;
     int bakiye = 0;
@@ -31,7 +34,7 @@ struct SevkView : SevkBilgiView {
     }
 };
 
-struct PosView : SanalPosView {
+struct PosView : ISanalPosView {
     SanalPos *pos = nullptr;
     int gecis = 0;
     QStringList acilan, acilan2;
@@ -39,7 +42,7 @@ struct PosView : SanalPosView {
     void islemSekmesineGec() override
     {
         ++gecis;
-        pos->islemSekmesiGosterildi();   // the tab is shown
+        pos->islemSekmesiGosterildi(); // the tab is shown
     }
     void tarayicidaAc(const QString &url) override { acilan << url; }
     void tarayici2deAc(const QString &url) override { acilan2 << url; }
@@ -139,19 +142,19 @@ private slots:
         QTest::addColumn<QStringList>("uyarilar");
         QTest::addColumn<QStringList>("sorular");
         QTest::newRow("yetki yok") << "yetki yok" << QList<bool>()
-            << QStringList{"Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır.."} << QStringList();
+                                   << QStringList{"Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır.."} << QStringList();
         QTest::newRow("sipariş limiti") << "sipariş limiti" << QList<bool>()
-            << QStringList{"Sipariş tutarınız alt limitin altında."} << QStringList();
+                                        << QStringList{"Sipariş tutarınız alt limitin altında."} << QStringList();
         QTest::newRow("kargo hayır") << "kargo" << QList<bool>{false} << QStringList()
-            << QStringList{"Kargo ücreti eklenecektir. Devam edilsin mi?"};
+                                     << QStringList{"Kargo ücreti eklenecektir. Devam edilsin mi?"};
         QTest::newRow("şube hayır") << "şube" << QList<bool>{false} << QStringList()
-            << QStringList{"Sipariş ANKARA ŞUBE geçilecek eminmisiniz?"};
+                                    << QStringList{"Sipariş ANKARA ŞUBE geçilecek eminmisiniz?"};
         QTest::newRow("fatura kilidi") << "fatura kilidi" << QList<bool>() << QStringList{"Fatura işlemleriniz kilitli."} << QStringList();
         QTest::newRow("tüm kilit") << "tüm kilit" << QList<bool>() << QStringList{"Tüm işlemleriniz kilitli."} << QStringList();
         QTest::newRow("işaretsiz") << "işaretsiz" << QList<bool>()
-            << QStringList{"Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."} << QStringList();
+                                   << QStringList{"Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."} << QStringList();
         QTest::newRow("sevkiyat yeri yok") << "sevkiyat yeri yok" << QList<bool>()
-            << QStringList{"Sevkiyat yeri tanımlı değil. Sipariş gönderilemez."} << QStringList();
+                                           << QStringList{"Sevkiyat yeri tanımlı değil. Sipariş gönderilemez."} << QStringList();
         QTest::newRow("sevk iptal") << "sevk iptal" << QList<bool>() << QStringList() << QStringList();
         QTest::newRow("sevk ilk satır") << "sevk ilk satır" << QList<bool>() << QStringList{"Lüften Sevk Şeklini seçiniz..."}
                                         << QStringList();
@@ -220,7 +223,7 @@ private slots:
         QCOMPARE(g.siparisler(), 1);
         QCOMPARE(g.o.dlg.texts(), QStringList{QStringLiteral("Sipariş Başarıyla Kaydedildi")});
         QCOMPARE(g.sepet.notlar(), QString());
-        QCOMPARE(g.o.dlg.maxWaitDepth, 1);   // a waiting indicator while the order is written
+        QCOMPARE(g.o.dlg.maxWaitDepth, 1); // a waiting indicator while the order is written
         QCOMPARE(g.o.dlg.waitDepth, 0);
 
         db::Query h(*g.o.c, QStringLiteral("SELECT * FROM tb_siparis WHERE cari_kodu = 'TST001'"));
@@ -232,7 +235,7 @@ private slots:
         QVERIFY(qAbs(h.toFloat(QStringLiteral("genel_toplam")) - 389.88) < 1e-9);
         QVERIFY(qAbs(h.toFloat(QStringLiteral("genel_isk1t")) - 36.1) < 1e-9);
         QCOMPARE(h.toFloat(QStringLiteral("genel_isk2t")), 0.0);
-        QCOMPARE(h.toFloat(QStringLiteral("genel_isk1o")), 3.0);   // the condition's own general rates
+        QCOMPARE(h.toFloat(QStringLiteral("genel_isk1o")), 3.0); // the condition's own general rates
         QCOMPARE(h.toFloat(QStringLiteral("genel_isk2o")), 2.0);
         QCOMPARE(h.str(QStringLiteral("SEVKTIPI")), QStringLiteral("BYOK"));
         QCOMPARE(h.str(QStringLiteral("SEVKFIRMA")), QStringLiteral("KENDİ ARACIMIZLA"));
@@ -257,7 +260,7 @@ private slots:
         QCOMPARE(d.toFloat(QStringLiteral("kdv_orani")), 20.0);
         d.next();
         QCOMPARE(d.str(QStringLiteral("stok_kodu")), QStringLiteral("TST-B"));
-        QCOMPARE(d.toFloat(QStringLiteral("isk5")), 10.0);   // the extra discount
+        QCOMPARE(d.toFloat(QStringLiteral("isk5")), 10.0); // the extra discount
         QVERIFY(qAbs(d.toFloat(QStringLiteral("netfiyat")) - 38.475) < 1e-9);
 
         // Only the unmarked line stays, and the page shows it.
@@ -396,7 +399,7 @@ private slots:
         g.o.plasiyer();
         g.pos.ikinciSekmeGosterildi();
         QCOMPARE(g.posView.acilan2, QStringList{QStringLiteral(
-            "https://pos2.example.com/sanalpos3?Tutar=0&SabitTutar=false&KullId=P9&CariKod=TST001&SiparisNo=0")});
+                                        "https://pos2.example.com/sanalpos3?Tutar=0&SabitTutar=false&KullId=P9&CariKod=TST001&SiparisNo=0")});
     }
 
     void makbuzVeOdemeIzleme()

@@ -1,11 +1,17 @@
 // The search page: criteria to parameters, refusals, the search log, the
 // history, the criteria lists and the list procedures on the embedded database.
 #include "catalogue/arama.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
 #include <QtTest>
+
+using namespace bx::catalogue;
+using namespace bx::dialogs;
+using namespace bx::signin;
+using namespace bx::test;
+using namespace bx::util;
 
 using namespace bx;
 
@@ -22,11 +28,19 @@ public:
 
     void kriterleriGoster() override { olaylar << "kriter"; }
     bool aramaSayfasiAcik() const override { return aramaSayfasi; }
-    void aramaSayfasinaGec() override { aramaSayfasi = true; olaylar << "sayfa"; }
+    void aramaSayfasinaGec() override
+    {
+        aramaSayfasi = true;
+        olaylar << "sayfa";
+    }
     void stokListesiSekmesineGec() override { olaylar << "sekme"; }
     void hizliAramayaOdaklan() override { olaylar << "odak:hizli"; }
     void sonucListesineOdaklan() override { olaylar << "odak:liste"; }
-    void bulEtkin(bool e) override { bul = e; olaylar << (e ? "bul:acik" : "bul:kapali"); }
+    void bulEtkin(bool e) override
+    {
+        bul = e;
+        olaylar << (e ? "bul:acik" : "bul:kapali");
+    }
     void sonucDegisti() override { olaylar << "sonuc"; }
     void gorunumDegisti(bool k) override { olaylar << (k ? "katalog" : "liste"); }
     QTime aktifSure() const override { return sure; }
@@ -51,7 +65,7 @@ struct Ortam {
     test::TestDatabase tdb;
     std::unique_ptr<db::Connection> db = tdb.connect();
     TProgramUser user = fixture::musteri();
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     test::ScriptedDialogs dialogs;
     KayitView view;
     KayitIslem islem;
@@ -81,15 +95,15 @@ struct Ortam {
     }
 };
 
-QStringList liste(const TListeParametre &p)
+QStringList liste(const ListeParametre &p)
 {
     return {p.METIN, p.MARKA, p.CARIKOD, p.ANAGRUP, p.ALTGRUP1, p.ALTGRUP2, p.ARACMARKA, p.ARACMODEL, p.MUADIL,
             p.TAMAMLAYICI, p.STOKDURUM, p.KMP ? "1" : "0", p.YENI ? "1" : "0", p.ISPLASIYER ? "1" : "0"};
 }
 
-TAramaKriter kategorili()
+AramaKriter kategorili()
 {
-    TAramaKriter k;
+    AramaKriter k;
     k.AnaKategoriler = {{" ", ""}, {"30", "FİLTRELER"}};
     k.AltKategoriler = {{"3001", "YAĞ FİLTRESİ"}};
     k.AltGruplar2 = {{"300101", "STANDART"}};
@@ -128,13 +142,13 @@ void TstArama::parametreler_data()
 {
     QTest::addColumn<QString>("edisyon");
     QTest::addColumn<bool>("plasiyer");
-    QTest::addColumn<TAramaKriter>("k");
+    QTest::addColumn<AramaKriter>("k");
     QTest::addColumn<QStringList>("beklenen");
 
-    TAramaKriter bos;
+    AramaKriter bos;
     QTest::newRow("hiçbiri") << "Dravik" << false << bos
                              << QStringList{"", "", "BXC1", "", "", "", "", "", "", "", "", "0", "0", "0"};
-    TAramaKriter k = kategorili();
+    AramaKriter k = kategorili();
     k.Hizli = "YAĞ FİLTRESİ";
     k.Tedarikci = "BXMARKA";
     k.AnaKategori = 1;
@@ -153,7 +167,7 @@ void TstArama::parametreler_data()
     QTest::newRow("hepsi") << "Dravik" << true << k
                            << QStringList{"YAĞ FİLTRESİ", "BXMARKA", "BXC1", "30%", "3001", "300101", "BXARAC", "BXMODEL",
                                           "90001", " ('A')", "S2", "1", "1", "1"};
-    TAramaKriter ilkKategori = kategorili();
+    AramaKriter ilkKategori = kategorili();
     ilkKategori.AnaKategori = 0;
     ilkKategori.StokDurumu = 0;
     QTest::newRow("boş ana kategori ve boş stok durumu")
@@ -161,7 +175,7 @@ void TstArama::parametreler_data()
     QTest::newRow("yortis") << "yortis" << false << k
                             << QStringList{"YAĞ FİLTRESİ", "BXMARKA", "BXC1", "30%", "E", "E", "BXARAC", "BXMODEL", "90001",
                                            " ('A')", "S2", "1", "1", "0"};
-    TAramaKriter yedeksiz = k;
+    AramaKriter yedeksiz = k;
     yedeksiz.Yedek = false;
     yedeksiz.GrupKodu.clear();
     QTest::newRow("yortis yedeksiz") << "yortis" << false << yedeksiz
@@ -170,7 +184,7 @@ void TstArama::parametreler_data()
     QTest::newRow("Salvik") << "Salvik" << false << k
                             << QStringList{"YAĞ FİLTRESİ", "BXMARKA", "BXC1", "OK1", "GK1", "300101", "BXARAC", "BXMODEL",
                                            "90001", " ('A')", "S2", "1", "1", "0"};
-    TAramaKriter bosKodlar = k;
+    AramaKriter bosKodlar = k;
     bosKodlar.OrjinalKodu.clear();
     bosKodlar.GrupKodu.clear();
     QTest::newRow("bressa boş kodlar") << "bressa" << false << bosKodlar
@@ -185,7 +199,7 @@ void TstArama::parametreler()
 {
     QFETCH(QString, edisyon);
     QFETCH(bool, plasiyer);
-    QFETCH(TAramaKriter, k);
+    QFETCH(AramaKriter, k);
     QFETCH(QStringList, beklenen);
     const TProgramUser u = plasiyer ? fixture::plasiyer() : fixture::musteri();
     QCOMPARE(liste(listeParametreleri(k, u, edisyon)), beklenen);
@@ -193,33 +207,33 @@ void TstArama::parametreler()
 
 void TstArama::kriterDolu_data()
 {
-    QTest::addColumn<TAramaKriter>("k");
+    QTest::addColumn<AramaKriter>("k");
     QTest::addColumn<bool>("dolu");
-    TAramaKriter bos = kategorili();
+    AramaKriter bos = kategorili();
     QTest::newRow("boş") << bos << false;
-    TAramaKriter ilk = kategorili();
+    AramaKriter ilk = kategorili();
     ilk.AnaKategori = 0;
     QTest::newRow("boş ana kategori girdisi") << ilk << false;
-    TAramaKriter durum = bos;
+    AramaKriter durum = bos;
     durum.StokDurumu = 0;
     QTest::newRow("boş stok durumu girdisi sayılır") << durum << true;
-    TAramaKriter ana = bos;
+    AramaKriter ana = bos;
     ana.AnaKategori = 1;
     QTest::newRow("ana kategori") << ana << true;
-    TAramaKriter yedek = bos;
+    AramaKriter yedek = bos;
     yedek.Yedek = true;
     QTest::newRow("yedek kutusu") << yedek << true;
-    TAramaKriter tam = bos;
+    AramaKriter tam = bos;
     tam.Tamamlayici = " ('X')";
     QTest::newRow("tamamlayıcı listesi") << tam << true;
-    TAramaKriter grup = bos;
+    AramaKriter grup = bos;
     grup.GrupKodu = "G";
     QTest::newRow("grup kodu") << grup << true;
 }
 
 void TstArama::kriterDolu()
 {
-    QFETCH(TAramaKriter, k);
+    QFETCH(AramaKriter, k);
     QFETCH(bool, dolu);
     QCOMPARE(::kriterDolu(k), dolu);
 }
@@ -256,7 +270,7 @@ void TstArama::kriterYok()
     o.sayfa.actTemizle();
     o.view.olaylar.clear();
     o.sayfa.oncekiArama();
-    o.sayfa.kriter() = TAramaKriter();
+    o.sayfa.kriter() = AramaKriter();
     o.sayfa.actBul();
     QCOMPARE(o.dialogs.texts(), QStringList{"En az bir kriter seçmelisiniz..."});
     QCOMPARE(o.dialogs.shown.first().code, 1);
@@ -273,11 +287,13 @@ void TstArama::bulunamadi_data()
     QTest::addColumn<bool>("kmp");
     QTest::addColumn<bool>("yeni");
     QTest::addColumn<QString>("mesaj");
+    // clang-format off
     QTest::newRow("tedarikçi ve metin") << "FİLTRE" << "X1" << false << false
                                         << "X1 Markalı  FİLTRE aramalı  ürün bulunamadı.. ";
     QTest::newRow("yalnız tedarikçi") << "" << "X1" << false << false << "X1 Markalı  ürün bulunamadı.. ";
     QTest::newRow("kampanya ve yeni") << "QQQZZZ" << "" << true << true
                                       << " Kampanyalı  Yeni  QQQZZZ aramalı  ürün bulunamadı.. ";
+    // clang-format on
 }
 
 void TstArama::bulunamadi()
@@ -288,7 +304,7 @@ void TstArama::bulunamadi()
     QFETCH(bool, yeni);
     QFETCH(QString, mesaj);
     Ortam o;
-    TAramaKriter &k = o.sayfa.kriter();
+    AramaKriter &k = o.sayfa.kriter();
     k.Hizli = hizli;
     k.Tedarikci = tedarikci;
     k.Kampanya = kmp;
@@ -304,7 +320,7 @@ void TstArama::bulunamadi()
 void TstArama::aramaKaydi()
 {
     Ortam o;
-    TAramaKriter &k = o.sayfa.kriter();
+    AramaKriter &k = o.sayfa.kriter();
     o.sayfa.kriterListeleriniYukle();
     k.Hizli = "ZQX";
     o.sayfa.aracMarkaDegisti("BXARAC");
@@ -346,7 +362,7 @@ void TstArama::aramaKaydi()
 void TstArama::gecmis()
 {
     Ortam o;
-    TAramaKriter &k = o.sayfa.kriter();
+    AramaKriter &k = o.sayfa.kriter();
     for (int i = 1; i <= 5; ++i) {
         k.Hizli = QStringLiteral("ZQX%1").arg(i);
         k.Kampanya = i == 5;
@@ -360,10 +376,10 @@ void TstArama::gecmis()
         gorulen << k.Hizli;
     }
     QCOMPARE(gorulen, (QStringList{"ZQX5", "ZQX4", "ZQX3", "ZQX2", "ZQX5"}));
-    o.sayfa.oncekiArama();   // slot 2: the fourth search
+    o.sayfa.oncekiArama(); // slot 2: the fourth search
     QCOMPARE(k.StokDurumu, 3);
     QVERIFY(!k.Kampanya);
-    o.sayfa.oncekiArama();   // slot 1: the third
+    o.sayfa.oncekiArama(); // slot 1: the third
     QCOMPARE(k.Tedarikci, QString("BXMARKA"));
     QCOMPARE(k.StokDurumu, -1);
     // A new search starts the cycle again from the latest.
@@ -376,7 +392,7 @@ void TstArama::gecmis()
 void TstArama::listeler()
 {
     Ortam o;
-    TAramaKriter &k = o.sayfa.kriter();
+    AramaKriter &k = o.sayfa.kriter();
     o.sayfa.kriterListeleriniYukle();
     QCOMPARE(k.Tedarikciler.first(), QString());
     QVERIFY(k.Tedarikciler.contains("BXMARKA"));
@@ -400,9 +416,9 @@ void TstArama::listeler()
     o.sayfa.anaKategoriDegisti(filtre);
     QVERIFY(!k.AltKategoriler.isEmpty());
     QCOMPARE(k.AltKategori, -1);
-    for (const TKodAciklama &a : k.AltKategoriler) QVERIFY2(a.Kod.startsWith("30") && a.Kod.size() == 4, qPrintable(a.Kod));
+    for (const KodAciklama &a : k.AltKategoriler) QVERIFY2(a.Kod.startsWith("30") && a.Kod.size() == 4, qPrintable(a.Kod));
     const auto onceki = k.AltKategoriler;
-    o.sayfa.anaKategoriDegisti(0);   // the blank entry: nothing changes
+    o.sayfa.anaKategoriDegisti(0); // the blank entry: nothing changes
     QCOMPARE(k.AltKategoriler.size(), onceki.size());
 
     o.sayfa.altGrup2Yukle();
@@ -413,7 +429,7 @@ void TstArama::listeler()
 void TstArama::temizleVeGorunum()
 {
     Ortam o;
-    TAramaKriter &k = o.sayfa.kriter();
+    AramaKriter &k = o.sayfa.kriter();
     o.sayfa.gorunumDegistir();
     QCOMPARE(o.dialogs.texts(), QStringList{"En az bir kriter seçmelisiniz..."});
     QVERIFY(!o.sayfa.katalogGorunum());
@@ -454,7 +470,7 @@ void TstArama::urunBilgiMetni()
     Ortam o;
     o.sayfa.kriter().Hizli = "ZQX";
     o.sayfa.actBul();
-    QVERIFY(o.view.bilgiMetinleri.isEmpty());   // panel hidden: nothing read
+    QVERIFY(o.view.bilgiMetinleri.isEmpty()); // panel hidden: nothing read
     o.view.panelAcik = true;
     o.sayfa.urunBilgiPaneliDegisti(true);
     o.sayfa.satirDegisti(1);
@@ -468,17 +484,17 @@ void TstArama::urunBilgiMetni()
 void TstArama::eylemler()
 {
     Ortam o;
-    QVERIFY(!o.sayfa.enterTusu());   // closed result
+    QVERIFY(!o.sayfa.enterTusu()); // closed result
     o.sayfa.kriter().Hizli = "ZQX";
     o.sayfa.actBul();
     QCOMPARE(fixture::kodlar(o.sayfa.qryListe()), (QStringList{"BXT001", "BXT002", "BXT003"}));
     QVERIFY(o.sayfa.enterTusu());
     o.sayfa.ciftTiklama(1, "stok_adi");
     o.sayfa.ciftTiklama(0, "IMG");
-    o.sayfa.ciftTiklama(1, "IMG");          // no picture: nothing
-    o.sayfa.ciftTiklama(2, "muadil");       // no equivalents: nothing
+    o.sayfa.ciftTiklama(1, "IMG");    // no picture: nothing
+    o.sayfa.ciftTiklama(2, "muadil"); // no equivalents: nothing
     o.sayfa.ciftTiklama(0, "tamamlayici");
-    o.sayfa.ciftTiklama(1, "tamamlayici");  // not complementary: nothing
+    o.sayfa.ciftTiklama(1, "tamamlayici"); // not complementary: nothing
     QCOMPARE(o.islem.cagrilar, (QStringList{"sepet:BXT001:liste", "sepet:BXT002:liste",
                                             "resim:BXT001:YAĞ FİLTRESİ ÖZEL:liste", "tamamlayici:BXT001"}));
     // Equivalents: the window when the company wants it, otherwise a search.
@@ -508,7 +524,7 @@ void TstArama::veritabaniHatasi()
     o.db->runSqlite(QStringLiteral("DROP TABLE bx_stokara"), {});
     const int kayit = o.aramaKaydi();
     o.sayfa.kriter().Hizli = "FILTRE";
-    QVERIFY_THROWS_EXCEPTION(bx::Error, o.sayfa.actBul());
+    QVERIFY_THROWS_EXCEPTION(bx::util::Error, o.sayfa.actBul());
     QVERIFY(!o.sayfa.sonucAcik());
     QVERIFY(o.view.bul);
     QCOMPARE(o.aramaKaydi(), kayit);
@@ -556,7 +572,7 @@ void TstArama::prosedurSuzgecleri()
         c = tdb->connect();
         fixture::katalogVerisi(*c);
     }
-    TListeParametre lp;
+    ListeParametre lp;
     lp.CARIKOD = "BXC1";
     lp.METIN = p.value("METIN").toString();
     lp.MARKA = p.value("MARKA").toString();
@@ -584,6 +600,7 @@ void TstArama::metinEslesmesi_data()
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("kod");
     QTest::addColumn<bool>("bulunur");
+    // clang-format off
     QTest::newRow("düz yazı Türkçe adı bulur") << "yag filtresi" << "BXT001" << true;
     QTest::newRow("Türkçe yazı Türkçe adı bulur") << "YAĞ FİLTRESİ" << "BXT001" << true;
     QTest::newRow("Türkçe yazı düz adı bulur") << "hava fİltresİ" << "BXT002" << true;
@@ -598,6 +615,7 @@ void TstArama::metinEslesmesi_data()
     QTest::newRow("ikinci yanlış yazım") << "ZQXBLT" << "BXT003" << true;
     QTest::newRow("kısa kelime") << "zqx öz" << "BXT001" << true;
     QTest::newRow("kısa kelime eleme") << "zqx öz" << "BXT002" << false;
+    // clang-format on
 }
 
 void TstArama::metinEslesmesi()
@@ -612,7 +630,7 @@ void TstArama::metinEslesmesi()
         c = tdb->connect();
         fixture::katalogVerisi(*c);
     }
-    TListeParametre lp;
+    ListeParametre lp;
     lp.CARIKOD = "BXC1";
     lp.METIN = metin;
     db::Query q(*c, QStringLiteral("EXEC ap_Liste") + kListeParametreleri);

@@ -4,11 +4,18 @@
 #include "catalogue/sonucgrid.h"
 #include "catalogue/stokbilgi.h"
 #include "catalogue/urunbilgi.h"
-#include "katalogfixture.h"
+#include "tests/support/katalogverisi.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
 #include <QtTest>
+
+using namespace bx::catalogue;
+using namespace bx::db;
+using namespace bx::dialogs;
+using namespace bx::signin;
+using namespace bx::test;
+using namespace bx::util;
 
 using namespace bx;
 
@@ -23,7 +30,7 @@ struct Ortam {
 // A plain list over given rows, for the picture viewer and the OEM page.
 class SabitListe : public ISonucListesi {
 public:
-    QList<QStringList> satirlar;   // stok_kodu, stok_adi
+    QList<QStringList> satirlar; // stok_kodu, stok_adi
     int konum = 0;
     int satir() const override { return konum; }
     int satirSayisi() const override { return int(satirlar.size()); }
@@ -86,6 +93,7 @@ void TstKatalog::stokDurumIpucu_data()
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("edisyon");
     QTest::addColumn<QString>("metin");
+    // clang-format off
     QTest::newRow("1VAR") << "1VAR" << "Dravik" << "Stok Var";
     QTest::newRow("2KRT") << "2KRT" << "Dravik" << "Stok Kritik Miktarda";
     QTest::newRow("3YOL") << "3YOL" << "Dravik" << "Stok Tedarik Sürecinde";
@@ -95,6 +103,7 @@ void TstKatalog::stokDurumIpucu_data()
     QTest::newRow("4SU") << "4SU" << "Dravik" << "Sipariş Üzerine Getirtilir.";
     QTest::newRow("5YOK") << "5YOK" << "Dravik" << "Stok Yok";
     QTest::newRow("bilinmeyen") << "9XX" << "Dravik" << "";
+    // clang-format on
 }
 
 void TstKatalog::stokDurumIpucu()
@@ -102,10 +111,10 @@ void TstKatalog::stokDurumIpucu()
     QFETCH(QString, kod);
     QFETCH(QString, edisyon);
     QFETCH(QString, metin);
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     if (edisyon == "wexlor") ayar.ArayinizCaption = QStringLiteral("2 Güne Tedarik");
     static Ortam o;
-    QCOMPARE(katalog::stokDurumIpucu(*o.db, fixture::musteri(), ayar, kod, "BXT001"), metin);
+    QCOMPARE(bx::catalogue::stokDurumIpucu(*o.db, fixture::musteri(), ayar, kod, "BXT001"), metin);
 }
 
 void TstKatalog::acikSiparisIpucu()
@@ -123,23 +132,24 @@ void TstKatalog::acikSiparisIpucu()
     // Customer lines: one open by the -1 rule (GCMIK2 differs), one closed by it.
     o.db->runSqlite(ins, {0, "BXT001", "M1", "C", "H", "2026-02-01", 3.0, 2.0, 0.5, 0.0, 0.0, 0.0, -1, ""});
     o.db->runSqlite(ins, {0, "BXT001", "M2", "C", "H", "2026-02-01", 9.0, 4.0, 4.0, 0.0, 0.0, 0.0, -1, ""});
-    TKatalogAyar ayar;
-    const QString plasiyer = katalog::stokDurumIpucu(*o.db, fixture::plasiyer(), ayar, "2KRT", "BXT001");
+    KatalogAyar ayar;
+    const QString plasiyer = bx::catalogue::stokDurumIpucu(*o.db, fixture::plasiyer(), ayar, "2KRT", "BXT001");
     QCOMPARE(plasiyer, QString("Siparis Tarihi:15.04.2026 11 Adet") + QChar(13) + QString("Müşteri Siparişi :2,5 Adet"));
     // Sales support is no representative: no customer-order text.
     TProgramUser destek = fixture::musteri();
     destek.KullaniciTipi = 2;
     destek.Plasiyermi = "X";
-    QCOMPARE(katalog::stokDurumIpucu(*o.db, destek, ayar, "2KRT", "BXT001"),
+    QCOMPARE(bx::catalogue::stokDurumIpucu(*o.db, destek, ayar, "2KRT", "BXT001"),
              QString("Siparis Tarihi:15.04.2026 11 Adet") + QChar(13));
-    QCOMPARE(katalog::stokDurumIpucu(*o.db, fixture::plasiyer(), ayar, "2KRT", "BXT002"), QString(QChar(13)));
-    QCOMPARE(katalog::stokDurumIpucu(*o.db, fixture::musteri(), ayar, "2KRT", "BXT001"), QString("Stok Kritik Miktarda"));
+    QCOMPARE(bx::catalogue::stokDurumIpucu(*o.db, fixture::plasiyer(), ayar, "2KRT", "BXT002"), QString(QChar(13)));
+    QCOMPARE(bx::catalogue::stokDurumIpucu(*o.db, fixture::musteri(), ayar, "2KRT", "BXT001"), QString("Stok Kritik Miktarda"));
 }
 
 void TstKatalog::stokIconIpucu_data()
 {
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("metin");
+    // clang-format off
     QTest::newRow("1") << "1" << "Bu sene almış";
     QTest::newRow("2") << "2" << "Geçen sene almış";
     QTest::newRow("3") << "3" << "Sepette var";
@@ -148,13 +158,14 @@ void TstKatalog::stokIconIpucu_data()
     QTest::newRow("23") << "23" << "Geçen Sene almış ve sepette var";
     QTest::newRow("123") << "123" << "Bu Sene, geçen sene almış ve sepette var";
     QTest::newRow("boş") << "" << "";
+    // clang-format on
 }
 
 void TstKatalog::stokIconIpucu()
 {
     QFETCH(QString, kod);
     QFETCH(QString, metin);
-    QCOMPARE(katalog::stokIconMetni(kod), metin);
+    QCOMPARE(bx::catalogue::stokIconMetni(kod), metin);
 }
 
 void TstKatalog::listeFiyatIpucu_data()
@@ -172,7 +183,7 @@ void TstKatalog::listeFiyatIpucu()
 {
     QFETCH(QList<double>, oranlar);
     QFETCH(QString, ilkSatir);
-    const QString ipucu = katalog::listeFiyatIpucu(oranlar.constData(), 1234.5, 1481.4);
+    const QString ipucu = bx::catalogue::listeFiyatIpucu(oranlar.constData(), 1234.5, 1481.4);
     const QString cr(QChar(13));
     QCOMPARE(ipucu, ilkSatir + cr + cr + "Net Fiyat : 1.234,50 TL" + cr + "KDV'li Net Fiyat : 1.481,40 TL");
 }
@@ -181,10 +192,10 @@ void TstKatalog::hucreIpuclari()
 {
     Ortam o;
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
-    TSonucGrid grid(*o.db, u, ayar);
+    KatalogAyar ayar;
+    SonucGrid grid(*o.db, u, ayar);
     db::Query q(*o.db, "EXEC ap_Liste" + kListeParametreleri);
-    TListeParametre p;
+    ListeParametre p;
     p.METIN = "ZQX";
     p.CARIKOD = "BXC1";
     p.bind(q);
@@ -220,10 +231,10 @@ void TstKatalog::hucreIpuclari()
 
     // A representative sees the open-order texts; MuadilVarYok gives the detailed texts.
     TProgramUser pls = fixture::plasiyer();
-    TKatalogAyar ayrintili;
+    KatalogAyar ayrintili;
     ayrintili.MuadilVarYok = true;
     ayrintili.ListeFiyatIpucu = false;
-    TSonucGrid grid2(*o.db, pls, ayrintili);
+    SonucGrid grid2(*o.db, pls, ayrintili);
     grid2.liste().rows = q.rows();
     QCOMPARE(grid2.ipucu(0, "stok_durum"), QString(QChar(13)));
     QCOMPARE(grid2.ipucu(0, "muadil"), QString("Muadili var, stokta mevcut değil"));
@@ -250,7 +261,7 @@ void TstKatalog::bakiyeStili()
 {
     QFETCH(QVariant, deger);
     QFETCH(QString, renk);
-    const CellStyle s = katalog::bakiyeStili(deger);
+    const CellStyle s = bx::catalogue::bakiyeStili(deger);
     if (renk == "yeşil") {
         QCOMPARE(s.background, QColor(121, 255, 121));
         QCOMPARE(s.foreground, QColor(Qt::black));
@@ -266,8 +277,8 @@ void TstKatalog::satirStili()
 {
     Ortam o;
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
-    TSonucGrid grid(*o.db, u, ayar);
+    KatalogAyar ayar;
+    SonucGrid grid(*o.db, u, ayar);
     const RowSetPtr r = satirKumesi({"KAMPANYA", "stok_bakiye2"}, {{0, 4}, {2, 0}, {QString("x"), QVariant()}});
     QVERIFY(!grid.liste().rowStyle(*r, 0).background.isValid());
     QCOMPARE(grid.liste().rowStyle(*r, 1).background, QColor(0xC6, 0xFF, 0xC6));
@@ -315,18 +326,18 @@ void TstKatalog::kolonBayraklari()
     for (const QString &b : kolonBayrakAdlari()) atama << b + " = " + QString::number(deger);
     o.db->runSqlite("UPDATE TB_CARISABIT SET " + atama.join(", ") + " WHERE CARI_KOD = 'BXC1'", {});
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     ayar.StokDurum = stokDurum;
     ayar.PuanUygulamasi = ayar.PuanDeger = puan;
-    TSonucGrid grid(*o.db, u, ayar);
-    TKolonAyar kolon(*o.db, u, ayar, grid.liste());
+    SonucGrid grid(*o.db, u, ayar);
+    KolonAyar kolon(*o.db, u, ayar, grid.liste());
     int baskaListe = 0;
-    kolon.uygulayiciEkle([&](const TKolonBayraklari &b) { baskaListe = b.flag("kl_bakiye"); });
+    kolon.uygulayiciEkle([&](const KolonBayraklari &b) { baskaListe = b.flag("kl_bakiye"); });
     kolon.GetGridValues();
     QCOMPARE(gorunenler(grid.liste()), gorunen);
     QCOMPARE(grid.liste().column("sizin_fiat")->caption, QString("BENİM FİYATIM"));
     QCOMPARE(baskaListe, deger);
-    const TUrunBilgiPanelGorunum p = kolon.panel();
+    const UrunBilgiPanelGorunum p = kolon.panel();
     QCOMPARE(p.genelIskontoBloklari, deger == 1 || deger == 5);
     QCOMPARE(p.satirIskontoBloklari, deger == 1 || deger == 5);
 
@@ -345,11 +356,11 @@ void TstKatalog::kolonBayraklari()
 
 void TstKatalog::kolonYetkileri_data()
 {
-    QTest::addColumn<int>("bayrak");   // kl_resim, kl_muadil and kl_bakiye
+    QTest::addColumn<int>("bayrak"); // kl_resim, kl_muadil and kl_bakiye
     QTest::addColumn<bool>("resim");
     QTest::addColumn<bool>("muadil");
     QTest::addColumn<bool>("miktar");
-    QTest::addColumn<QStringList>("gorunen");   // of IMG, muadil, stok_bakiye
+    QTest::addColumn<QStringList>("gorunen"); // of IMG, muadil, stok_bakiye
     const QStringList hepsi{"IMG", "muadil", "stok_bakiye"};
     QTest::newRow("bayrak açık, yetki tam") << 1 << true << true << true << hepsi;
     QTest::newRow("resim yetkisi yok") << 1 << false << true << true << QStringList{"muadil", "stok_bakiye"};
@@ -371,9 +382,9 @@ void TstKatalog::kolonYetkileri()
     o.db->runSqlite("UPDATE TB_CARISABIT SET kl_resim=?, kl_muadil=?, kl_bakiye=? WHERE CARI_KOD='BXC1'",
                     {bayrak, bayrak, bayrak});
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
-    TSonucGrid grid(*o.db, u, ayar);
-    TKolonAyar kolon(*o.db, u, ayar, grid.liste());
+    KatalogAyar ayar;
+    SonucGrid grid(*o.db, u, ayar);
+    KolonAyar kolon(*o.db, u, ayar, grid.liste());
     auto izlenen = [&grid] {
         QStringList l;
         for (const QString &a : gorunenler(grid.liste()))
@@ -399,9 +410,9 @@ void TstKatalog::ayarPenceresi()
     Ortam o;
     o.db->runSqlite("UPDATE TB_CARISABIT SET kl_muadil = 2, kl_rafkodu = 0, kl_stok_kodu = 1, kl_carpan = 1.25 WHERE CARI_KOD='BXC1'", {});
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     ayar.IskKolon = {"İsk 1", "İsk 2", "İsk 3", "İsk 4", "İsk 5", "İsk 6", "İsk 7"};
-    TKolonAyarPenceresi w(*o.db, u, ayar);
+    KolonAyarPenceresi w(*o.db, u, ayar);
     QCOMPARE(w.satirlar().size(), 30);
     QCOMPARE(w.satirlar().first().baslik, QString("Resim"));
     QCOMPARE(w.satir("kl_tamamlayici")->baslik, QString("Tamamlayıcı "));
@@ -414,12 +425,12 @@ void TstKatalog::ayarPenceresi()
     QVERIFY(w.satir("kl_stok_kodu")->isaretli());
     QVERIFY(!w.satir("kl_TedarikciDurum"));
     w.isaretle("kl_rafkodu", true);
-    w.isaretle("kl_muadil", true);        // hidden: stays 2
+    w.isaretle("kl_muadil", true); // hidden: stays 2
     w.isaretle("kl_stok_kodu", false);
     w.baslikAdi = "SATIŞ";
     w.carpan = 1.5;
     w.kaydet();
-    const TKolonBayraklari b = kolonBayraklariOku(*o.db, u);
+    const KolonBayraklari b = kolonBayraklariOku(*o.db, u);
     QCOMPARE(b.flag("kl_rafkodu"), 1);
     QCOMPARE(b.flag("kl_muadil"), 2);
     QCOMPARE(b.flag("kl_stok_kodu"), 0);
@@ -429,7 +440,7 @@ void TstKatalog::ayarPenceresi()
     // A representative edits his own row, whichever customer he works for.
     o.db->runSqlite("INSERT INTO tb_plasiyer(plasiyer_giris_kodu, PLASIYER_KODU, kl_baslik, kl_rafkodu) VALUES('BXP1', 'P01', 'PLS', 0)", {});
     TProgramUser p = fixture::plasiyer();
-    TKolonAyarPenceresi wp(*o.db, p, ayar);
+    KolonAyarPenceresi wp(*o.db, p, ayar);
     wp.goster();
     QCOMPARE(wp.baslikAdi, QString("PLS"));
     wp.isaretle("kl_rafkodu", true);
@@ -440,7 +451,7 @@ void TstKatalog::ayarPenceresi()
     // No row: every row hidden, nothing written.
     TProgramUser yok = fixture::musteri();
     yok.CariKodu = "YOKBOYLE";
-    TKolonAyarPenceresi wy(*o.db, yok, ayar);
+    KolonAyarPenceresi wy(*o.db, yok, ayar);
     wy.goster();
     for (const auto &s : wy.satirlar()) QVERIFY(!s.gorunur());
     QVERIFY(wy.baslikAdi.isEmpty());
@@ -454,12 +465,14 @@ void TstKatalog::oemFiyatAra_data()
     QTest::addColumn<QString>("cari");
     QTest::addColumn<QStringList>("satirlar");
     const QStringList bxt001{"ZQX-98765|BXT001|YAĞ FİLTRESİ ÖZEL|200.00|171.00"};
+    // clang-format off
     QTest::newRow("tam numara") << "ZQX-98765" << "BXC1" << bxt001;
     QTest::newRow("baştan parça, boşluklu") << "  ZQX-98 " << "BXC1" << bxt001;
     QTest::newRow("ortadan parça") << "98765" << "BXC1" << QStringList();
     QTest::newRow("boş arama") << "   " << "BXC1" << QStringList();
     QTest::newRow("başka cari") << "ZQX-98765" << "YOKCARI" << QStringList();
     QTest::newRow("tırnaklı") << "ZQX' OR '1'='1" << "BXC1" << QStringList();
+    // clang-format on
 }
 
 void TstKatalog::oemFiyatAra()
@@ -469,9 +482,10 @@ void TstKatalog::oemFiyatAra()
     QFETCH(QStringList, satirlar);
     static Ortam o;
     QStringList gelen;
-    for (const TOemFiyat &f : ::oemFiyatAra(*o.db, oemNo, cari))
+    for (const OemFiyat &f : ::oemFiyatAra(*o.db, oemNo, cari))
         gelen << QStringList{f.oemNo, f.stokKodu, f.stokAdi, QString::number(f.listeFiat, 'f', 2),
-                             QString::number(f.netFiat, 'f', 2)}.join(u'|');
+                             QString::number(f.netFiat, 'f', 2)}
+                     .join(u'|');
     QCOMPARE(gelen, satirlar);
 }
 
@@ -543,7 +557,7 @@ void TstKatalog::resimCoz()
     QFETCH(QByteArray, bilgi);
     QFETCH(QString, sonuc);
     if (sonuc == "hata") {
-        QVERIFY_THROWS_EXCEPTION(bx::Error, ::resimCoz(uzanti, bilgi));
+        QVERIFY_THROWS_EXCEPTION(bx::util::Error, ::resimCoz(uzanti, bilgi));
         return;
     }
     const QImage img = ::resimCoz(uzanti, bilgi);
@@ -556,7 +570,7 @@ void TstKatalog::resimCoz()
 void TstKatalog::resimGezgin()
 {
     Ortam o;
-    const QList<TStokResim> kayitlar = stokResimleri(*o.db, "BXT001");
+    const QList<StokResim> kayitlar = stokResimleri(*o.db, "BXT001");
     QCOMPARE(kayitlar.size(), 3);
     QCOMPARE(kayitlar[0].uzanti, QString("JPG"));
     QCOMPARE(kayitlar[2].uzanti, QString("PEG"));
@@ -564,7 +578,7 @@ void TstKatalog::resimGezgin()
     SabitListe liste;
     liste.satirlar = {{"BXT002", "HAVA FILTRESI"}, {"BXT001", "YAĞ FİLTRESİ ÖZEL"}, {"BXT003", "ZQXBALATA SETI"}};
     liste.konum = 1;
-    TStokResimGezgin g(*o.db, "BXT001", "YAĞ FİLTRESİ ÖZEL", &liste);
+    StokResimGezgin g(*o.db, "BXT001", "YAĞ FİLTRESİ ÖZEL", &liste);
     g.yukle();
     QCOMPARE(g.sayfaBasliklari(), (QStringList{"Resim 1", "Resim 2", "Resim 3"}));
     QVERIFY(!g.sayfalar()[0].isNull() && !g.sayfalar()[1].isNull() && g.sayfalar()[2].isNull());
@@ -576,7 +590,7 @@ void TstKatalog::resimGezgin()
     QCOMPARE(g.stokKodu(), QString("BXT003"));
     QCOMPARE(g.stokAdi(), QString("ZQXBALATA SETI"));
     QVERIFY(g.sayfalar().isEmpty());
-    g.ileri();   // stays on the last row
+    g.ileri(); // stays on the last row
     QCOMPARE(liste.konum, 2);
     g.geri();
     g.geri();
@@ -585,7 +599,7 @@ void TstKatalog::resimGezgin()
     QCOMPARE(g.stokKodu(), QString("BXT002"));
 
     // Without a list the buttons do nothing.
-    TStokResimGezgin tek(*o.db, "BXT001", "YAĞ", nullptr);
+    StokResimGezgin tek(*o.db, "BXT001", "YAĞ", nullptr);
     tek.yukle();
     tek.ileri();
     QCOMPARE(tek.stokKodu(), QString("BXT001"));
@@ -593,9 +607,10 @@ void TstKatalog::resimGezgin()
 
     // A picture that does not decode stops the load; the pages before it stay.
     o.db->runSqlite("INSERT INTO TBLEVRAK(KOD, DOSYAADI, BILGI) VALUES('BXT003', 'a.png', ?), ('BXT003', 'b.jpg', X'00'),"
-                    " ('BXT003', 'c.png', ?)", {fixture::resim("PNG"), fixture::resim("PNG")});
-    TStokResimGezgin bozuk(*o.db, "BXT003", "", nullptr);
-    QVERIFY_THROWS_EXCEPTION(bx::Error, bozuk.yukle());
+                    " ('BXT003', 'c.png', ?)",
+                    {fixture::resim("PNG"), fixture::resim("PNG")});
+    StokResimGezgin bozuk(*o.db, "BXT003", "", nullptr);
+    QVERIFY_THROWS_EXCEPTION(bx::util::Error, bozuk.yukle());
     QCOMPARE(bozuk.sayfalar().size(), 1);
 }
 
@@ -603,8 +618,9 @@ void TstKatalog::tedarikciListesi()
 {
     Ortam o;
     o.db->runSqlite("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, MARKA) VALUES('BXB1', 'A', ''), ('BXB2', 'B', NULL),"
-                    " ('BXB3', 'C', 'aküler'), ('BXB4', 'D', 'Akü Dünyası')", {});
-    TTedarikciListesi t(*o.db);
+                    " ('BXB3', 'C', 'aküler'), ('BXB4', 'D', 'Akü Dünyası')",
+                    {});
+    TedarikciListesi t(*o.db);
     t.yukle();
     QVERIFY(!t.markalar.contains(QString()));
     QVERIFY(t.markalar.contains("BXMARKA"));
@@ -618,7 +634,7 @@ void TstKatalog::tedarikciListesi()
     QCOMPARE(t.tusBirakildi(Qt::Key_F1), -1);
 
     TProgramUser u = fixture::musteri();
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     test::ScriptedDialogs d;
     struct BosView : IAramaView {
         void kriterleriGoster() override {}
@@ -635,7 +651,7 @@ void TstKatalog::tedarikciListesi()
         void urunBilgiMetniGoster(const QString &) override {}
     } v;
     TAramaSayfasi arama(*o.db, u, ayar, d, v);
-    t.kapandi(arama);   // cancelled with an empty box: no search
+    t.kapandi(arama); // cancelled with an empty box: no search
     QVERIFY(!arama.sonucAcik());
     t.kartTiklandi(t.markalar.indexOf("BXMARKA2"), arama);
     QCOMPARE(arama.kriter().Tedarikci, QString("BXMARKA2"));
@@ -648,7 +664,7 @@ void TstKatalog::tedarikciListesi()
 void TstKatalog::oemVeKopyalama()
 {
     Ortam o;
-    TOemSayfasi oem(*o.db);
+    OemSayfasi oem(*o.db);
     QCOMPARE(oem.stokKoduBaslik, QString("Stok Kodu"));
     QCOMPARE(oem.stokAdiBaslik, QString("Stok Adı"));
     SabitListe liste;
@@ -675,7 +691,7 @@ void TstKatalog::oemVeKopyalama()
         void oemFiyatSayfasi() override { olay << "sayfa"; }
     } v;
     test::ScriptedDialogs d;
-    TKatalogAyar ayar;
+    KatalogAyar ayar;
     oemFiyatlar(ayar, d, v);
     ayar.WebOem = true;
     ayar.OemFiyatAdresi = "https://oem.ornek.com.tr/fiyat";

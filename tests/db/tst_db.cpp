@@ -1,6 +1,7 @@
 // The database layer: named parameters, NULL reading, the T-SQL adapter, the
 // embedded procedures and their transactions, and the ODBC road giving the
 // same answers as the SQLite driver.
+#include "embedded/engine.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 #include "embedded/tsqladapter.h"
@@ -20,7 +21,12 @@ class TestDb : public QObject {
     {
         Query(c, QStringLiteral("CREATE TABLE bxt_satir (id INTEGER PRIMARY KEY, kod TEXT, tutar FLOAT, ad TEXT, tarih TEXT)")).exec();
         Query ins(c, QStringLiteral("INSERT INTO bxt_satir(kod, tutar, ad, tarih) VALUES(:KOD, :TUTAR, :AD, :TARIH)"));
-        const struct { const char *kod; double tutar; const char *ad; const char *tarih; } rows[] = {
+        const struct {
+            const char *kod;
+            double tutar;
+            const char *ad;
+            const char *tarih;
+        } rows[] = {
             {"A1", 10.5, "Fren Balatası Ön", "2026-01-02 10:00:00"},
             {"A1", 4.25, "İç Lastik ŞĞÜ", nullptr},
             {"B'2", 100, nullptr, "2026-12-31"},
@@ -41,6 +47,7 @@ private slots:
         QTest::addColumn<QString>("tsql");
         QTest::addColumn<QString>("sqlite");
         QTest::addColumn<QStringList>("params");
+        // clang-format off
         QTest::newRow("isnull") << "SELECT ISNULL(MARKA,'') FROM VW_LISTE" << "SELECT IFNULL(MARKA,'') FROM VW_LISTE" << QStringList();
         QTest::newRow("dbo") << "select dbo.af_EngChange(x,'') from dbo.TBLFATUIRS" << "select af_EngChange(x,'') from TBLFATUIRS" << QStringList();
         QTest::newRow("nolock") << "SELECT A FROM TBLSTHAR WITH(NOLOCK) WHERE B=:B" << "SELECT A FROM TBLSTHAR  WHERE B=?" << QStringList{"B"};
@@ -51,6 +58,7 @@ private slots:
         QTest::newRow("top") << "SELECT TOP 5 A FROM T ORDER BY A" << "SELECT  A FROM T ORDER BY A LIMIT 5" << QStringList();
         QTest::newRow("quoted colon kept") << "SELECT ':X' , :Y, :X" << "SELECT ':X' , ?, ?" << QStringList{"Y", "X"};
         QTest::newRow("national") << "SELECT N'şey'" << "SELECT 'şey'" << QStringList();
+        // clang-format on
     }
     void adapter()
     {
@@ -105,7 +113,7 @@ private slots:
         QCOMPARE(q.str(QStringLiteral("ad")), QStringLiteral("İç Lastik ŞĞÜ"));
         QVERIFY(!q.toDateTime(QStringLiteral("tarih")).isValid());
         q.next();
-        QCOMPARE(q.str(QStringLiteral("ad")), QString());      // NULL reads as empty text
+        QCOMPARE(q.str(QStringLiteral("ad")), QString()); // NULL reads as empty text
         QCOMPARE(q.toFloat(QStringLiteral("tutar")), 100.0);
         QCOMPARE(q.toInt(QStringLiteral("tutar")), 100);
         q.next();
@@ -145,9 +153,9 @@ private slots:
         ProcCall p(*c, QStringLiteral("bxtest_Ozet"));
         p.in(QStringLiteral("@KOD"), QStringLiteral("A1")).out(QStringLiteral("@TOPLAM")).out(QStringLiteral("@ADET"));
         p.open();
-        QCOMPARE(p.output(QStringLiteral("TOPLAM")).toDouble(), 29.5);   // default @CARPAN 2
+        QCOMPARE(p.output(QStringLiteral("TOPLAM")).toDouble(), 29.5); // default @CARPAN 2
         QCOMPARE(p.output(QStringLiteral("@ADET")).toInt(), 2);
-        QCOMPARE(p.rowCount(), 2);                                        // the first result only
+        QCOMPARE(p.rowCount(), 2); // the first result only
         QCOMPARE(p.columns(), (QStringList{"kod", "tutar", "ad"}));
 
         ProcCall none(*c, QStringLiteral("bxtest_Ozet"));
@@ -260,7 +268,7 @@ private slots:
         }
         Connection c(QStringLiteral("dbSirket"));
         try {
-            c.openEmbedded(path);
+            c.openEmbedded(path, bx::embedded::engine());
             QFAIL("opened");
         } catch (const DbError &e) {
             QVERIFY2(e.message().contains(path), qPrintable(e.message()));
@@ -269,7 +277,7 @@ private slots:
         if (exists) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), content);   // nothing written over it
+            QCOMPARE(f.readAll(), content); // nothing written over it
         }
     }
 

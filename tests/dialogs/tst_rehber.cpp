@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+using namespace bx::db;
+using namespace bx::dialogs;
+
 using namespace bx;
 
 Q_DECLARE_METATYPE(TRehberListType)
@@ -29,6 +32,7 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("width");
 
+        // clang-format off
         QTest::newRow("rbCari") << rbCari << "Cari Rehber"
             << "select cari_kod,cari_isim,tel1,il,ilce,BAKIYE_R,PLASIYER_KODU,Kosul_Kodu from VW_CARIBAKIYE where 1=1"
             << "Cari Kodu|Cari İsim|Telefon|İl|İlçe|Bakiye|Pls Kodu|Koşul Kodu" << QList<int>{80, 200, 80, 80, 80, 100, 40, 80}
@@ -72,6 +76,7 @@ private slots:
         QTest::newRow("rbMarka") << rbMarka << "Marka Rehberi"
             << "select MARKA from VW_MARKA where 1=1" << "MARKA" << QList<int>{300}
             << "MARKA" << "" << "MARKA" << 700;
+        // clang-format on
     }
     void definition()
     {
@@ -85,7 +90,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, width);
 
-        const TRehberTanim d = TRehber::definition(kind);
+        const RehberTanim d = TRehber::definition(kind);
         QCOMPARE(d.kindName, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(d.caption, caption);
         QStringList caps;
@@ -116,28 +121,28 @@ private slots:
         const QString cariHead = QStringLiteral(
             "select cari_kod,cari_isim,KOSUL_KODU from VW_CARI where 1=1");
         QTest::newRow("quote doubled") << rbMusteri << QStringList{"", "O'NEIL"} << QStringList()
-            << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%O''NEIL%','')",
-                           " ORDER BY cari_kod"};
+                                       << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%O''NEIL%','')",
+                                                      " ORDER BY cari_kod"};
         QTest::newRow("injection stays text") << rbMusteri << QStringList{"x') OR 1=1 --"} << QStringList()
-            << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%x'') OR 1=1 --%','')",
-                           " ORDER BY cari_kod"};
+                                              << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%x'') OR 1=1 --%','')",
+                                                             " ORDER BY cari_kod"};
         QTest::newRow("turkish folded") << rbMusteri << QStringList{"", "ŞİŞLİ ığ"} << QStringList()
-            << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%þÝþLÝ ýð%','')",
-                           " ORDER BY cari_kod"};
+                                        << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%þÝþLÝ ýð%','')",
+                                                       " ORDER BY cari_kod"};
         QTest::newRow("fields in column order") << rbMusteri << QStringList{"C1", "", "K"} << QStringList()
-            << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%C1%','')",
-                           " and dbo.af_EngChange(KOSUL_KODU,'') LIKE dbo.af_EngChange('%K%','')",
-                           " ORDER BY cari_kod"};
+                                                << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%C1%','')",
+                                                               " and dbo.af_EngChange(KOSUL_KODU,'') LIKE dbo.af_EngChange('%K%','')",
+                                                               " ORDER BY cari_kod"};
         QTest::newRow("restrictions joined, before sort") << rbMusteri << QStringList{"A"}
-            << QStringList{" AND PLASIYER_KODU='P1'", "AND AYNICARI <> '' AND AYNICARI ='G''1'"}
-            << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%A%','')",
-                           " AND PLASIYER_KODU='P1' AND AYNICARI <> '' AND AYNICARI ='G''1'", " ORDER BY cari_kod"};
+                                                          << QStringList{" AND PLASIYER_KODU='P1'", "AND AYNICARI <> '' AND AYNICARI ='G''1'"}
+                                                          << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%A%','')",
+                                                                         " AND PLASIYER_KODU='P1' AND AYNICARI <> '' AND AYNICARI ='G''1'", " ORDER BY cari_kod"};
         QTest::newRow("no sort") << rbMarka << QStringList{"bosch"} << QStringList{" and MARKA<>''"}
-            << QStringList{"select MARKA from VW_MARKA where 1=1",
-                           " and dbo.af_EngChange(MARKA,'') LIKE dbo.af_EngChange('%bosch%','')", " and MARKA<>''"};
+                                 << QStringList{"select MARKA from VW_MARKA where 1=1",
+                                                " and dbo.af_EngChange(MARKA,'') LIKE dbo.af_EngChange('%bosch%','')", " and MARKA<>''"};
         QTest::newRow("descending sort") << rbBekleyenSip << QStringList{"", "", "", "2026"} << QStringList()
-            << QStringList{"select sipno,cari_kod,cari_isim,Tarih from VW_SIPARIS_TESLIM where 1=1",
-                           " and dbo.af_EngChange(Tarih,'') LIKE dbo.af_EngChange('%2026%','')", " ORDER BY TARIH DESC"};
+                                         << QStringList{"select sipno,cari_kod,cari_isim,Tarih from VW_SIPARIS_TESLIM where 1=1",
+                                                        " and dbo.af_EngChange(Tarih,'') LIKE dbo.af_EngChange('%2026%','')", " ORDER BY TARIH DESC"};
     }
     void searchLines()
     {
@@ -188,7 +193,7 @@ private slots:
         TRehber r(*db, dlg);
         const RowSetPtr rows = r.search(kind, {});
         QVERIFY(rows);
-        const TRehberTanim d = TRehber::definition(kind);
+        const RehberTanim d = TRehber::definition(kind);
         QCOMPARE(rows->columnCount(), d.columns.size());
         for (const ListColumn &c : d.columns) QVERIFY2(rows->indexOf(c.field) >= 0, qPrintable(c.field));
         QVERIFY(rows->indexOf(d.keyField) >= 0);

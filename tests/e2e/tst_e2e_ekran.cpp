@@ -2,35 +2,34 @@
 // sign in, quick search, Enter on two rows, the line editor, the basket page,
 // one line unmarked, "Sipariş Gönder" and the shipping dialog.
 #include "catalogue/arama.h"
-#include "tests/support/ekransurucu.h"
-#include "ui/baserehberform.h"
-#include "ui/bxgrid.h"
-#include "ui/frmlistemain.h"
-#include "ui/frmsevkbilgi.h"
-#include "ui/frmsiparisekle.h"
-#include "ui/katalogarama.h"
-#include "ui/sepetmodulu.h"
-#include "ui/sepetsayfasi.h"
+#include "tests/support/ui/ekransurucu.h"
+#include "tests/support/ui/terminal.h"
+#include "tests/support/yalitim.h"
+#include "ui/common/baserehberform.h"
+#include "ui/common/grid.h"
+#include "ui/app/frmlistemain.h"
+#include "ui/basket/frmsevkbilgi.h"
+#include "ui/basket/frmsiparisekle.h"
+#include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/basket/sepetmodulu.h"
+#include "ui/basket/sepetsayfasi.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::test;
+using namespace bx::ui;
+
 using bx::test::EkranSurucu;
 using bx::test::sayi;
 
 class TestE2eEkran : public QObject {
     Q_OBJECT
-    QTemporaryDir m_ayarlar;
+    bx::test::Yalitim m_ayarlar;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
 
     void siparisEkrandanGider_data()
     {
@@ -55,8 +54,7 @@ private slots:
                 QTest::mouseClick(f->btnTamam(), Qt::LeftButton);
                 secilen = f->result();
             });
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(ana.baslat());
         const QString cari = t.user.CariKodu;
         QVERIFY(!cari.isEmpty());
@@ -72,7 +70,7 @@ private slots:
 
         ana.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&ana));
-        auto *arama = qobject_cast<TKatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama));
+        auto *arama = qobject_cast<KatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama));
         QVERIFY(arama);
         arama->edtHizli->setFocus();
         QTest::keyClicks(arama->edtHizli, QStringLiteral("fren"));
@@ -82,7 +80,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&ana));
         QAbstractItemView *liste = arama->grdArama->view();
         QCOMPARE(ana.focusWidget(), liste);
-        bx::BxListModel *m = arama->grdArama->model();
+        bx::ui::ListModel *m = arama->grdArama->model();
         QVERIFY(m->rowCount() > 1);
 
         // Two priced rows, reached with the arrow keys; Enter opens the line editor.
@@ -117,7 +115,7 @@ private slots:
         QAction *sepetDugmesi = ana.sayfaDugmesi(AnaSayfa::Sepet);
         QVERIFY(sepetDugmesi);
         sepetDugmesi->trigger();
-        TSepetSayfasi *sayfa = ana.sepetModulu()->sepetSayfasi();
+        SepetSayfasi *sayfa = t.pencere().sepetModulu().sepetSayfasi();
         QCOMPARE(ana.sayfa(AnaSayfa::Sepet), static_cast<QWidget *>(sayfa));
         QTRY_VERIFY(sayfa->isVisible());
         auto *sm = sayfa->grid->model();

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <atomic>
 
+using namespace bx::signin;
+
 using namespace bx;
 
 namespace {
@@ -135,7 +137,8 @@ private slots:
         QCOMPARE(farkli, siparisteki);
         QVERIFY(siparisteki > 0);
         const int ikisinde = int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_sepet s WHERE s.cari_kodu='%1' AND s.stok_kodu IN "
-                                                        "(SELECT stok_kodu FROM tb_siparisdetay WHERE %2)").arg(cari, bizim)));
+                                                        "(SELECT stok_kodu FROM tb_siparisdetay WHERE %2)")
+                                             .arg(cari, bizim)));
         QCOMPARE(ikisinde, 0);
     }
 };

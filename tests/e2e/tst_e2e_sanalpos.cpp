@@ -4,14 +4,16 @@
 #include "basket/sanalpos.h"
 #include "basket/sepet.h"
 #include "basket/siparisgonder.h"
-#include "tests/basket/sepetfixture.h"
-#include "tests/support/ekransurucu.h"
-#include "ui/bxgrid.h"
-#include "ui/frmlistemain.h"
-#include "ui/sepetmodulu.h"
-#include "ui/frmsevkbilgi.h"
-#include "ui/sanalpossayfasi.h"
-#include "ui/sepetsayfasi.h"
+#include "tests/support/sepetortami.h"
+#include "tests/support/ui/ekransurucu.h"
+#include "tests/support/ui/terminal.h"
+#include "tests/support/yalitim.h"
+#include "ui/common/grid.h"
+#include "ui/app/frmlistemain.h"
+#include "ui/basket/sepetmodulu.h"
+#include "ui/basket/frmsevkbilgi.h"
+#include "ui/basket/sanalpossayfasi.h"
+#include "ui/basket/sepetsayfasi.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
+
+using namespace bx::ui;
 
 using namespace bx::basket;
 
@@ -67,9 +71,9 @@ struct Ortam {
     Sepet sepet{*o.c, o.dlg, o.user, ayar, *o.stok};
     SanalPos pos{*o.c, o.dlg, o.user, ayar};
     SiparisGonder gonder{sepet, pos};
-    TSevkBilgiGosterici sevk{nullptr};
-    TSepetSayfasi sayfa{sepet, gonder};
-    TSanalPosSayfasi posSayfa{pos, o.dlg};
+    SevkBilgiGosterici sevk{nullptr};
+    SepetSayfasi sayfa{sepet, gonder};
+    SanalPosSayfasi posSayfa{pos, o.dlg};
 
     Ortam()
     {
@@ -89,15 +93,9 @@ struct Ortam {
 
 class TestE2eSanalPos : public QObject {
     Q_OBJECT
-    QTemporaryDir m_ayarlar;
+    bx::test::Yalitim m_ayarlar;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
 
     // The address comes from the company settings row read at sign-in.
     void anaPenceredenOdemeSitesine()
@@ -135,8 +133,7 @@ private slots:
         }
         bx::test::EkranSurucu s;
         s.giris(cari, QStringLiteral("1234"));
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(ana.baslat());
         QCOMPARE(t.user.CariKodu, cari);
         bx::db::Connection &c = t.data->dbSirket;
@@ -145,13 +142,13 @@ private slots:
         const int siparisOnce = int(bx::test::sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparis")));
 
         ana.sayfaDugmesi(AnaSayfa::Sepet)->trigger();
-        TSepetSayfasi *sayfa = ana.sepetModulu()->sepetSayfasi();
+        SepetSayfasi *sayfa = t.pencere().sepetModulu().sepetSayfasi();
         QCOMPARE(sayfa->grid->model()->rowCount(), 2);
         QTest::mouseClick(sayfa->btnSiparisGonder, Qt::LeftButton);
         QVERIFY2(s.uyarilar.contains(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")), qPrintable(s.uyarilar.join(QLatin1Char('|'))));
         QCOMPARE(istekler(), istekOnce + 1);
         const int no = int(bx::test::sayi(c, QStringLiteral("SELECT MAX(ODEMENO) FROM TB_ODEMEISTEK")));
-        TSanalPosSayfasi *pos = ana.sepetModulu()->sanalPosSayfasi();
+        SanalPosSayfasi *pos = t.pencere().sepetModulu().sanalPosSayfasi();
         QCOMPARE(ana.sayfa(AnaSayfa::SanalPos), static_cast<QWidget *>(pos));
         QTRY_VERIFY(pos->isVisible());
         QCOMPARE(pos->sonAdres(), site.adres() + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(no));
@@ -167,7 +164,7 @@ private slots:
 
     void odemeyeDevredilir_data()
     {
-        QTest::addColumn<QString>("adres");   // empty: the loopback site
+        QTest::addColumn<QString>("adres"); // empty: the loopback site
         QTest::newRow("http") << QString();
         QTest::newRow("dosya") << QStringLiteral("file:///etc/");
         QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)//");

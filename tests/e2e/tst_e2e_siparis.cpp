@@ -1,6 +1,6 @@
 // A whole order on the real main window: sign in, search, add two stocks
 // through the line editor, unmark one, send with a shipping type.
-#include "app/appcontext.h"
+#include "signin/appcontext.h"
 #include "catalogue/arama.h"
 #include "catalogue/katalogayar.h"
 #include "db/query.h"
@@ -8,18 +8,20 @@
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
-#include "tests/support/ekransurucu.h"
+#include "tests/support/ui/ekransurucu.h"
+#include "tests/support/ui/terminal.h"
 #include "tests/support/testdb.h"
-#include "ui/baserehberform.h"
-#include "ui/bxgrid.h"
-#include "ui/frmgirisekrani.h"
-#include "ui/frmlistemain.h"
-#include "ui/frmsevkbilgi.h"
-#include "ui/frmsiparisekle.h"
-#include "ui/frmuyari.h"
-#include "ui/sepetmodulu.h"
-#include "ui/sepetsayfasi.h"
-#include "ui/widgetdialogs.h"
+#include "tests/support/yalitim.h"
+#include "ui/common/baserehberform.h"
+#include "ui/common/grid.h"
+#include "ui/signin/frmgirisekrani.h"
+#include "ui/app/frmlistemain.h"
+#include "ui/basket/frmsevkbilgi.h"
+#include "ui/basket/frmsiparisekle.h"
+#include "ui/common/frmuyari.h"
+#include "ui/basket/sepetmodulu.h"
+#include "ui/basket/sepetsayfasi.h"
+#include "ui/common/widgetdialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +31,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+
+using namespace bx::catalogue;
+using namespace bx::test;
+using namespace bx::ui;
 
 namespace {
 
@@ -46,7 +52,6 @@ void ilkCariyiSec(Surucu &s, QString *secilen)
         });
     });
 }
-
 
 // The search page's screen side, as far as the search needs one.
 struct AramaEkrani : IAramaView {
@@ -70,15 +75,9 @@ using bx::test::sayi;
 
 class TestE2eSiparis : public QObject {
     Q_OBJECT
-    QTemporaryDir m_ayarlar;
+    bx::test::Yalitim m_ayarlar;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_ayarlar.filePath(QStringLiteral("config")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_ayarlar.filePath(QStringLiteral("config")));
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    }
 
     void siparisGider_data()
     {
@@ -97,8 +96,7 @@ private slots:
         QString secilen;
         if (tip == 1)
             ilkCariyiSec(s, &secilen);
-        TfrmListeMain ana(t.ctx);
-        t.dialogs.setWindow(&ana);
+        TfrmListeMain &ana = t.pencereAc();
         QVERIFY(ana.baslat());
         const QString cari = t.user.CariKodu;
         QVERIFY(!cari.isEmpty());
@@ -113,7 +111,7 @@ private slots:
 
         // Search through the search logic; the product list hands Enter to the basket.
         AramaEkrani ekran;
-        TAramaSayfasi arama(c, t.user, katalogAyar(*t.props), t.dialogs, ekran, ana.sepetModulu());
+        TAramaSayfasi arama(c, t.user, katalogAyar(*t.props), t.dialogs, ekran, &t.pencere().sepetModulu());
         arama.kriter().Hizli = QStringLiteral("a");
         arama.actBul();
         QVERIFY(arama.sonucAcik());
@@ -121,7 +119,8 @@ private slots:
         for (int r = 0; r < arama.satirSayisi() && eklenen.size() < 2; ++r) {
             if (bx::db::asFloat(arama.deger(r, QStringLiteral("Liste_fiat"))) <= 0
                 && sayi(c, QStringLiteral("SELECT SATIS1 FROM TB_STOKSABIT WHERE STOK_KODU='%1'")
-                               .arg(arama.deger(r, QStringLiteral("stok_kodu")))) <= 0)
+                               .arg(arama.deger(r, QStringLiteral("stok_kodu"))))
+                       <= 0)
                 continue;
             const QString stok = arama.deger(r, QStringLiteral("stok_kodu"));
             s.ekle<TfrmSiparisEkle>([](TfrmSiparisEkle *f) {
@@ -138,7 +137,7 @@ private slots:
 
         // The basket page: unmark the second line, send with a shipping type.
         ana.sayfaGoster(AnaSayfa::Sepet);
-        TSepetSayfasi *sayfa = ana.sepetModulu()->sepetSayfasi();
+        SepetSayfasi *sayfa = t.pencere().sepetModulu().sepetSayfasi();
         QCOMPARE(sayfa->grid->model()->rowCount(), 2);
         int kalan = -1;
         for (int r = 0; r < 2; ++r)
@@ -166,9 +165,11 @@ private slots:
         const QString no = QString::number(qint64(sayi(c, QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis"))));
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no=%1").arg(no))), 1);
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no=%1 AND stok_kodu='%2'")
-                                 .arg(no, eklenen[0]))), 1);
+                                 .arg(no, eklenen[0]))),
+                 1);
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='%1' AND stok_kodu='%2'")
-                                 .arg(cari, eklenen[1]))), 1);
+                                 .arg(cari, eklenen[1]))),
+                 1);
         QCOMPARE(int(sayi(c, QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='%1'").arg(cari))), 1);
         QCOMPARE(sayfa->grid->model()->rowCount(), 1);
         QVERIFY(!sevk.isEmpty());

@@ -1,5 +1,6 @@
 // The embedded ordering database: every table and view the program names, the
 // demo data set (accounts, determinism, size) and the sign-in procedures.
+#include "embedded/engine.h"
 #include "db/query.h"
 #include "embedded/demodata.h"
 #include "tests/support/testdb.h"
@@ -147,10 +148,11 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("terminal");
         QTest::addColumn<bool>("representative");
-        QTest::addColumn<int>("result");            // -1: no row
-        QTest::addColumn<QString>("column");        // a column to check as well
+        QTest::addColumn<int>("result");     // -1: no row
+        QTest::addColumn<QString>("column"); // a column to check as well
         QTest::addColumn<QString>("value");
         const QString initial = embedded::DemoOptions().initialPassword;
+        // clang-format off
         QTest::newRow("customer") << "120.01.0001" << "1234" << 1 << false << 0 << "PLSKODU" << "P01";
         QTest::newRow("customer second terminal") << "120.01.0001" << "5678" << 2 << false << 0 << "CARIDURUM" << "";
         QTest::newRow("password of another terminal") << "120.01.0001" << "1234" << 2 << false << 7 << "PLSKODU" << "";
@@ -170,6 +172,7 @@ private slots:
         QTest::newRow("customer code as representative") << "120.01.0001" << "1234" << 1 << true << 7 << "" << "";
         QTest::newRow("quote in code") << "120.01.0001' OR '1'='1" << "1234" << 1 << false << 7 << "" << "";
         QTest::newRow("quote in password") << "P01" << "' OR ''='" << 1 << true << 7 << "" << "";
+        // clang-format on
     }
     void signIn()
     {
@@ -199,7 +202,6 @@ private slots:
                                 "ISOZELFIYAT"})
             QVERIFY2(q.hasField(QLatin1String(col)), col);
         if (!column.isEmpty()) QCOMPARE(q.str(column), value);
-
     }
 
     void signInCheckOnlyWritesNothing()
@@ -216,14 +218,18 @@ private slots:
         ProcCall p(*c, QStringLiteral("ap_LoginKontrol"));
         p.in(QStringLiteral("@GIRISKODU"), QStringLiteral("120.01.0002"))
             .in(QStringLiteral("@PASS"), embedded::passwordDigest(embedded::DemoOptions().initialPassword))
-            .in(QStringLiteral("@TERMINALNO"), 1).in(QStringLiteral("@ISPLASIYER"), false).in(QStringLiteral("@ISKONTROL"), true);
+            .in(QStringLiteral("@TERMINALNO"), 1)
+            .in(QStringLiteral("@ISPLASIYER"), false)
+            .in(QStringLiteral("@ISKONTROL"), true);
         p.open();
         QCOMPARE(p.toInt(QStringLiteral("SONUC")), 0);
         QCOMPARE(logins(), before);
         p.clearArgs();
         p.in(QStringLiteral("@GIRISKODU"), QStringLiteral("120.01.0002"))
             .in(QStringLiteral("@PASS"), embedded::passwordDigest(embedded::DemoOptions().initialPassword))
-            .in(QStringLiteral("@TERMINALNO"), 1).in(QStringLiteral("@ISPLASIYER"), false).in(QStringLiteral("@ISKONTROL"), false);
+            .in(QStringLiteral("@TERMINALNO"), 1)
+            .in(QStringLiteral("@ISPLASIYER"), false)
+            .in(QStringLiteral("@ISKONTROL"), false);
         p.open();
         QCOMPARE(logins(), qMakePair(before.first + 1, before.second + 1));
     }
@@ -232,8 +238,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("digest");
+        // clang-format off
         QTest::newRow("ascii") << "1234" << "81DC9BDB52D04DC20036DBD8313ED055";
         QTest::newRow("empty") << "" << "D41D8CD98F00B204E9800998ECF8427E";
+        // clang-format on
         // MD5 of the Windows-1254 bytes 0xDE 0xFD (Ş ı), not of their UTF-8 form.
         QTest::newRow("turkish") << QString::fromUtf8("Şı")
                                  << QString::fromLatin1(QCryptographicHash::hash(QByteArray("\xDE\xFD"), QCryptographicHash::Md5).toHex().toUpper());
@@ -249,7 +257,7 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("terminal");
-        QTest::addColumn<int>("order");       // -1: no row
+        QTest::addColumn<int>("order"); // -1: no row
         QTest::addColumn<int>("hideQuantity");
         QTest::newRow("demo customer") << "120.01.0001" << 1 << 1 << 0;
         QTest::newRow("restricted terminal") << "120.01.0001" << 2 << 0 << 1;
@@ -330,7 +338,8 @@ private slots:
         QTest::newRow("linked accounts") << "select cari_kod from VW_CARI where 1=1 AND AYNICARI <> '' AND AYNICARI ='G001'" << 2;
         QTest::newRow("invoice lock") << "select * from VW_CARI where cari_kod='120.01.0003' and cari_durumu='B'" << 1;
         QTest::newRow("representative's customers") << "select cari_kod from VW_CARIBAKIYE where 1=1 AND PLASIYER_KODU='P01'"
-                                                    " and cari_kod in ('120.01.0001','120.01.0002','120.01.0003')" << 3;
+                                                       " and cari_kod in ('120.01.0001','120.01.0002','120.01.0003')"
+                                                    << 3;
         QTest::newRow("representative contact") << "SELECT * FROM TB_PLSKAYIT WHERE KOD='P01'" << 1;
         QTest::newRow("open orders") << "select * from VW_SIPARIS_TESLIM where cari_kod='120.01.0001'" << 1;
         QTest::newRow("customer orders") << "select * from VW_MUSTERI_SIPARIS where CARI_KOD='120.01.0001'" << 1;
@@ -395,7 +404,7 @@ private slots:
         QTest::newRow("discount limit") << "SELECT COUNT(*) FROM TB_STOKSABIT WHERE dbo.af_IskontoKisiti(STOK_KODU) <> ISKONTO_KISIT";
         QTest::newRow("discount limit unknown stock") << "SELECT dbo.af_IskontoKisiti('YOK''KOD')";
         QTest::newRow("e-document of a document without one") << "SELECT COUNT(*) FROM TBLFATUIRS f WHERE FTIRSIP='1' AND dbo.af_EBelge(FATIRS_NO, CARI_KODU) >"
-                                                                  " (SELECT COUNT(*) FROM TB_EBELGE e WHERE e.BELGE_NO=f.FATIRS_NO AND e.CARI_KOD=f.CARI_KODU)";
+                                                                 " (SELECT COUNT(*) FROM TB_EBELGE e WHERE e.BELGE_NO=f.FATIRS_NO AND e.CARI_KOD=f.CARI_KODU)";
         QTest::newRow("e-document needs the right customer") << "SELECT COUNT(*) FROM TB_EBELGE WHERE dbo.af_EBelge(BELGE_NO, CARI_KOD || 'x') <> 0";
     }
     void serverFunctions()
@@ -455,7 +464,7 @@ private slots:
             const QString path = dir.filePath(name);
             embedded::createDemoDatabase(path, embedded::DemoOptions{items, seed, day});
             Connection c(name);
-            c.openEmbedded(path);
+            c.openEmbedded(path, bx::embedded::engine());
             Query n(c, QStringLiteral("SELECT COUNT(*) AS N, (SELECT COUNT(*) FROM TB_STOKBAKIYE) AS B FROM TB_STOKSABIT"));
             n.open();
             [&] {

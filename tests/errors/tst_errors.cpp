@@ -18,6 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::db;
+using namespace bx::errors;
+using namespace bx::settings;
+using namespace bx::util;
+
 using namespace bx;
 
 namespace {
@@ -25,11 +30,11 @@ namespace {
 const QString kTurkish = QStringLiteral("ŞĞÜİÖÇşğüıöç");
 
 // Presses the scripted buttons in order until one closes the dialog.
-class ScriptedView : public HataDialogView {
+class ScriptedView : public IHataDialogView {
 public:
-    QList<QStringList> scripts;         // one list of buttons per dialog shown
+    QList<QStringList> scripts; // one list of buttons per dialog shown
     QList<ErrorRecord> records;
-    std::function<void()> whileOpen;    // runs once while the first dialog is open
+    std::function<void()> whileOpen; // runs once while the first dialog is open
 
     HataSonuc exec(HataDialog &d) override
     {
@@ -176,6 +181,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("plain") << "frmListeMain" << "EDatabaseError" << "Tablo bulunamadı"
                                << "05.03.2026 09:07:04 : frmListeMain :  : EDatabaseError : Tablo bulunamadı";
         QTest::newRow("no window") << "" << "EConvertError" << "'x' geçerli bir tamsayı değil"
@@ -184,6 +190,7 @@ private slots:
                                        << "05.03.2026 09:07:04 : frmSepet :  : Exception : ";
         QTest::newRow("message over lines stays one line") << "frmSepet" << "Exception" << "bir\r\niki\nüç"
                                        << "05.03.2026 09:07:04 : frmSepet :  : Exception : bir iki üç";
+        // clang-format on
     }
     void logLineFormat()
     {
@@ -273,7 +280,7 @@ private slots:
         QCOMPARE(dialogs.beeps, 0);
 
         // A second error raised while the first dialog is open is shown after it closes.
-        view.whileOpen = [&] { capture.handle(bx::ConvertError("'abc' geçerli bir tamsayı değil"), "TfrmAyar"); };
+        view.whileOpen = [&] { capture.handle(bx::util::ConvertError("'abc' geçerli bir tamsayı değil"), "TfrmAyar"); };
         capture.handle(DbError("Geçersiz sütun adı 'X'."), "TADOQuery");
         QCOMPARE(view.records.size(), 2);
         const ErrorRecord &first = view.records[0];
@@ -314,9 +321,11 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
+        // clang-format off
         QTest::newRow("no extension") << "rapor" << "rapor.html";
         QTest::newRow("with extension") << "rapor.html" << "rapor.html";
         QTest::newRow("other extension kept") << "rapor.htm" << "rapor.htm";
+        // clang-format on
     }
     void saveReport()
     {
@@ -342,7 +351,7 @@ private slots:
         QTemporaryDir dir;
         test::ScriptedDialogs dialogs;
         HataDialog d({}, {}, {}, dialogs);
-        QCOMPARE(d.btnKaydetClick(), HataSonuc::Acik);   // cancelled: the dialog stays
+        QCOMPARE(d.btnKaydetClick(), HataSonuc::Acik); // cancelled: the dialog stays
         QVERIFY(QDir(dir.path()).isEmpty());
         dialogs.fileNames << dir.filePath("yok/rapor.html");
         QCOMPARE(d.btnKaydetClick(), HataSonuc::Acik);
@@ -399,13 +408,17 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("user");
         QTest::addColumn<bool>("closedPort");
+        // clang-format off
         QTest::newRow("nobody listening") << "destek@example.com" << "" << true;
         QTest::newRow("recipient rejected") << "reddet@example.com" << "" << false;
         QTest::newRow("one of two rejected") << "destek@example.com, reddet@example.com" << "" << false;
+        // clang-format on
         // A server without STARTTLS never sees the password.
+        // clang-format off
         QTest::newRow("login without tls") << "destek@example.com" << "hata@example.com" << false;
         QTest::newRow("header injection") << "destek@example.com\r\nBcc: x@example.com" << "" << false;
         QTest::newRow("no recipient") << "" << "" << false;
+        // clang-format on
     }
     void refused()
     {
@@ -454,7 +467,7 @@ private slots:
         m.userName = "hata@example.com";
         m.password = password;
         m.supportAddress = "destek@example.com";
-        m.timeoutSeconds = 3;   // this server holds a refused login open; the bound ends it
+        m.timeoutSeconds = 3; // this server holds a refused login open; the bound ends it
         m.caFile = trustCert ? m_tlsDir.filePath("cert.pem") : QString();
         m.displayName = "Dravik - Bexora";
         QCOMPARE(smtpMailSender()(m, m.supportAddress, "Hata Kaydı", {"<html>", kTurkish}), sent);

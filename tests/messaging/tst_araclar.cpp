@@ -2,10 +2,12 @@
 // page, the key list, the calculator and the toolkit's language file.
 #include "messaging/dildosyasi.h"
 #include "messaging/dislinkler.h"
+#include "messaging/iadesayfasi.h"
+#include "messaging/katalogsayfasi.h"
 #include "messaging/hesapmakinasi.h"
 #include "messaging/isteksikayet.h"
 #include "messaging/kisayollar.h"
-#include "mesajfixture.h"
+#include "tests/support/mesajortami.h"
 #include "util/inifile.h"
 
 #include <QTemporaryDir>
@@ -41,7 +43,7 @@ private slots:
         if (plasiyer)
             o.plasiyer();
         const int once = o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_ISTEKSIKAYET")).toInt();
-        TIstekSikayet i(*o.c, o.user, o.dlg);
+        IstekSikayet i(*o.c, o.user, o.dlg);
         QCOMPARE(i.btnGonderClick(metin), kaydedildi);
         QCOMPARE(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_ISTEKSIKAYET")).toInt(), once + (kaydedildi ? 1 : 0));
         if (kaydedildi) {
@@ -62,7 +64,7 @@ private slots:
     {
         MesajOrtami o(false);
         o.calistir(QStringLiteral("DROP TABLE TB_ISTEKSIKAYET"));
-        TIstekSikayet i(*o.c, o.user, o.dlg);
+        IstekSikayet i(*o.c, o.user, o.dlg);
         QVERIFY_THROWS_EXCEPTION(std::exception, i.btnGonderClick(QStringLiteral("merhaba")));
     }
 
@@ -84,7 +86,7 @@ private slots:
         QFETCH(QString, adres);
         MesajOrtami o(false);
         if (!servis.isEmpty())
-            QVERIFY(bx::iniWrite(o.props.settingsFile(), QStringLiteral("Web"), QStringLiteral("Sohbet"), servis));
+            QVERIFY(bx::util::iniWrite(o.props.settingsFile(), QStringLiteral("Web"), QStringLiteral("Sohbet"), servis));
         sohbetAc(o.dlg, sohbetServisi(o.props), tel);
         QCOMPARE(o.dlg.openedUrls.join(u';'), adres);
     }
@@ -121,7 +123,7 @@ private slots:
             o.plasiyer();
         o.user.IadeYetki = rol;
         o.props.IadeUrl = QStringLiteral("https://iade.ornek.com.tr/");
-        TIadeSayfasi s(*o.c, o.user, o.props, o.dlg);
+        IadeSayfasi s(*o.c, o.user, o.props, o.dlg);
         const int n1 = s.TabIadeShow();
         const int n2 = s.TabIadeShow();
         QCOMPARE(o.deger(QStringLiteral("SELECT COUNT(*) FROM TB_IADEISTEK")).toInt(), kayit);
@@ -144,14 +146,14 @@ private slots:
         QCOMPARE(q.str(QStringLiteral("KULLISIM")), kullIsim == QLatin1String("*") ? o.user.Cariisim : kullIsim);
         QVERIFY(!o.user.Cariisim.isEmpty());
         QCOMPARE(q.toBool(QStringLiteral("PLASIYERMI")), plasiyer);
-        QCOMPARE(TIadeSayfasi::kMetin, QStringLiteral("İade işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."));
+        QCOMPARE(IadeSayfasi::kMetin, QStringLiteral("İade işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."));
     }
 
     void katalogSayfasi()
     {
-        TAyar a;
+        bx::settings::TAyar a;
         a.katalogAdresi = QStringLiteral("https://katalog.ornek.com.tr/");
-        TKatalogSayfasi k(a);
+        KatalogSayfasi k(a);
         QVERIFY(!k.yuklendi());
         QVERIFY(k.tabTeccatShow());
         QCOMPARE(k.adres(), QStringLiteral("https://katalog.ornek.com.tr/"));
@@ -162,7 +164,7 @@ private slots:
 
     void musteriBilgisi()
     {
-        TProgramUser u;
+        bx::signin::TProgramUser u;
         u.Cariisim = QStringLiteral("ÖZTÜRK OTO LTD.");
         u.CariAdres = QStringLiteral("Sanayi Cd. No:5");
         u.CariIl = QStringLiteral("İZMİR");
@@ -229,7 +231,7 @@ private slots:
     {
         QFETCH(QStringList, tuslar);
         QFETCH(QString, ekran);
-        THesapMakinasi h;
+        HesapMakinasi h;
         QCOMPARE(h.ekran(), QStringLiteral("0"));
         for (const QString &t : tuslar)
             QVERIFY2(h.tus(t), qPrintable(t));
@@ -259,12 +261,12 @@ private slots:
         // "*": the file the build puts beside the program.
         const QString klasor = icerik == QLatin1String("*") ? QCoreApplication::applicationDirPath() : d.path();
         if (!icerik.isEmpty() && icerik != QLatin1String("*")) {
-            QFile f(d.filePath(TDilDosyasi::kDosyaAdi));
+            QFile f(d.filePath(DilDosyasi::kDosyaAdi));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(icerik.toUtf8());
         }
         bx::test::ScriptedDialogs dlg;
-        TDilDosyasi dil;
+        DilDosyasi dil;
         QCOMPARE(dilDosyasiYukle(dil, klasor, dlg), yuklendi);
         const QString iptal = QCoreApplication::translate("QPlatformTheme", "Cancel");
         if (yuklendi) {

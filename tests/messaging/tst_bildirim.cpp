@@ -1,11 +1,11 @@
 // Server messages, banners, the ticker and the representatives' notifications
 // on the embedded database: what is shown, in which order, and what the
 // server learns about it.
-#include "messaging/banner.h"
-#include "messaging/bildirim.h"
+#include "messaging/bannerlar.h"
+#include "messaging/sunucumesajlari.h"
 #include "messaging/plasiyerbildirim.h"
 #include "messaging/yuruyenyazi.h"
-#include "mesajfixture.h"
+#include "tests/support/mesajortami.h"
 
 #include <QtTest>
 
@@ -20,8 +20,8 @@ struct KayitBildirim : IBildirimView {
     QList<MesajBilgisi> gosterilen;
     QList<QSize> boyutlar;
     QStringList basliklar;
-    std::function<void(TBildirim &)> acikken;
-    void bildirimGoster(TBildirim &b) override
+    std::function<void(Bildirim &)> acikken;
+    void bildirimGoster(Bildirim &b) override
     {
         gosterilen << b.mesaj();
         boyutlar << b.boyut();
@@ -105,7 +105,7 @@ private slots:
                                       "VALUES(:P1, 1, :P2, '2020-01-01 10:00:00')"),
                        {id, kim});
         KayitBildirim v;
-        TSunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
+        SunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
         if (kaynak == 0)
             m.acilisMesaji();
         else if (kaynak == 1)
@@ -139,7 +139,7 @@ private slots:
         const int p2 = o.mesaj(QStringLiteral("M"), QStringLiteral("ikinci"), QStringLiteral("P"), QStringLiteral("C"));
         o.mesaj(QStringLiteral("M"), QStringLiteral("plasiyerlere"), QStringLiteral("P"), QStringLiteral("P"));
         KayitBildirim v;
-        TSunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
+        SunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
         m.acilisMesaji();
         m.acilisMesaji();
         m.tmrReklamTimer();
@@ -185,13 +185,13 @@ private slots:
         KayitBildirim v;
         bool metinGoster = false, resimGoster = false, kapandiMi = true;
         QImage img;
-        v.acikken = [&](TBildirim &b) {
+        v.acikken = [&](Bildirim &b) {
             metinGoster = b.metinGoster();
             resimGoster = b.resimGoster();
             img = b.resim();
             kapandiMi = b.kapandi();
         };
-        TSunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
+        SunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
         m.tmrReklamTimer();
         QCOMPARE(v.gosterilen.size(), 1);
         QCOMPARE(v.boyutlar[0], boyut);
@@ -218,9 +218,9 @@ private slots:
         t1.start();
         t2.start();
         KayitBildirim v;
-        TSunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
+        SunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
         bool t1Durdu = false, acik = false;
-        v.acikken = [&](TBildirim &) {
+        v.acikken = [&](Bildirim &) {
             t1Durdu = !t1.isActive();
             acik = m.mesajAcik();
             m.tmrReklam2Timer(&t2);
@@ -247,7 +247,7 @@ private slots:
         MesajOrtami o;
         o.calistir(QStringLiteral("ALTER TABLE TB_MESAJ RENAME TO TB_MESAJ_YOK"));
         KayitBildirim v;
-        TSunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
+        SunucuMesajlari m(*o.c, o.user, o.props, o.dlg, v);
         m.acilisMesaji();
         QCOMPARE(o.dlg.texts().size(), 1);
         QVERIFY(o.dlg.lastUyari().startsWith(QStringLiteral("Hata : ")));
@@ -299,8 +299,8 @@ private slots:
         }
         o.ayar.BannerTekrar = tekrar;
         KayitBanner v;
-        TBannerlar b(*o.c, o.ayar, o.dlg, v);
-        const TBannerListesi &sol = b.liste(BannerAlani::Sol);
+        Bannerlar b(*o.c, o.ayar, o.dlg, v);
+        const BannerListesi &sol = b.liste(BannerAlani::Sol);
         for (int i = 0; i < konumlar.size(); ++i) {
             b.tmrBannerTimer();
             QCOMPARE(sol.konum(), konumlar[i]);
@@ -322,9 +322,9 @@ private slots:
             o.banner(QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("BUJİ"));
         o.ayar.BannerTekrar = 5;
         KayitBanner v;
-        TBannerlar b(*o.c, o.ayar, o.dlg, v);
+        Bannerlar b(*o.c, o.ayar, o.dlg, v);
         b.tmrFooterTimer();
-        const TBannerListesi &alt = b.liste(BannerAlani::Alt);
+        const BannerListesi &alt = b.liste(BannerAlani::Alt);
         QCOMPARE(alt.adet(), 3);
         const int yeni = o.banner(QStringLiteral("F"), QStringLiteral("W"), QString(), QString(), QStringLiteral("https://ornek.com.tr/"));
         for (int i = 0; i < 3; ++i)
@@ -381,7 +381,7 @@ private slots:
         o.banner(QStringLiteral("R"), islink, arama, marka, link);
         o.banner(QStringLiteral("L"), islink, arama, marka, link);
         KayitBanner v;
-        TBannerlar b(*o.c, o.ayar, o.dlg, v);
+        Bannerlar b(*o.c, o.ayar, o.dlg, v);
         QStringList aramalar;
         QTimer t;
         bool durdu = false;
@@ -407,7 +407,7 @@ private slots:
         o.banner(QStringLiteral("L"), QStringLiteral("W"), QString(), QString(), QStringLiteral("file:///etc/passwd"));
         o.banner(QStringLiteral("R"), QStringLiteral("W"), QString(), QString(), QStringLiteral("javascript:alert(1)"));
         KayitBanner v;
-        TBannerlar b(*o.c, o.ayar, o.dlg, v);
+        Bannerlar b(*o.c, o.ayar, o.dlg, v);
         b.tmrBannerTimer();
         b.resimCiftTiklama(BannerAlani::Sol);
         b.resimCiftTiklama(BannerAlani::Sag);
@@ -426,9 +426,9 @@ private slots:
         }
         o.ayar.BannerTekrar = 10;
         KayitBanner v;
-        TBannerlar b(*o.c, o.ayar, o.dlg, v);
-        const TBannerListesi &sol = b.liste(BannerAlani::Sol);
-        const TBannerListesi &sag = b.liste(BannerAlani::Sag);
+        Bannerlar b(*o.c, o.ayar, o.dlg, v);
+        const BannerListesi &sol = b.liste(BannerAlani::Sol);
+        const BannerListesi &sag = b.liste(BannerAlani::Sag);
         b.btnNextClick();
         QVERIFY(!sol.yuklu());
         b.tmrBannerTimer();
@@ -499,9 +499,9 @@ private slots:
         o.ayar.YYaziTekrar = tekrar;
         o.ayar.YaziHizi = 40;
         KayitYazi v;
-        TYuruyenYazi y(*o.c, o.user, o.ayar, v);
+        YuruyenYazi y(*o.c, o.user, o.ayar, v);
         QTimer t;
-        t.setInterval(TYuruyenYazi::kIlkAralik);
+        t.setInterval(YuruyenYazi::kIlkAralik);
         t.start();
         QCOMPARE(y.gecis(), 0);
         const QHash<QString, int> sure = {{"bir", 15000}, {"iki", 12000}, {"üç", 1000}};
@@ -524,10 +524,10 @@ private slots:
         MesajOrtami o;
         o.plasiyer();
         KayitYazi v;
-        TYuruyenYazi y(*o.c, o.user, o.ayar, v);
+        YuruyenYazi y(*o.c, o.user, o.ayar, v);
         y.tmrYuruyenYaziTimer();
         QVERIFY(v.yazilar.isEmpty());
-        QCOMPARE(y.aralik(), TYuruyenYazi::kIlkAralik);
+        QCOMPARE(y.aralik(), YuruyenYazi::kIlkAralik);
         o.calistir(QStringLiteral("INSERT INTO TB_YURUYENYAZI(yazi, sure, HEDEF) VALUES('müşterilere', 15, 'C'), "
                                   "('plasiyerlere', 5, 'P')"));
         y.tmrYuruyenYaziTimer();   // pass counter 1 is not YAZI_TEKRAR 0: no reload yet
@@ -543,11 +543,11 @@ private slots:
         MesajOrtami o;
         o.calistir(QStringLiteral("INSERT INTO TB_PLSBILDIRIM(BASLIK, ACIKLAMA, TARIH) VALUES"
                                   "('Eski', 'önce', '2026-01-01 09:00:00'), ('Yeni', 'sonra', '2026-02-01 09:00:00')"));
-        TPlasiyerBildirim p(*o.c);
+        PlasiyerBildirim p(*o.c);
         QCOMPARE(p.liste().columns.size(), 2);
         QCOMPARE(p.liste().columns[0].caption, QStringLiteral("Başlık"));
         QCOMPARE(p.liste().columns[1].caption, QStringLiteral("Açıklama"));
-        QCOMPARE(p.liste().columns[0].footer, bx::FooterKind::Count);
+        QCOMPARE(p.liste().columns[0].footer, bx::dialogs::FooterKind::Count);
         p.tabPlasiyerBildirimShow();
         QCOMPARE(p.satirSayisi(), 2);
         QCOMPARE(p.liste().rows->at(0, p.liste().rows->indexOf(QStringLiteral("BASLIK"))).toString(), QStringLiteral("Yeni"));

@@ -113,10 +113,10 @@ class TestGuncelleme : public QObject {
     {
         QTemporaryDir d;
         d.setAutoRemove(false);
-        TProperties p(d.path());
+        bx::settings::TProperties p(d.path());
         p.FCompanyBr = marka;
         [&] { QVERIFY(GuncellemeAyarlari::yaz(p, QStringLiteral("127.0.0.1"), m_port, QString::fromLatin1(kKullanici), sifre)); }();
-        bx::iniWrite(p.settingsFile(), QStringLiteral("Guncelleme"), QStringLiteral("AcikAnahtar"),
+        bx::util::iniWrite(p.settingsFile(), QStringLiteral("Guncelleme"), QStringLiteral("AcikAnahtar"),
                      QString::fromLatin1(m_anahtar.acik.toBase64()));
         GuncellemeAyarlari a = GuncellemeAyarlari::oku(p);
         QDir(d.path()).removeRecursively();
@@ -348,7 +348,7 @@ private slots:
     {
         std::unique_ptr<QTemporaryDir> k(kurulumKlasoru());
         QTemporaryDir d;
-        TProperties p(d.path());
+        bx::settings::TProperties p(d.path());
         GuncellemeAyarlari a = GuncellemeAyarlari::oku(p);
         QVERIFY(a.sunucu.isEmpty());
         QCOMPARE(a.port, 21);
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(a.port, 2121);
         QVERIFY(a.hata.isEmpty());
         // A damaged setting is reported as what it is.
-        bx::iniWrite(p.settingsFile(), QStringLiteral("Guncelleme"), QStringLiteral("Sifre"), QStringLiteral("bozuk!"));
+        bx::util::iniWrite(p.settingsFile(), QStringLiteral("Guncelleme"), QStringLiteral("Sifre"), QStringLiteral("bozuk!"));
         a = GuncellemeAyarlari::oku(p);
         QCOMPARE(a.hata, QStringLiteral("Güncelleme sunucusunun şifresi çözülemedi"));
     }

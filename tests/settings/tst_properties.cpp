@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::settings;
+using namespace bx::util;
+
 static QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -133,7 +136,7 @@ void TstProperties::connectionRoundTrip()
 void TstProperties::localWithoutHostLocal()
 {
     TProperties p(m_dir->path());
-    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host"), p.encipher(QStringLiteral("srv"))));
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host"), p.encipher(QStringLiteral("srv"))));
     p.SetLocalConnection(true);
     QCOMPARE(p.GetHostName(), QString());
     QCOMPARE(p.GetServisHost(), QString());
@@ -157,8 +160,8 @@ void TstProperties::switches()
 {
     QFETCH(QString, text);
     QFETCH(bool, on);
-    QVERIFY(bx::iniWrite(file(), QStringLiteral("Giris"), QStringLiteral("local"), text));
-    QVERIFY(bx::iniWrite(file(), QStringLiteral("Giris"), QStringLiteral("PassChk"), text));
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Giris"), QStringLiteral("local"), text));
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Giris"), QStringLiteral("PassChk"), text));
     TProperties p(m_dir->path());
     QCOMPARE(p.localSwitch(), on);
     QCOMPARE(p.rememberPassword(), on);
@@ -169,11 +172,11 @@ void TstProperties::signInMemory()
     TProperties p(m_dir->path());
     QVERIFY(p.writeLastSignIn(QStringLiteral("120.ŞİŞ.01"), 3));
     QVERIFY(p.writeSignInScreen(true, true, QStringLiteral("gizli Şifre")));
-    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("-1"));
-    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("PassChk")), QStringLiteral("-1"));
-    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Terminal")), QStringLiteral("3"));
-    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass")),
-             bx::encode6(QStringLiteral("gizli Şifre")));
+    QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("-1"));
+    QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("PassChk")), QStringLiteral("-1"));
+    QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Terminal")), QStringLiteral("3"));
+    QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass")),
+             bx::util::encode6(QStringLiteral("gizli Şifre")));
     QVERIFY(!readAll(file()).contains("gizli"));
     TProperties again(m_dir->path());
     QCOMPARE(again.lastSignInCode(), QStringLiteral("120.ŞİŞ.01"));
@@ -182,9 +185,9 @@ void TstProperties::signInMemory()
 
     // Remember switched off: the password is not kept.
     QVERIFY(again.writeSignInScreen(false, false, QStringLiteral("gizli Şifre")));
-    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("<none>")),
+    QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("<none>")),
              QString());
-    QCOMPARE(bx::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("0"));
+    QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("0"));
     QVERIFY(!again.rememberPassword());
     QCOMPARE(again.rememberedPassword(), QString());
 }
@@ -213,7 +216,7 @@ void TstProperties::credentials()
     QVERIFY(!p.emailPassword().isEmpty());
     QVERIFY(!p.UserName().contains(QStringLiteral("bexora")));
     QVERIFY(!p.Password().contains(p.databasePassword()));
-    QCOMPARE(bx::decode6(p.EmailPass()), p.emailPassword());
+    QCOMPARE(bx::util::decode6(p.EmailPass()), p.emailPassword());
 
     QVERIFY(p.writeCredentials(QStringLiteral("siparis"), QStringLiteral("Çok.Gizli-1"), QStringLiteral("B2B")));
     QVERIFY(p.writeErpDatabaseUser(QStringLiteral("NETSIS")));
@@ -243,11 +246,11 @@ void TstProperties::portNotNumber()
     QFETCH(bool, garble);
     QFETCH(QString, port);
     TProperties p(m_dir->path());
-    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Port"), garble ? port : p.encipher(port)));
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Port"), garble ? port : p.encipher(port)));
     try {
         p.GetPort();
         QFAIL("no error");
-    } catch (const bx::ConvertError &e) {
+    } catch (const bx::util::ConvertError &e) {
         QCOMPARE(e.className(), QStringLiteral("EConvertError"));
         QVERIFY(e.message().contains(QStringLiteral("is not a valid integer value")));
     }
@@ -257,8 +260,8 @@ void TstProperties::garbledHost()
 {
     TProperties p(m_dir->path());
     const QString good = p.encipher(QStringLiteral("10.0.0.5"));
-    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host"), good.left(good.size() - 4)));
-    QVERIFY(bx::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host_Local"), QStringLiteral("1.2.3.4")));
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host"), good.left(good.size() - 4)));
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host_Local"), QStringLiteral("1.2.3.4")));
     QCOMPARE(p.GetHostName(), QString());
     p.SetLocalConnection(true);
     QCOMPARE(p.GetHostName(), QString());
@@ -300,7 +303,9 @@ void TstProperties::addressMigration_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("after");
     QTest::newRow("retired address") << TProperties::kRetiredServer << TProperties::kDefaultServer;
+    // clang-format off
     QTest::newRow("other address") << "10.1.1.1" << "10.1.1.1";
+    // clang-format on
     QTest::newRow("current address") << TProperties::kDefaultServer << TProperties::kDefaultServer;
 }
 

@@ -2,9 +2,13 @@
 // representative table, the forced form.
 #include "db/query.h"
 #include "signin/sifredegistir.h"
-#include "tests/app/ortam.h"
+#include "tests/support/ortam.h"
 
 #include <QtTest>
+
+using namespace bx::db;
+using namespace bx::signin;
+using namespace bx::test;
 
 using bx::db::Query;
 
@@ -47,16 +51,18 @@ private slots:
         QTest::addColumn<QString>("tekrar");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<int>("odak");
-        QTest::newRow("eski boş") << "" << "a" << "a" << "Şifre Boş Bırakılamaz" << int(TSifreDegistir::EskiSifre);
-        QTest::newRow("yeni boş") << "1234" << "" << "a" << "Şifre Boş Bırakılamaz" << int(TSifreDegistir::YeniSifre);
-        QTest::newRow("tekrar boş") << "1234" << "a" << "" << "Şifre Boş Bırakılamaz" << int(TSifreDegistir::SifreTekrari);
-        QTest::newRow("uyuşmuyor") << "1234" << "abc" << "abd" << "Şifreler Uyuşmuyor...." << int(TSifreDegistir::SifreTekrari);
+        // clang-format off
+        QTest::newRow("eski boş") << "" << "a" << "a" << "Şifre Boş Bırakılamaz" << int(SifreDegistir::EskiSifre);
+        QTest::newRow("yeni boş") << "1234" << "" << "a" << "Şifre Boş Bırakılamaz" << int(SifreDegistir::YeniSifre);
+        QTest::newRow("tekrar boş") << "1234" << "a" << "" << "Şifre Boş Bırakılamaz" << int(SifreDegistir::SifreTekrari);
+        QTest::newRow("uyuşmuyor") << "1234" << "abc" << "abd" << "Şifreler Uyuşmuyor...." << int(SifreDegistir::SifreTekrari);
         QTest::newRow("aynı") << "1234" << "1234" << "1234" << "Aynı Şifreyi koyamazsınız. Farklı şifre yazınız..."
-                              << int(TSifreDegistir::YeniSifre);
+                              << int(SifreDegistir::YeniSifre);
         QTest::newRow("eski yanlış") << "4321" << "yeni1" << "yeni1" << "Eski şifreniz doğru değil. Tekrar deneyiniz..."
-                                     << int(TSifreDegistir::EskiSifre);
+                                     << int(SifreDegistir::EskiSifre);
         QTest::newRow("eski başka harf") << "1234 " << "yeni1" << "yeni1" << "Eski şifreniz doğru değil. Tekrar deneyiniz..."
-                                         << int(TSifreDegistir::EskiSifre);
+                                         << int(SifreDegistir::EskiSifre);
+        // clang-format on
     }
     void denetimler()
     {
@@ -68,8 +74,8 @@ private slots:
         Ortam o;
         musteri(o, 1);
         const QStringList once = sifreler(o, QStringLiteral("120.01.0001"));
-        TSifreDegistir s(o.ctx, false);
-        const TSifreDegistir::Sonuc r = s.tamam(eski, yeni, tekrar);
+        SifreDegistir s(o.ctx, false);
+        const SifreDegistir::Sonuc r = s.tamam(eski, yeni, tekrar);
         QVERIFY(!r.degisti);
         QCOMPARE(int(r.odak), odak);
         QCOMPARE(o.dialogs.texts(), QStringList{mesaj});
@@ -89,11 +95,11 @@ private slots:
                 .setParam(QStringLiteral("S"), TDataListeModul::sifreOzeti(QStringLiteral("Eski3")))
                 .exec();
         }
-        TSifreDegistir s(o.ctx, false);
+        SifreDegistir s(o.ctx, false);
         // The digest tells letters apart by case.
         QVERIFY(!s.tamam(QStringLiteral("eski3"), QStringLiteral("Yeni3ş"), QStringLiteral("Yeni3ş")).degisti);
         o.dialogs.clear();
-        const TSifreDegistir::Sonuc r = s.tamam(QStringLiteral("Eski3"), QStringLiteral("Yeni3ş"), QStringLiteral("Yeni3ş"));
+        const SifreDegistir::Sonuc r = s.tamam(QStringLiteral("Eski3"), QStringLiteral("Yeni3ş"), QStringLiteral("Yeni3ş"));
         QVERIFY(r.degisti);
         QCOMPARE(o.dialogs.texts(), QStringList{QStringLiteral("Şifreniz başarıyla değiştirildi....")});
         QCOMPARE(o.dialogs.lastUyariKind(), 0);
@@ -114,7 +120,7 @@ private slots:
         Ortam o;
         musteri(o, terminal);
         const QStringList once = sifreler(o, QStringLiteral("120.01.0001"));
-        TSifreDegistir s(o.ctx, false);
+        SifreDegistir s(o.ctx, false);
         QVERIFY(!s.tamam(QStringLiteral("1234"), QStringLiteral("yeni"), QStringLiteral("yeni")).degisti);
         QCOMPARE(o.hatalar.size(), 1);
         QVERIFY(o.dialogs.texts().isEmpty());
@@ -126,7 +132,7 @@ private slots:
         Ortam o(1, TDataListeModul::GirisPlasiyer);
         QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("1234"), 0, false), 0);
         const QString digerOnce = plsSifre(o, QStringLiteral("D01"));
-        TSifreDegistir s(o.ctx, false);
+        SifreDegistir s(o.ctx, false);
         QVERIFY(s.tamam(QStringLiteral("1234"), QStringLiteral("p01yeni"), QStringLiteral("p01yeni")).degisti);
         QCOMPARE(plsSifre(o, QStringLiteral("P01")), TDataListeModul::sifreOzeti(QStringLiteral("p01yeni")));
         QCOMPARE(plsSifre(o, QStringLiteral("D01")), digerOnce);
@@ -138,7 +144,7 @@ private slots:
     {
         Ortam o;
         musteri(o, 1);
-        TSifreDegistir s(o.ctx, true);
+        SifreDegistir s(o.ctx, true);
         QVERIFY(!s.kapatilabilir());
         QCOMPARE(o.dialogs.texts(), QStringList{QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor...")});
         QCOMPARE(o.dialogs.lastUyariKind(), 1);
@@ -149,7 +155,7 @@ private slots:
         o.dialogs.clear();
         QVERIFY(s.kapatilabilir());
         QVERIFY(o.dialogs.texts().isEmpty());
-        TSifreDegistir gonullu(o.ctx, false);
+        SifreDegistir gonullu(o.ctx, false);
         QVERIFY(gonullu.kapatilabilir());
     }
 };

@@ -1,18 +1,22 @@
 // Sign-in check, permissions, the working customer and the service channel.
-#include "app/guncelleme.h"
 #include "db/query.h"
 #include "signin/calisancari.h"
 #include "signin/girisekrani.h"
 #include "util/netcheck.h"
 #include "util/textutil.h"
-#include "tests/app/kayitview.h"
-#include "tests/app/ortam.h"
+#include "tests/support/kayitview.h"
+#include "tests/support/ortam.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+using namespace bx::db;
+using namespace bx::signin;
+using namespace bx::test;
+using namespace bx::util;
 
 using bx::db::Query;
 
@@ -66,11 +70,12 @@ private slots:
         QTest::addColumn<QString>("sifre");
         QTest::addColumn<int>("tur");
         QTest::addColumn<int>("terminal");
-        QTest::addColumn<QString>("durum");      // "", "veritabaniyok", "sunucuyok"
+        QTest::addColumn<QString>("durum"); // "", "veritabaniyok", "sunucuyok"
         QTest::addColumn<int>("sonuc");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<bool>("kapanir");
         const int M = TDataListeModul::GirisMusteri, P = TDataListeModul::GirisPlasiyer;
+        // clang-format off
         QTest::newRow("müşteri geçerli") << "120.01.0001" << "1234" << M << 1 << "" << 0 << "" << true;
         QTest::newRow("plasiyer geçerli") << "P01" << "1234" << P << 4 << "" << 0 << "" << true;
         QTest::newRow("şifre yanlış") << "120.01.0001" << "12345" << M << 1 << "" << 7
@@ -85,6 +90,7 @@ private slots:
         QTest::newRow("sunucuya ulaşılamıyor") << "120.01.0001" << "1234" << M << 1 << "sunucuyok" << 3
                                                << "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz.."
                                                << true;
+        // clang-format on
     }
     void giris()
     {
@@ -99,8 +105,9 @@ private slots:
 
         Ortam o(terminal, tur);
         KayitView view;
-        TCalisanCari cari(o.ctx, view);
-        GuncellemeYok guncelleme;
+        CalisanCari cari(o.ctx, view);
+        // The program's own update check: no update server is set up here.
+        bx::signin::GuncellemeKontrol &guncelleme = o.program.guncelleme();
         if (durum == QLatin1String("veritabaniyok"))
             o.props->writeEmbeddedPath(o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
         QTcpServer kapali;
@@ -116,11 +123,11 @@ private slots:
         if (durum == QLatin1String("tanim") || durum == QLatin1String("baska")) {
             auto b = o.bak();
             Query(*b, durum == QLatin1String("tanim") ? QStringLiteral("UPDATE TB_CARISABIT SET sifre1=NULL WHERE CARI_KOD='120.01.0001'")
-                                                        : QStringLiteral("UPDATE TB_TERMINAL SET AKTIF='H' WHERE CARI_KOD='120.01.0001'"))
+                                                      : QStringLiteral("UPDATE TB_TERMINAL SET AKTIF='H' WHERE CARI_KOD='120.01.0001'"))
                 .exec();
         }
 
-        TGirisEkrani giris(o.ctx, cari, guncelleme);
+        GirisEkrani giris(o.ctx, cari, guncelleme);
         giris.kod = kod;
         giris.sifre = sifre;
         const bool kapandi = giris.kabul();
@@ -163,7 +170,7 @@ private slots:
             // A representative always works at terminal 1; the tag keeps the provisioned number.
             Ortam o(7, TDataListeModul::GirisPlasiyer);
             Query(*o.bak(), QStringLiteral("UPDATE tb_plasiyer SET NETSISFIFRE=:F WHERE plasiyer_giris_kodu='P01'"))
-                .setParam(QStringLiteral("F"), bx::encode6(QStringLiteral("Netsis.ş1")))
+                .setParam(QStringLiteral("F"), bx::util::encode6(QStringLiteral("Netsis.ş1")))
                 .exec();
             QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("1234"), 0, false), 0);
             QCOMPARE(o.user.TerninalNo, 1);
@@ -224,7 +231,7 @@ private slots:
         }
         QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
         o.user.SiparisGecebilme = o.user.Aramayapsin = false;
-        const TCariYetki &y = o.data->YetkiYukle(QStringLiteral("120.01.0001"), 3);
+        const CariYetki &y = o.data->YetkiYukle(QStringLiteral("120.01.0001"), 3);
         QCOMPARE(y.satirVar, satir);
         QCOMPARE(o.user.SiparisGecebilme, !satir || siparis);
         QCOMPARE(o.user.Aramayapsin, !satir || arama);
@@ -239,7 +246,7 @@ private slots:
     {
         Ortam o;
         KayitView view;
-        TCalisanCari cari(o.ctx, view);
+        CalisanCari cari(o.ctx, view);
         QVERIFY(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false) == 0);
         cari.MusteriYukle(QStringLiteral("120.01.0003"), 1);
         auto b = o.bak();
@@ -269,7 +276,7 @@ private slots:
     {
         Ortam o(1, TDataListeModul::GirisPlasiyer);
         KayitView view;
-        TCalisanCari cari(o.ctx, view);
+        CalisanCari cari(o.ctx, view);
         QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("P01"), QStringLiteral("1234"), 0, false), 0);
         o.dialogs.lookups.enqueue(QStringLiteral("120.01.0003"));
         cari.ackCariSecim();
@@ -303,7 +310,7 @@ private slots:
         QFETCH(QStringList, liste);
         Ortam o;
         KayitView view;
-        TCalisanCari cari_(o.ctx, view);
+        CalisanCari cari_(o.ctx, view);
         QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
         cari_.MusteriYukle(cari, 1);
         o.props->CokluCari = cokluCari;
@@ -312,7 +319,7 @@ private slots:
         QCOMPARE(o.dialogs.lookupRequests.size(), cokluCari ? 1 : 0);
         QVERIFY(o.hatalar.isEmpty());
         if (!cokluCari) return;
-        const bx::RowSetPtr rows = o.dialogs.lookupRequests.first().search({});
+        const bx::db::RowSetPtr rows = o.dialogs.lookupRequests.first().search({});
         QStringList kodlar;
         for (int i = 0; i < rows->rowCount(); ++i) kodlar << rows->at(i, rows->indexOf(QStringLiteral("cari_kod"))).toString();
         kodlar.sort();
@@ -324,7 +331,7 @@ private slots:
     {
         Ortam o;
         KayitView view;
-        TCalisanCari cari(o.ctx, view);
+        CalisanCari cari(o.ctx, view);
         QCOMPARE(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
         {
             auto b = o.bak();
@@ -419,7 +426,7 @@ private slots:
 
     void girisResmi_data()
     {
-        QTest::addColumn<QString>("durum");      // "resim", "bozuk", "yok", "kapali"
+        QTest::addColumn<QString>("durum"); // "resim", "bozuk", "yok", "kapali"
         QTest::addColumn<bool>("yerlesik");
         QTest::addColumn<bool>("resimVar");
         QTest::newRow("sitede resim") << "resim" << false << true;
@@ -434,9 +441,9 @@ private slots:
         QFETCH(bool, resimVar);
         Ortam o;
         KayitView view;
-        TCalisanCari cari(o.ctx, view);
-        GuncellemeYok g;
-        TGirisEkrani giris(o.ctx, cari, g);
+        CalisanCari cari(o.ctx, view);
+        bx::signin::GuncellemeKontrol &g = o.program.guncelleme();
+        GirisEkrani giris(o.ctx, cari, g);
         QTemporaryDir site, program;
         QDir(site.path()).mkpath(QStringLiteral("zelmar"));
         const QString jpg = site.filePath(QStringLiteral("zelmar/giris.jpg"));
@@ -459,11 +466,11 @@ private slots:
             http.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
                                                             QStringLiteral("--bind"), QStringLiteral("127.0.0.1")});
             QVERIFY(http.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(bx::tcpReachable(QStringLiteral("127.0.0.1"), port, 200), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(bx::util::tcpReachable(QStringLiteral("127.0.0.1"), port, 200), 10000);
         }
         o.props->FCompanyWeb = QStringLiteral("http://127.0.0.1:%1").arg(port);
         o.props->FGirisResmi = durum != QLatin1String("kapali");
-        const TGirisEkrani::Resim r = giris.girisResmi(program.path());
+        const GirisEkrani::Resim r = giris.girisResmi(program.path());
         QCOMPARE(r.yerlesik, yerlesik);
         QCOMPARE(!r.resim.isNull(), resimVar);
         if (resimVar) QCOMPARE(r.resim.size(), QSize(40, 30));
@@ -479,15 +486,15 @@ private slots:
         ServisSunucusu sunucu;
         Ortam o;
         KayitView view;
-        TCalisanCari cari(o.ctx, view);
-        GuncellemeYok g;
-        TGirisEkrani giris(o.ctx, cari, g);
+        CalisanCari cari(o.ctx, view);
+        bx::signin::GuncellemeKontrol &g = o.program.guncelleme();
+        GirisEkrani giris(o.ctx, cari, g);
         o.data->setServisAdresi(QStringLiteral("127.0.0.1"), sunucu.port());
         QTcpServer kapali;
         kapali.listen(QHostAddress::LocalHost);
         o.data->setErisimPort(kapali.serverPort());
         kapali.close();
-        const TGirisEkrani::PortDurumu p = giris.portKontrol();
+        const GirisEkrani::PortDurumu p = giris.portKontrol();
         QVERIFY(p.servis);
         QVERIFY(!p.veritabani);
         QCOMPARE(giris.terminalMetni(), QStringLiteral("Terminal : 1"));

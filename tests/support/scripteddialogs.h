@@ -6,24 +6,24 @@
 
 namespace bx::test {
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public dialogs::Dialogs {
 public:
     struct Shown {
-        QString kind;   // "uyari", "sorgu", "popup", "rehber", "save", "open", "url", "system"
+        QString kind; // "uyari", "sorgu", "popup", "rehber", "save", "open", "url", "system"
         QString text;
-        int code = -1;  // warning kind for "uyari"
+        int code = -1; // warning kind for "uyari"
     };
 
     // Scripted answers, consumed in order; when empty the defaults below apply.
-    QQueue<bool> answers;          // sorgu
-    QQueue<QString> lookups;       // rehber
-    QQueue<QString> fileNames;     // saveFileName / openFileName
+    QQueue<bool> answers;      // sorgu
+    QQueue<QString> lookups;   // rehber
+    QQueue<QString> fileNames; // saveFileName / openFileName
     bool defaultAnswer = false;
     bool openUrlResult = true;
 
     QList<Shown> shown;
     QStringList openedUrls;
-    QList<LookupRequest> lookupRequests;
+    QList<dialogs::LookupRequest> lookupRequests;
     QString clipboardText;
     int alerts = 0;
     int beeps = 0;
@@ -40,7 +40,7 @@ public:
     {
         shown.append({"popup", QStringLiteral("%1 (%2)").arg(message, count), -1});
     }
-    QString rehber(const LookupRequest &request) override
+    QString rehber(const dialogs::LookupRequest &request) override
     {
         lookupRequests.append(request);
         shown.append({"rehber", request.caption, -1});
@@ -59,7 +59,7 @@ public:
     bool openUrl(const QString &url) override
     {
         shown.append({"url", url, -1});
-        if (!isWebAddress(url))
+        if (!dialogs::isWebAddress(url))
             return false;
         openedUrls.append(url);
         return openUrlResult;
@@ -84,7 +84,11 @@ public:
                 out << s.text;
         return out;
     }
-    QString lastUyari() const { const QStringList t = texts(); return t.isEmpty() ? QString() : t.last(); }
+    QString lastUyari() const
+    {
+        const QStringList t = texts();
+        return t.isEmpty() ? QString() : t.last();
+    }
     int lastUyariKind() const
     {
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
@@ -92,7 +96,12 @@ public:
                 return it->code;
         return -1;
     }
-    void clear() { shown.clear(); openedUrls.clear(); lookupRequests.clear(); }
+    void clear()
+    {
+        shown.clear();
+        openedUrls.clear();
+        lookupRequests.clear();
+    }
 };
 
 } // namespace bx::test

@@ -1,4 +1,5 @@
 #include "tests/support/testdb.h"
+#include "embedded/engine.h"
 #include "embedded/demodata.h"
 
 #include <QCoreApplication>
@@ -43,8 +44,8 @@ TestDatabase::TestDatabase(int items, quint32 seed)
 std::unique_ptr<db::Connection> TestDatabase::connect(const QString &tag, bool odbc) const
 {
     auto c = std::make_unique<db::Connection>(tag);
-    if (odbc) c->openEmbeddedOdbc(m_path);
-    else c->openEmbedded(m_path);
+    if (odbc) c->openEmbeddedOdbc(m_path, embedded::engine());
+    else c->openEmbedded(m_path, embedded::engine());
     return c;
 }
 

@@ -3,6 +3,7 @@
 // database generated once per build (the template) and copied for each test,
 // so every test starts from the same known rows.
 #include "db/connection.h"
+#include "db/query.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -27,5 +28,16 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// The first value of a statement's first row as a number (0 without rows);
+// ":C" in the statement takes `cari`.
+inline double sayi(db::Connection &c, const QString &sql, const QString &cari = QString())
+{
+    db::Query q(c, sql);
+    if (sql.contains(QLatin1String(":C")))
+        q.setParam(QStringLiteral("C"), cari);
+    q.open();
+    return q.isEmpty() ? 0 : db::asFloat(q.value(0));
+}
 
 } // namespace bx::test

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace bx::util;
+
 class TstCipher : public QObject {
     Q_OBJECT
 private slots:
@@ -34,12 +36,12 @@ void TstCipher::roundTrip()
 {
     QFETCH(bool, chained);
     QFETCH(QString, text);
-    const QString enc = bx::settingsEncipher(text, kKey, chained);
+    const QString enc = bx::util::settingsEncipher(text, kKey, chained);
     QVERIFY(!enc.isEmpty());
     QVERIFY(!text.isEmpty() ? !enc.contains(text) : true);
     QVERIFY(QByteArray::fromBase64Encoding(enc.toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
     bool ok = false;
-    QCOMPARE(bx::settingsDecipher(enc, kKey, chained, &ok), text);
+    QCOMPARE(bx::util::settingsDecipher(enc, kKey, chained, &ok), text);
     QVERIFY(ok);
 }
 
@@ -48,34 +50,34 @@ void TstCipher::variantsDiffer()
     const QString text = QStringLiteral("AAAAAAAAAAAAAAAA");
     // Independent blocks: equal plain blocks give equal enciphered blocks and
     // the result is the same each time; chained: neither.
-    const QByteArray ecb = QByteArray::fromBase64(bx::settingsEncipher(text, kKey, false).toLatin1());
+    const QByteArray ecb = QByteArray::fromBase64(bx::util::settingsEncipher(text, kKey, false).toLatin1());
     QCOMPARE(ecb.size(), 24);
     QCOMPARE(ecb.mid(0, 8), ecb.mid(8, 8));
-    QCOMPARE(bx::settingsEncipher(text, kKey, false), bx::settingsEncipher(text, kKey, false));
-    const QByteArray cbc = QByteArray::fromBase64(bx::settingsEncipher(text, kKey, true).toLatin1());
+    QCOMPARE(bx::util::settingsEncipher(text, kKey, false), bx::util::settingsEncipher(text, kKey, false));
+    const QByteArray cbc = QByteArray::fromBase64(bx::util::settingsEncipher(text, kKey, true).toLatin1());
     QCOMPARE(cbc.size(), 32);
     QVERIFY(cbc.mid(8, 8) != cbc.mid(16, 8));
-    QVERIFY(bx::settingsEncipher(text, kKey, true) != bx::settingsEncipher(text, kKey, true));
+    QVERIFY(bx::util::settingsEncipher(text, kKey, true) != bx::util::settingsEncipher(text, kKey, true));
 }
 
 void TstCipher::wrongKeyOrVariant()
 {
-    const QString enc = bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, true);
+    const QString enc = bx::util::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, true);
     bool ok = true;
     const QString otherKey = QStringLiteral("Zr4kQ9mW2bN8xT1cV7pL");
-    QVERIFY(bx::settingsDecipher(enc, otherKey, true, &ok) != QStringLiteral("sql.dravik.com.tr"));
-    const QString ecb = bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, false);
-    QVERIFY(bx::settingsDecipher(ecb, kKey, true, &ok) != QStringLiteral("sql.dravik.com.tr"));
+    QVERIFY(bx::util::settingsDecipher(enc, otherKey, true, &ok) != QStringLiteral("sql.dravik.com.tr"));
+    const QString ecb = bx::util::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, false);
+    QVERIFY(bx::util::settingsDecipher(ecb, kKey, true, &ok) != QStringLiteral("sql.dravik.com.tr"));
 }
 
 void TstCipher::garbled_data()
 {
     QTest::addColumn<bool>("chained");
     QTest::addColumn<QString>("value");
-    const QString good = bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, true);
+    const QString good = bx::util::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, true);
     // Independent blocks give the same value every run, so this case is fixed.
     QByteArray flipped = QByteArray::fromBase64(
-        bx::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, false).toLatin1());
+        bx::util::settingsEncipher(QStringLiteral("sql.dravik.com.tr"), kKey, false).toLatin1());
     flipped[flipped.size() - 1] = char(flipped.at(flipped.size() - 1) ^ 0x5A);
     QTest::newRow("empty") << true << QString();
     QTest::newRow("plain text") << true << QStringLiteral("sql.dravik.com.tr");
@@ -92,7 +94,7 @@ void TstCipher::garbled()
     QFETCH(bool, chained);
     QFETCH(QString, value);
     bool ok = true;
-    QCOMPARE(bx::settingsDecipher(value, kKey, chained, &ok), QString());
+    QCOMPARE(bx::util::settingsDecipher(value, kKey, chained, &ok), QString());
     QVERIFY(!ok);
 }
 

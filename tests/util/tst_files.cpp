@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace bx::util;
+
 static QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -24,7 +26,12 @@ static void writeAll(const QString &path, const QByteArray &bytes)
 class TstFiles : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(m_dir.isValid()); m_file = m_dir.filePath(QStringLiteral("Ayarlar.ini")); QFile::remove(m_file); }
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_file = m_dir.filePath(QStringLiteral("Ayarlar.ini"));
+        QFile::remove(m_file);
+    }
     void read_data();
     void read();
     void readMissingFile();
@@ -65,6 +72,7 @@ void TstFiles::read_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("plain") << "Connect" << "Host" << "abc==";
     QTest::newRow("spaces trimmed") << "Connect" << "Port" << "1234";
     QTest::newRow("quotes dropped") << "Connect" << "Quoted" << "a b";
@@ -73,6 +81,7 @@ void TstFiles::read_data()
     QTest::newRow("same key, other section") << "Giris" << "Host" << "other";
     QTest::newRow("missing key") << "Giris" << "PassChk" << "<def>";
     QTest::newRow("missing section") << "Yok" << "Host" << "<def>";
+    // clang-format on
 }
 
 void TstFiles::read()
@@ -82,8 +91,8 @@ void TstFiles::read()
     QFETCH(QString, value);
     writeAll(m_file, kSample);
     int errors = 0;
-    QCOMPARE(bx::iniRead(m_file, section, key, QStringLiteral("<def>"),
-                         [&](const QString &, const QString &) { ++errors; }),
+    QCOMPARE(bx::util::iniRead(m_file, section, key, QStringLiteral("<def>"),
+                               [&](const QString &, const QString &) { ++errors; }),
              value);
     QCOMPARE(errors, 0);
 }
@@ -91,8 +100,8 @@ void TstFiles::read()
 void TstFiles::readMissingFile()
 {
     int errors = 0;
-    QCOMPARE(bx::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("d"),
-                         [&](const QString &, const QString &) { ++errors; }),
+    QCOMPARE(bx::util::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("d"),
+                               [&](const QString &, const QString &) { ++errors; }),
              QStringLiteral("d"));
     QCOMPARE(errors, 0);
 }
@@ -102,21 +111,21 @@ void TstFiles::readError()
     // A folder in place of the file cannot be read.
     QVERIFY(QDir().mkpath(m_file));
     QString title, text;
-    QCOMPARE(bx::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("d"),
-                         [&](const QString &t, const QString &m) { title = t; text = m; }),
+    QCOMPARE(bx::util::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("d"),
+                               [&](const QString &t, const QString &m) { title = t; text = m; }),
              QStringLiteral("d"));
     QCOMPARE(title, QStringLiteral("Hata"));
     QCOMPARE(text, QStringLiteral("Ini dosyadan okunamadı"));
-    QCOMPARE(bx::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("d")),
+    QCOMPARE(bx::util::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("d")),
              QStringLiteral("d"));
-    QVERIFY(!bx::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("x")));
+    QVERIFY(!bx::util::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("x")));
     QVERIFY(QDir(m_file).removeRecursively());
 }
 
 void TstFiles::readOldCodePage()
 {
-    writeAll(m_file, "[Giris]\r\nbayi_kodu=" + bx::toWin1254(QStringLiteral("ŞİŞLİ-01")) + "\r\n");
-    QCOMPARE(bx::iniRead(m_file, QStringLiteral("Giris"), QStringLiteral("bayi_kodu")), QStringLiteral("ŞİŞLİ-01"));
+    writeAll(m_file, "[Giris]\r\nbayi_kodu=" + bx::util::toWin1254(QStringLiteral("ŞİŞLİ-01")) + "\r\n");
+    QCOMPARE(bx::util::iniRead(m_file, QStringLiteral("Giris"), QStringLiteral("bayi_kodu")), QStringLiteral("ŞİŞLİ-01"));
 }
 
 void TstFiles::writeKeepsOtherLines()
@@ -125,9 +134,9 @@ void TstFiles::writeKeepsOtherLines()
     // The file may hold credentials: replacing it must not widen its rights.
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QVERIFY(QFile::setPermissions(m_file, ownerOnly));
-    QVERIFY(bx::iniWrite(m_file, QStringLiteral("connect"), QStringLiteral("PORT"), QStringLiteral("2500")));
-    QVERIFY(bx::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Host_Local"), QStringLiteral("x=y")));
-    QVERIFY(bx::iniWrite(m_file, QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("0")));
+    QVERIFY(bx::util::iniWrite(m_file, QStringLiteral("connect"), QStringLiteral("PORT"), QStringLiteral("2500")));
+    QVERIFY(bx::util::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Host_Local"), QStringLiteral("x=y")));
+    QVERIFY(bx::util::iniWrite(m_file, QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("0")));
     QCOMPARE(readAll(m_file),
              QByteArray("; kurulum\r\n"
                         "[Connect]\r\n"
@@ -142,16 +151,16 @@ void TstFiles::writeKeepsOtherLines()
                         "local=-1\r\n"
                         "Host=other\r\n"
                         "PassChk=0\r\n"));
-    QCOMPARE(bx::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host_Local")), QStringLiteral("x=y"));
+    QCOMPARE(bx::util::iniRead(m_file, QStringLiteral("Connect"), QStringLiteral("Host_Local")), QStringLiteral("x=y"));
     QCOMPARE(QFile::permissions(m_file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 }
 
 void TstFiles::writeNewFileAndSection()
 {
-    QVERIFY(bx::iniWrite(m_file, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("ÇAĞ-7")));
-    QVERIFY(bx::iniWrite(m_file, QStringLiteral("Terminal"), QStringLiteral("No"), QStringLiteral("3")));
+    QVERIFY(bx::util::iniWrite(m_file, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("ÇAĞ-7")));
+    QVERIFY(bx::util::iniWrite(m_file, QStringLiteral("Terminal"), QStringLiteral("No"), QStringLiteral("3")));
     QCOMPARE(readAll(m_file), QStringLiteral("[Giris]\nbayi_kodu=ÇAĞ-7\n[Terminal]\nNo=3\n").toUtf8());
-    QCOMPARE(bx::iniRead(m_file, QStringLiteral("Giris"), QStringLiteral("bayi_kodu")), QStringLiteral("ÇAĞ-7"));
+    QCOMPARE(bx::util::iniRead(m_file, QStringLiteral("Giris"), QStringLiteral("bayi_kodu")), QStringLiteral("ÇAĞ-7"));
 }
 
 void TstFiles::writeRefused_data()
@@ -159,10 +168,12 @@ void TstFiles::writeRefused_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("line break in value") << "Giris" << "Pass" << "a\nHost=evil";
     QTest::newRow("= in key") << "Giris" << "a=b" << "1";
     QTest::newRow("empty key") << "Giris" << "" << "1";
     QTest::newRow("bracket in section") << "Gi]ris" << "a" << "1";
+    // clang-format on
 }
 
 void TstFiles::writeRefused()
@@ -171,7 +182,7 @@ void TstFiles::writeRefused()
     QFETCH(QString, key);
     QFETCH(QString, value);
     writeAll(m_file, kSample);
-    QVERIFY(!bx::iniWrite(m_file, section, key, value));
+    QVERIFY(!bx::util::iniWrite(m_file, section, key, value));
     QCOMPARE(readAll(m_file), kSample);
 }
 
@@ -179,7 +190,7 @@ void TstFiles::writeReadOnlyKeepsContent()
 {
     writeAll(m_file, kSample);
     QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    QVERIFY(!bx::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("new")));
+    QVERIFY(!bx::util::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("new")));
     QCOMPARE(readAll(m_file), kSample);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Ayarlar.ini")});
     QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -187,32 +198,32 @@ void TstFiles::writeReadOnlyKeepsContent()
 
 void TstFiles::writeIntoMissingFolder()
 {
-    QVERIFY(!bx::iniWrite(m_dir.filePath(QStringLiteral("yok/Ayarlar.ini")), QStringLiteral("A"),
-                          QStringLiteral("b"), QStringLiteral("c")));
+    QVERIFY(!bx::util::iniWrite(m_dir.filePath(QStringLiteral("yok/Ayarlar.ini")), QStringLiteral("A"),
+                                QStringLiteral("b"), QStringLiteral("c")));
 }
 
 void TstFiles::relativeNameIsBesideProgram()
 {
-    QCOMPARE(bx::iniFilePath(QStringLiteral("Ayarlar.ini")),
+    QCOMPARE(bx::util::iniFilePath(QStringLiteral("Ayarlar.ini")),
              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ayarlar.ini")));
-    QCOMPARE(bx::iniFilePath(m_file), m_file);
+    QCOMPARE(bx::util::iniFilePath(m_file), m_file);
 }
 
 void TstFiles::version()
 {
-    const QString text = bx::fileVersionText(QCoreApplication::applicationFilePath());
+    const QString text = bx::util::fileVersionText(QCoreApplication::applicationFilePath());
     QCOMPARE(text, QStringLiteral(BEXORA_VERSION_TEXT));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(text).hasMatch());
     writeAll(m_file, kSample);
-    QCOMPARE(bx::fileVersionText(m_file), QString());
-    QCOMPARE(bx::fileVersionText(m_dir.filePath(QStringLiteral("yok.exe"))), QString());
+    QCOMPARE(bx::util::fileVersionText(m_file), QString());
+    QCOMPARE(bx::util::fileVersionText(m_dir.filePath(QStringLiteral("yok.exe"))), QString());
 }
 
 void TstFiles::registry()
 {
 #ifndef Q_OS_WIN
-    QVERIFY(!bx::machineRegistryWrite(QStringLiteral("Microsoft\\MSSQLServer\\Client\\ConnectTo"),
-                                      QStringLiteral("a,2500"), QStringLiteral("DBMSSOCN,a,2500")));
+    QVERIFY(!bx::util::machineRegistryWrite(QStringLiteral("Microsoft\\MSSQLServer\\Client\\ConnectTo"),
+                                            QStringLiteral("a,2500"), QStringLiteral("DBMSSOCN,a,2500")));
 #else
     QSKIP("writes the machine registry");
 #endif
@@ -231,7 +242,7 @@ void TstFiles::minutes()
 {
     QFETCH(QTime, time);
     QFETCH(double, minutes);
-    QCOMPARE(bx::timeToMinutes(time), minutes);
+    QCOMPARE(bx::util::timeToMinutes(time), minutes);
 }
 
 QTEST_GUILESS_MAIN(TstFiles)

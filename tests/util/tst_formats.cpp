@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace bx::util;
+
 class TstFormats : public QObject {
     Q_OBJECT
 private slots:
@@ -27,7 +29,7 @@ void TstFormats::numbers_data()
     QTest::newRow("hint") << QStringLiteral("###,##0.00") << 1234.5 << QStringLiteral("1.234,50");
     QTest::newRow("hint under thousand") << QStringLiteral("###,##0.00") << 7.0 << QStringLiteral("7,00");
     QTest::newRow("hint negative, no section") << QStringLiteral("###,##0.00") << -98765.432
-                                                << QStringLiteral("-98.765,43");
+                                               << QStringLiteral("-98.765,43");
     QTest::newRow("integers") << QStringLiteral(",0.;-,0.") << 1234.56 << QStringLiteral("1.235");
     QTest::newRow("integers negative") << QStringLiteral(",0.;-,0.") << -1234.4 << QStringLiteral("-1.234");
     QTest::newRow("integers zero") << QStringLiteral(",0.;-,0.") << 0.0 << QStringLiteral("0");
@@ -54,7 +56,7 @@ void TstFormats::numbers()
     QFETCH(QString, pattern);
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(bx::formatFloat(pattern, value), text);
+    QCOMPARE(bx::util::formatFloat(pattern, value), text);
 }
 
 void TstFormats::dates_data()
@@ -88,15 +90,15 @@ void TstFormats::dates()
     QFETCH(QString, pattern);
     QFETCH(QDateTime, value);
     QFETCH(QString, text);
-    QCOMPARE(bx::formatDateTime(pattern, value), text);
+    QCOMPARE(bx::util::formatDateTime(pattern, value), text);
 }
 
 void TstFormats::invalidDates()
 {
-    QCOMPARE(bx::formatDate(QDate(2026, 12, 31)), QStringLiteral("31.12.2026"));
-    QCOMPARE(bx::formatDate(QDate()), QString());
-    QCOMPARE(bx::formatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime()), QString());
-    QCOMPARE(bx::formatDateTime(QStringLiteral("hh:nn"), QTime(9, 30)), QStringLiteral("09:30"));
+    QCOMPARE(bx::util::formatDate(QDate(2026, 12, 31)), QStringLiteral("31.12.2026"));
+    QCOMPARE(bx::util::formatDate(QDate()), QString());
+    QCOMPARE(bx::util::formatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime()), QString());
+    QCOMPARE(bx::util::formatDateTime(QStringLiteral("hh:nn"), QTime(9, 30)), QStringLiteral("09:30"));
 }
 
 QTEST_GUILESS_MAIN(TstFormats)

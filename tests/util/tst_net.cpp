@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QtTest>
 
+using namespace bx::util;
+
 // A loopback HTTP peer answering every request with one fixed response. It
 // runs in its own thread because the checks block the calling thread.
 class FixedHttpServer : public QThread {
@@ -86,9 +88,11 @@ void TstNet::webCheck_data()
     QTest::addColumn<bool>("ok");
     QTest::newRow("200") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << true;
     QTest::newRow("302") << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/x\r\n"
-                                       "Content-Length: 0\r\n\r\n") << true;
+                                       "Content-Length: 0\r\n\r\n")
+                         << true;
     QTest::newRow("301") << QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: /\r\n"
-                                       "Content-Length: 0\r\n\r\n") << false;
+                                       "Content-Length: 0\r\n\r\n")
+                         << false;
     QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n") << false;
     QTest::newRow("500") << QByteArray("HTTP/1.1 500 Error\r\nContent-Length: 0\r\n\r\n") << false;
     QTest::newRow("not http") << QByteArray("SSH-2.0-OpenSSH\r\n") << false;
@@ -101,9 +105,9 @@ void TstNet::webCheck()
     FixedHttpServer server(response);
     QVERIFY(server.startListening());
     const QString base = QStringLiteral("127.0.0.1:%1/zelmar/giris.jpg").arg(server.port());
-    QCOMPARE(bx::webAddressOk(QStringLiteral("http://") + base, 3000), ok);
+    QCOMPARE(bx::util::webAddressOk(QStringLiteral("http://") + base, 3000), ok);
     // Without a scheme, http:// is put in front.
-    QCOMPARE(bx::webAddressOk(base, 3000), ok);
+    QCOMPARE(bx::util::webAddressOk(base, 3000), ok);
     QVERIFY(server.lastRequest().startsWith("GET /zelmar/giris.jpg HTTP/1.1\r\n"));
     QVERIFY(server.lastRequest().contains("User-Agent: InetURL:/1.0\r\n"));
     QVERIFY(server.lastRequest().contains("Cache-Control: no-cache\r\n"));
@@ -111,8 +115,8 @@ void TstNet::webCheck()
 
 void TstNet::webCheckClosedPort()
 {
-    QVERIFY(!bx::webAddressOk(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()), 3000));
-    QVERIFY(!bx::webAddressOk(QString(), 3000));
+    QVERIFY(!bx::util::webAddressOk(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()), 3000));
+    QVERIFY(!bx::util::webAddressOk(QString(), 3000));
 }
 
 void TstNet::webCheckOtherSchemes()
@@ -120,8 +124,8 @@ void TstNet::webCheckOtherSchemes()
     FixedHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
     QVERIFY(server.startListening());
     // Contains "http://" so nothing is put in front, and ftp is not tried.
-    QVERIFY(!bx::webAddressOk(QStringLiteral("ftp://127.0.0.1:%1/?r=http://x").arg(server.port()), 3000));
-    QVERIFY(!bx::webAddressOk(QStringLiteral("file:///etc/passwd?http://"), 3000));
+    QVERIFY(!bx::util::webAddressOk(QStringLiteral("ftp://127.0.0.1:%1/?r=http://x").arg(server.port()), 3000));
+    QVERIFY(!bx::util::webAddressOk(QStringLiteral("file:///etc/passwd?http://"), 3000));
 }
 
 void TstNet::webCheckTimesOut()
@@ -131,7 +135,7 @@ void TstNet::webCheckTimesOut()
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     QElapsedTimer t;
     t.start();
-    QVERIFY(!bx::webAddressOk(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()), 500));
+    QVERIFY(!bx::util::webAddressOk(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()), 500));
     QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
 }
 
@@ -139,11 +143,11 @@ void TstNet::tcp()
 {
     QTcpServer open;
     QVERIFY(open.listen(QHostAddress::LocalHost));
-    QVERIFY(bx::tcpReachable(QStringLiteral("127.0.0.1"), open.serverPort(), 2000));
-    QVERIFY(!bx::tcpReachable(QStringLiteral("127.0.0.1"), closedPort(), 2000));
-    QVERIFY(!bx::tcpReachable(QStringLiteral("127.0.0.1"), 0, 2000));
-    QVERIFY(!bx::tcpReachable(QStringLiteral("127.0.0.1"), 70000, 2000));
-    QVERIFY(!bx::tcpReachable(QString(), open.serverPort(), 2000));
+    QVERIFY(bx::util::tcpReachable(QStringLiteral("127.0.0.1"), open.serverPort(), 2000));
+    QVERIFY(!bx::util::tcpReachable(QStringLiteral("127.0.0.1"), closedPort(), 2000));
+    QVERIFY(!bx::util::tcpReachable(QStringLiteral("127.0.0.1"), 0, 2000));
+    QVERIFY(!bx::util::tcpReachable(QStringLiteral("127.0.0.1"), 70000, 2000));
+    QVERIFY(!bx::util::tcpReachable(QString(), open.serverPort(), 2000));
 }
 
 QTEST_GUILESS_MAIN(TstNet)

@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <limits>
 
+using namespace bx::util;
+
 class TstText : public QObject {
     Q_OBJECT
 private slots:
@@ -62,7 +64,7 @@ void TstText::amountInWords()
     QFETCH(double, amount);
     QFETCH(int, kind);
     QFETCH(QString, words);
-    QCOMPARE(bx::tutarYazi(amount, kind), words);
+    QCOMPARE(bx::util::tutarYazi(amount, kind), words);
 }
 
 void TstText::amountOutOfRange_data()
@@ -79,9 +81,9 @@ void TstText::amountOutOfRange()
 {
     QFETCH(double, amount);
     try {
-        bx::tutarYazi(amount, 0);
+        bx::util::tutarYazi(amount, 0);
         QFAIL("no error");
-    } catch (const bx::ConvertError &e) {
+    } catch (const bx::util::ConvertError &e) {
         QCOMPARE(e.className(), QStringLiteral("EConvertError"));
     }
 }
@@ -100,19 +102,19 @@ void TstText::folding()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(bx::foldLookAlike(in), out);
+    QCOMPARE(bx::util::foldLookAlike(in), out);
     // Ş and ş cross case, so their folded forms are not those of a plain
     // Windows-1252 reading of the Turkish bytes.
     if (in.contains(QChar(0x015E)))
-        QVERIFY(bx::foldLookAlike(in) != QString::fromLatin1(bx::toWin1254(in)));
+        QVERIFY(bx::util::foldLookAlike(in) != QString::fromLatin1(bx::util::toWin1254(in)));
 }
 
 void TstText::charReplace()
 {
     QString s = QStringLiteral("1.234.567,89");
-    bx::charReplace(s, u'.', u'_');
+    bx::util::charReplace(s, u'.', u'_');
     QCOMPARE(s, QStringLiteral("1_234_567,89"));
-    bx::charReplace(s, u'x', u'y');
+    bx::util::charReplace(s, u'x', u'y');
     QCOMPARE(s, QStringLiteral("1_234_567,89"));
 }
 
@@ -130,7 +132,7 @@ void TstText::sixBitRoundTrip_data()
         QByteArray b;
         for (int i = 1; i < 256; ++i)
             b.append(char(i));
-        return bx::fromWin1254(b);
+        return bx::util::fromWin1254(b);
     }() << 340;
 }
 
@@ -138,26 +140,26 @@ void TstText::sixBitRoundTrip()
 {
     QFETCH(QString, text);
     QFETCH(int, length);
-    const QString enc = bx::encode6(text);
+    const QString enc = bx::util::encode6(text);
     QCOMPARE(enc.size(), length);
     QVERIFY(!enc.contains(u'='));
-    QCOMPARE(bx::decode6(enc), text);
+    QCOMPARE(bx::util::decode6(enc), text);
 }
 
 void TstText::sixBitStopsAtFiller()
 {
-    const QString enc = bx::encode6(QStringLiteral("gizli"));
-    QCOMPARE(bx::decode6(enc + QStringLiteral("==") + bx::encode6(QStringLiteral("sonra"))),
+    const QString enc = bx::util::encode6(QStringLiteral("gizli"));
+    QCOMPARE(bx::util::decode6(enc + QStringLiteral("==") + bx::util::encode6(QStringLiteral("sonra"))),
              QStringLiteral("gizli"));
-    QCOMPARE(bx::decode6(QStringLiteral("=") + enc), QString());
-    QCOMPARE(bx::decode6(enc + QStringLiteral(" x")), QStringLiteral("gizli"));
+    QCOMPARE(bx::util::decode6(QStringLiteral("=") + enc), QString());
+    QCOMPARE(bx::util::decode6(enc + QStringLiteral(" x")), QStringLiteral("gizli"));
 }
 
 void TstText::sixBitIsOwnAlphabet()
 {
     // A standard Base64 reading of our text would not give the original back.
-    const QString enc = bx::encode6(QStringLiteral("Merhaba Dünya"));
-    QVERIFY(QByteArray::fromBase64(enc.toLatin1()) != bx::toWin1254(QStringLiteral("Merhaba Dünya")));
+    const QString enc = bx::util::encode6(QStringLiteral("Merhaba Dünya"));
+    QVERIFY(QByteArray::fromBase64(enc.toLatin1()) != bx::util::toWin1254(QStringLiteral("Merhaba Dünya")));
     for (QChar c : enc)
         QVERIFY(c.isLetterOrNumber() || c == u'+' || c == u'/');
 }
@@ -184,17 +186,20 @@ void TstText::md5Rfc1321()
 {
     QFETCH(QString, text);
     QFETCH(QString, digest);
-    QCOMPARE(bx::md5Hex(text), digest);
+    QCOMPARE(bx::util::md5Hex(text), digest);
 }
 
 void TstText::md5UsesWindows1254()
 {
     const QString pw = QStringLiteral("şifreİı");
     const QByteArray expected =
-        QCryptographicHash::hash(QByteArray("\xFE" "ifre\xDD\xFD"), QCryptographicHash::Md5).toHex().toUpper();
-    QCOMPARE(bx::md5Hex(pw), QString::fromLatin1(expected));
-    QVERIFY(bx::md5Hex(pw) != QString::fromLatin1(
-                QCryptographicHash::hash(pw.toUtf8(), QCryptographicHash::Md5).toHex().toUpper()));
+        QCryptographicHash::hash(QByteArray("\xFE"
+                                            "ifre\xDD\xFD"),
+                                 QCryptographicHash::Md5)
+            .toHex()
+            .toUpper();
+    QCOMPARE(bx::util::md5Hex(pw), QString::fromLatin1(expected));
+    QVERIFY(bx::util::md5Hex(pw) != QString::fromLatin1(QCryptographicHash::hash(pw.toUtf8(), QCryptographicHash::Md5).toHex().toUpper()));
 }
 
 static QByteArray iconv(const QString &to, const QString &text)
@@ -217,18 +222,18 @@ void TstText::win1254AgainstIconv()
 {
     const QByteArray reference = iconv(QStringLiteral("WINDOWS-1254"), kTurkishText);
     QVERIFY(!reference.isEmpty());
-    QCOMPARE(bx::toWin1254(kTurkishText), reference);
-    QCOMPARE(bx::fromWin1254(reference), kTurkishText);
-    QCOMPARE(bx::toWin1254(QStringLiteral("日")), QByteArray("?"));
+    QCOMPARE(bx::util::toWin1254(kTurkishText), reference);
+    QCOMPARE(bx::util::fromWin1254(reference), kTurkishText);
+    QCOMPARE(bx::util::toWin1254(QStringLiteral("日")), QByteArray("?"));
 }
 
 void TstText::latin5AgainstIconv()
 {
     const QByteArray reference = iconv(QStringLiteral("ISO-8859-9"), kLatin5Text);
     QVERIFY(!reference.isEmpty());
-    QCOMPARE(bx::toLatin5(kLatin5Text), reference);
-    QCOMPARE(bx::fromLatin5(reference), kLatin5Text);
-    QCOMPARE(bx::toLatin5(QStringLiteral("€")), QByteArray("?"));
+    QCOMPARE(bx::util::toLatin5(kLatin5Text), reference);
+    QCOMPARE(bx::util::fromLatin5(reference), kLatin5Text);
+    QCOMPARE(bx::util::toLatin5(QStringLiteral("€")), QByteArray("?"));
 }
 
 void TstText::casing_data()
@@ -244,9 +249,9 @@ void TstText::casing()
 {
     QFETCH(QString, lower);
     QFETCH(QString, upper);
-    QCOMPARE(bx::trUpper(lower), upper);
-    QCOMPARE(bx::trLower(upper), lower);
-    QCOMPARE(bx::trLower(upper).size(), upper.size());
+    QCOMPARE(bx::util::trUpper(lower), upper);
+    QCOMPARE(bx::util::trLower(upper), lower);
+    QCOMPARE(bx::util::trLower(upper).size(), upper.size());
 }
 
 QTEST_GUILESS_MAIN(TstText)

@@ -1,0 +1,92 @@
+#include "app/program.h"
+
+#include "catalogue/stokbilgi.h"
+#include "dialogs/dialogs.h"
+#include "embedded/demodata.h"
+#include "messaging/ftpguncelleme.h"
+#include "settings/companysettings.h"
+#include "settings/properties.h"
+#include "signin/datalistemodul.h"
+#include "signin/programuser.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QThread>
+
+namespace bx::app {
+
+Program::Program(dialogs::Dialogs &dialogs) : Program(dialogs, Secenekler{}) {}
+
+Program::Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler)
+    : m_properties(std::make_unique<settings::TProperties>(secenekler.ayarKlasoru)),
+      m_ayar(std::make_unique<settings::TAyar>()),
+      m_user(std::make_unique<signin::TProgramUser>())
+{
+    m_properties->setReadErrorSink([&dialogs](const QString &title, const QString &text) { dialogs.systemMessage(title, text); });
+    if (!secenekler.veritabani.isEmpty())
+        m_properties->writeEmbeddedPath(secenekler.veritabani);
+    m_data = std::make_unique<signin::TDataListeModul>(*m_properties, *m_user, dialogs);
+    m_stok = std::make_unique<catalogue::TStokBilgi>(m_data->dbSirket, *m_user);
+    auto guncelleme = std::make_unique<messaging::FtpGuncelleme>(
+        [p = m_properties.get(), klasor = secenekler.kurulumKlasoru] {
+            messaging::GuncellemeAyarlari a = messaging::GuncellemeAyarlari::oku(*p);
+            if (!klasor.isEmpty())
+                a.kurulumKlasoru = klasor;
+            return a;
+        },
+        dialogs);
+    guncelleme->arkaPlanda = messaging::arkaPlandaCalistir;
+    m_guncelleme = std::move(guncelleme);
+    m_ctx.properties = m_properties.get();
+    m_ctx.ayar = m_ayar.get();
+    m_ctx.user = m_user.get();
+    m_ctx.data = m_data.get();
+    m_ctx.dialogs = &dialogs;
+}
+
+Program::~Program()
+{
+    // The stock information and the data module first: they hold and use the
+    // connections and refer to the others.
+    m_stok.reset();
+    m_data.reset();
+    m_user.reset();
+    m_ayar.reset();
+    m_properties.reset();
+}
+
+bool Program::demoVeritabaniHazirla()
+{
+    settings::TProperties &p = *m_properties;
+    dialogs::Dialogs &d = *m_ctx.dialogs;
+    if (!p.GetHostName().isEmpty())
+        return true;
+    const QString yol = p.embeddedDbPath();
+    if (QFileInfo(yol).size() > 0)
+        return true;
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    // In the background, so that the waiting popup stays alive.
+    dialogs::WaitScope bekle(d, QStringLiteral("Demo veritabanı hazırlanıyor..."));
+    QString hata;
+    QEventLoop dongu;
+    QThread *is = QThread::create([&] {
+        try {
+            embedded::createDemoDatabase(yol, embedded::DemoOptions{});
+        } catch (const std::exception &e) {
+            hata = QString::fromUtf8(e.what());
+        }
+    });
+    QObject::connect(is, &QThread::finished, &dongu, &QEventLoop::quit);
+    is->start();
+    dongu.exec();
+    is->wait();
+    delete is;
+    if (!hata.isEmpty()) {
+        d.uyari(QStringLiteral("Demo veritabanı oluşturulamadı: ") + hata, int(dialogs::UyariTip::Uyari));
+        return false;
+    }
+    return true;
+}
+
+} // namespace bx::app

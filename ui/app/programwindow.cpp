@@ -1,0 +1,121 @@
+#include "ui/app/programwindow.h"
+
+#include "accounts/vade.h"
+#include "app/program.h"
+#include "errors/hata.h"
+#include "errors/mailsend.h"
+#include "settings/properties.h"
+#include "signin/datalistemodul.h"
+#include "signin/programuser.h"
+#include "ui/accounts/frmvadehesap.h"
+#include "ui/app/anasayfalar.h"
+#include "ui/app/frmlistemain.h"
+#include "ui/basket/sepetmodulu.h"
+#include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/common/frmhata.h"
+#include "ui/common/widgetdialogs.h"
+#include "ui/messaging/mesajmodulu.h"
+
+#include <QApplication>
+
+namespace bx::ui {
+
+ProgramWindow::ProgramWindow(app::Program &program) : m_program(program)
+{
+    m_ana = std::make_unique<TfrmListeMain>(program.context(), program.guncelleme());
+    if (auto *wd = dynamic_cast<WidgetDialogs *>(&program.dialogs())) {
+        wd->setWindow(m_ana.get());
+        TfrmListeMain *ana = m_ana.get();
+        // A click on a pending-order popup opens the approval desk.
+        wd->setPopupClickHandler([ana] {
+            ana->sayfaGoster(AnaSayfa::SatisDestek);
+            if (auto *bos = qobject_cast<BosSayfa *>(ana->sayfa(AnaSayfa::SatisDestek)))
+                bos->altSayfaGoster(kSiparisOnay);
+            ana->oneGetir();
+        });
+    }
+    sayfalariKur();
+    hataYakalamayiKur();
+}
+
+ProgramWindow::~ProgramWindow()
+{
+    // The window goes while the error capture can still take what its closing raises.
+    m_ana.reset();
+    m_program.context().hataYakala = nullptr;
+}
+
+bool ProgramWindow::baslat()
+{
+    return m_ana->baslat();
+}
+
+// Each subsystem puts its pages and menu entries into the window here, in
+// the order of the toolbar.
+void ProgramWindow::sayfalariKur()
+{
+    TfrmListeMain &ana = *m_ana;
+    signin::AppContext &ctx = m_program.context();
+
+    // Catalogue: the search page (and the OEM price page it owns).
+    m_arama = new KatalogAramaSayfasi(ctx, ana);
+    ana.sayfaKoy(AnaSayfa::Arama, m_arama);
+    ana.sayfaGoster(AnaSayfa::Arama);
+
+    // Basket: basket, ordering and payment; the add-to-basket entry of every product list.
+    m_sepet = new SepetModulu(ana, ctx, m_program.stok());
+    // Double click / Enter on a search row opens the basket line editor.
+    m_arama->setSepetIslemleri(m_sepet);
+
+    // Accounts: "Ortalama Vade Hesabı".
+    QObject::connect(&ana, &AnaPencere::ortalamaVadeIstendi, &ana, [&ana] {
+        accounts::VadeHesaplayici hesap;
+        TfrmVadeHesap frm(hesap, &ana);
+        frm.exec();
+    });
+
+    // Messaging: server messages, banners, ticker, requests, returns, the
+    // external catalogue and the small tools. A banner's search runs on the
+    // search page: its texts in the quick-search and brand boxes, "Bul", and
+    // both boxes cleared again.
+    m_mesaj = new MesajModulu(ana, ctx);
+    KatalogAramaSayfasi *arama = m_arama;
+    m_mesaj->setAramaYap([arama, &ana](const QString &metin, const QString &marka) {
+        catalogue::AramaKriter &k = arama->arama().kriter();
+        k.Hizli = metin;
+        k.Tedarikci = marka;
+        arama->kriterleriGoster();
+        ana.sayfaGoster(AnaSayfa::Arama);
+        arama->bul();
+        k.Hizli.clear();
+        k.Tedarikci.clear();
+        arama->kriterleriGoster();
+    });
+}
+
+void ProgramWindow::hataYakalamayiKur()
+{
+    signin::AppContext &ctx = m_program.context();
+    TfrmListeMain *ana = m_ana.get();
+    errors::ErrorCapture::Hooks kancalar;
+    kancalar.closeWaitPopup = [&ctx] {
+        if (auto *wd = dynamic_cast<WidgetDialogs *>(ctx.dialogs))
+            while (wd->waitDepth() > 0)
+                wd->endWait();
+    };
+    kancalar.connectionCheck = [&ctx] { ctx.data->BaglantiKontrol(); };
+    kancalar.exitProgram = [ana] { ana->logic().oturumuKapat(); };
+    kancalar.activeWindow = [] {
+        QWidget *w = QApplication::activeWindow();
+        // The class as the window names itself, without the namespace.
+        return w ? QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1) : QString();
+    };
+    kancalar.context = [&ctx] {
+        return errors::ReportContext{ctx.properties->Company, ctx.user->CariKodu, ctx.user->Cariisim};
+    };
+    m_hataEkrani = std::make_unique<HataEkrani>();
+    m_hataYakalama = std::make_unique<errors::ErrorCapture>(*ctx.dialogs, *m_hataEkrani, errors::mailSettings(*ctx.properties), kancalar);
+    ctx.hataYakala = [this](const std::exception &e) { m_hataYakalama->handle(e); };
+}
+
+} // namespace bx::ui

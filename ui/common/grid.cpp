@@ -1,0 +1,223 @@
+#include "ui/common/grid.h"
+#include "db/values.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace bx::ui {
+
+class GridFooter : public QWidget {
+public:
+    GridFooter(TableView *view, ListModel *model, QWidget *parent)
+        : QWidget(parent), m_view(view), m_model(model)
+    {
+        setFixedHeight(fontMetrics().height() + 8);
+        setAccessibleName(QStringLiteral("Toplam"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        p.setPen(palette().mid().color());
+        p.drawLine(0, 0, width(), 0);
+        p.setPen(palette().text().color());
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        const QHeaderView *h = m_view->horizontalHeader();
+        const int x0 = m_view->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            if (h->isSectionHidden(c)) continue;
+            const QString text = m_model->footerText(c);
+            if (text.isEmpty()) continue;
+            const QRect r(x0 + h->sectionViewportPosition(c) + 3, 0, h->sectionSize(c) - 6, height());
+            const dialogs::ListColumn *col = m_model->column(c);
+            const Qt::Alignment a = col && col->align == dialogs::Align::Left     ? Qt::AlignLeft
+                                    : col && col->align == dialogs::Align::Center ? Qt::AlignHCenter
+                                                                                  : Qt::AlignRight;
+            p.drawText(r, int(a | Qt::AlignVCenter), text);
+        }
+    }
+
+private:
+    TableView *m_view;
+    ListModel *m_model;
+};
+
+TableView::TableView(QWidget *parent) : QTableView(parent)
+{
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void TableView::wheelEvent(QWheelEvent *e)
+{
+    // One step per notch towards the user scrolls down; the event never passes on.
+    m_wheelRest += e->angleDelta().y();
+    const int steps = m_wheelRest / 120;
+    m_wheelRest -= steps * 120;
+    if (steps != 0) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() - steps * bar->singleStep() * QApplication::wheelScrollLines());
+    }
+    e->accept();
+}
+
+void TableView::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        emit enterPressed();
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+Grid::Grid(QWidget *parent) : QWidget(parent)
+{
+    m_model = new ListModel(this);
+    m_view = new TableView(this);
+    m_view->setModel(m_model);
+    m_view->setSortingEnabled(true);
+    m_view->horizontalHeader()->setSortIndicatorShown(true);
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_footer = new GridFooter(m_view, m_model, this);
+
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    lay->addWidget(m_view);
+    lay->addWidget(m_footer);
+    setFocusProxy(m_view);
+
+    auto refreshFooter = [this] { m_footer->update(); };
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, m_footer, refreshFooter);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, refreshFooter);
+    connect(m_model, &QAbstractItemModel::dataChanged, m_footer, refreshFooter);
+    connect(m_model, &QAbstractItemModel::modelReset, m_footer, refreshFooter);
+
+    connect(m_view, &TableView::enterPressed, this, [this] {
+        if (currentRow() >= 0) emit rowChosen(currentRow());
+    });
+    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.isValid()) emit rowChosen(m_model->sourceRow(i.row()));
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &cur) { emit currentRowChanged(cur.isValid() ? m_model->sourceRow(cur.row()) : -1); });
+    connect(m_view, &QWidget::customContextMenuRequested, this, &Grid::showContextMenu);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); });
+    auto *copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &Grid::copyCurrentCell);
+    m_view->addAction(copy);
+    m_footer->hide();
+}
+
+void Grid::setList(dialogs::ListDef *list)
+{
+    m_model->setList(list);
+}
+
+void Grid::reload()
+{
+    m_model->reload();
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void Grid::applyWidths()
+{
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (const dialogs::ListColumn *col = m_model->column(c)) m_view->setColumnWidth(c, col->width);
+    m_footer->setVisible(m_model->hasFooter());
+    m_footer->update();
+}
+
+bool Grid::footerShown() const
+{
+    return m_model->hasFooter() && !m_footer->isHidden();
+}
+
+int Grid::currentRow() const
+{
+    const QModelIndex i = m_view->currentIndex();
+    return i.isValid() ? m_model->sourceRow(i.row()) : -1;
+}
+
+void Grid::setCurrentRow(int sourceRow)
+{
+    int mr = m_model->modelRow(sourceRow);
+    if (mr < 0) return;
+    while (mr >= m_model->rowCount() && m_model->canFetchMore({})) m_model->fetchMore({});
+    const QModelIndex i = m_model->index(mr, qMax(0, m_view->currentIndex().column()));
+    m_view->setCurrentIndex(i);
+    m_view->scrollTo(i);
+}
+
+QVariant Grid::currentValue(const QString &field) const
+{
+    const int r = currentRow();
+    const dialogs::ListDef *l = list();
+    if (r < 0 || !l || !l->rows) return {};
+    const int c = l->rows->indexOf(field);
+    return c < 0 ? QVariant() : l->rows->at(r, c);
+}
+
+QString Grid::currentCellText() const
+{
+    const QModelIndex i = m_view->currentIndex();
+    if (!i.isValid()) return QString();
+    const QString shown = m_model->displayText(i.row(), i.column());
+    if (!shown.isEmpty()) return shown;
+    return db::asText(m_model->data(i, ListModel::RawRole));
+}
+
+void Grid::copyCurrentCell()
+{
+    if (m_view->currentIndex().isValid())
+        QGuiApplication::clipboard()->setText(currentCellText());
+}
+
+void Grid::exportList()
+{
+    if (m_export && list()) m_export(*list());
+}
+
+void Grid::fillContextMenu(QMenu &menu, int sourceRow)
+{
+    if (m_menuHook) m_menuHook(menu, sourceRow);
+    if (m_export) {
+        if (!menu.isEmpty()) menu.addSeparator();
+        menu.addAction(QStringLiteral("Excel'e Aktar"), this, &Grid::exportList);
+    }
+}
+
+void Grid::showContextMenu(const QPoint &pos)
+{
+    const QModelIndex i = m_view->indexAt(pos);
+    if (i.isValid()) m_view->setCurrentIndex(i);
+    QMenu menu(this);
+    fillContextMenu(menu, i.isValid() ? m_model->sourceRow(i.row()) : -1);
+    if (!menu.isEmpty()) menu.exec(m_view->viewport()->mapToGlobal(pos));
+}
+
+} // namespace bx::ui

@@ -1,0 +1,37 @@
+#pragma once
+// The remembered layout of the main window, kept for the current user under
+// the installation's brand key: switches that the user sets on the pages and
+// the column widths of the lists. Pages register what they own.
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QHeaderView;
+class QWidget;
+
+namespace bx::ui {
+
+class Yerlesim {
+public:
+    explicit Yerlesim(const QString &markaAnahtari);
+
+    void anahtarEkle(const QString &ad, QAbstractButton *anahtar);
+    void listeEkle(const QString &ad, QHeaderView *baslik);
+    void pencereEkle(QWidget *pencere);
+
+    // Restores what was stored; missing values keep the design state.
+    void geriYukle();
+    void kaydet() const;
+
+    QString markaAnahtari() const { return m_marka; }
+
+private:
+    QString m_marka;
+    QList<QPair<QString, QPointer<QAbstractButton>>> m_anahtarlar;
+    QList<QPair<QString, QPointer<QHeaderView>>> m_listeler;
+    QPointer<QWidget> m_pencere;
+};
+
+} // namespace bx::ui
