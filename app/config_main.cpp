@@ -2,6 +2,8 @@
 // values and the terminal provisioning into Ayarlar.ini, and creates or
 // resets the embedded demo database.
 #include "embedded/demodata.h"
+#include "messaging/ftpguncelleme.h"
+#include "messaging/yayinci.h"
 #include "settings/properties.h"
 
 #include <QCoreApplication>
@@ -38,6 +40,7 @@ int usage()
         "  key                                   give this installation its own settings\n"
         "                                        key and encipher the values again\n",
         stderr);
+    std::fputs(bx::messaging::kGuncellemeKullanimi, stderr);
     return 2;
 }
 
@@ -129,6 +132,7 @@ int newKey(const QString &folder)
     }
     const QString user = old.databaseUser(), password = old.databasePassword(), database = old.databaseName();
     const QString erpUser = old.erpDatabaseUser(), mailPassword = old.emailPassword();
+    const bx::messaging::GuncellemeAyarlari update = bx::messaging::GuncellemeAyarlari::oku(old);
 
     QByteArray key(24, Qt::Uninitialized);
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -156,7 +160,9 @@ int newKey(const QString &folder)
     TProperties fresh(folder);
     const bool ok = fresh.writeConnection(host, hostLocal, port)
                     && fresh.writeCredentials(user, password, database)
-                    && fresh.writeErpDatabaseUser(erpUser) && fresh.writeEmailPassword(mailPassword);
+                    && fresh.writeErpDatabaseUser(erpUser) && fresh.writeEmailPassword(mailPassword)
+                    && (update.sunucu.isEmpty()
+                        || bx::messaging::GuncellemeAyarlari::yaz(fresh, update.sunucu, update.port, update.kullanici, update.sifre));
     if (!ok) {
         // Put the old key back so the file stays readable.
         QFile::remove(f.fileName());
@@ -268,6 +274,9 @@ int main(int argc, char **argv)
         }
         if (cmd == QLatin1String("demo"))
             return demo(p, a);
+        const int rc = bx::messaging::guncellemeKomutu(p, cmd, args, {out, err, readPasswordFromStdin});
+        if (rc >= 0)
+            return rc;
     } catch (const std::exception &e) {
         err(QString::fromUtf8(e.what()));
         return 1;

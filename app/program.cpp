@@ -3,7 +3,7 @@
 #include "catalogue/stokbilgi.h"
 #include "dialogs/dialogs.h"
 #include "embedded/demodata.h"
-#include "messaging/guncellemeyok.h"
+#include "messaging/ftpguncelleme.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
@@ -16,6 +16,8 @@
 
 namespace bx::app {
 
+Program::Program(dialogs::Dialogs &dialogs) : Program(dialogs, Secenekler{}) {}
+
 Program::Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler)
     : m_properties(std::make_unique<settings::TProperties>(secenekler.ayarKlasoru)),
       m_ayar(std::make_unique<settings::TAyar>()),
@@ -26,7 +28,16 @@ Program::Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler)
         m_properties->writeEmbeddedPath(secenekler.veritabani);
     m_data = std::make_unique<signin::TDataListeModul>(*m_properties, *m_user, dialogs);
     m_stok = std::make_unique<catalogue::TStokBilgi>(m_data->dbSirket, *m_user);
-    m_guncelleme = std::make_unique<messaging::GuncellemeYok>();
+    auto guncelleme = std::make_unique<messaging::FtpGuncelleme>(
+        [p = m_properties.get(), klasor = secenekler.kurulumKlasoru] {
+            messaging::GuncellemeAyarlari a = messaging::GuncellemeAyarlari::oku(*p);
+            if (!klasor.isEmpty())
+                a.kurulumKlasoru = klasor;
+            return a;
+        },
+        dialogs);
+    guncelleme->arkaPlanda = messaging::arkaPlandaCalistir;
+    m_guncelleme = std::move(guncelleme);
     m_ctx.properties = m_properties.get();
     m_ctx.ayar = m_ayar.get();
     m_ctx.user = m_user.get();

@@ -39,10 +39,13 @@ public:
         // The embedded database to work on, written into the settings; empty:
         // the one the settings name.
         QString veritabani;
+        // Where an update is installed; empty: the program's own folder.
+        QString kurulumKlasoru = {};
     };
 
     // The dialogs belong to the caller and must outlive the program.
-    explicit Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler = {});
+    explicit Program(dialogs::Dialogs &dialogs);
+    Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|startup|basket|orders|catalogue-extras|accounts|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|search|startup|basket|orders|catalogue-extras|accounts|messaging|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -54,6 +54,8 @@ int main(int argc, char **argv)
             return bench::catalogueExtras(o);
         if (what == QLatin1String("accounts"))
             return bench::accounts(o);
+        if (what == QLatin1String("messaging"))
+            return bench::messaging(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);

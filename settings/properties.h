@@ -185,6 +185,7 @@ public:
     bool IsPrintCheck = false;
     bool IsHesapPassword = false;
     QString Company;
+    QString MesajBaslik;     // title line of the server's messages
     bool KalemNot = false;
     bool BakiyeTakibi = false;
     QString ProjeKodu;

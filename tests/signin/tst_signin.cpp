@@ -1,5 +1,4 @@
 // Sign-in check, permissions, the working customer and the service channel.
-#include "messaging/guncellemeyok.h"
 #include "db/query.h"
 #include "signin/calisancari.h"
 #include "signin/girisekrani.h"
@@ -15,7 +14,6 @@
 #include <QtTest>
 
 using namespace bx::db;
-using namespace bx::messaging;
 using namespace bx::signin;
 using namespace bx::test;
 using namespace bx::util;
@@ -108,7 +106,8 @@ private slots:
         Ortam o(terminal, tur);
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok guncelleme;
+        // The program's own update check: no update server is set up here.
+        bx::signin::GuncellemeKontrol &guncelleme = o.program.guncelleme();
         if (durum == QLatin1String("veritabaniyok"))
             o.props->writeEmbeddedPath(o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
         QTcpServer kapali;
@@ -443,7 +442,7 @@ private slots:
         Ortam o;
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok g;
+        bx::signin::GuncellemeKontrol &g = o.program.guncelleme();
         GirisEkrani giris(o.ctx, cari, g);
         QTemporaryDir site, program;
         QDir(site.path()).mkpath(QStringLiteral("zelmar"));
@@ -488,7 +487,7 @@ private slots:
         Ortam o;
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok g;
+        bx::signin::GuncellemeKontrol &g = o.program.guncelleme();
         GirisEkrani giris(o.ctx, cari, g);
         o.data->setServisAdresi(QStringLiteral("127.0.0.1"), sunucu.port());
         QTcpServer kapali;

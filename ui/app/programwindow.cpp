@@ -20,6 +20,7 @@
 #include "ui/common/frmhata.h"
 #include "ui/common/widgetdialogs.h"
 #include "ui/orders/siparismodulu.h"
+#include "ui/messaging/mesajmodulu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,6 +132,24 @@ void ProgramWindow::sayfalariKur()
         accounts::VadeHesaplayici hesap;
         TfrmVadeHesap frm(hesap, &ana);
         frm.exec();
+    });
+
+    // Messaging: server messages, banners, ticker, requests, returns, the
+    // external catalogue and the small tools. A banner's search runs on the
+    // search page: its texts in the quick-search and brand boxes, "Bul", and
+    // both boxes cleared again.
+    m_mesaj = new MesajModulu(ana, ctx);
+    KatalogAramaSayfasi *arama = m_arama;
+    m_mesaj->setAramaYap([arama, &ana](const QString &metin, const QString &marka) {
+        catalogue::AramaKriter &k = arama->arama().kriter();
+        k.Hizli = metin;
+        k.Tedarikci = marka;
+        arama->kriterleriGoster();
+        ana.sayfaGoster(AnaSayfa::Arama);
+        arama->bul();
+        k.Hizli.clear();
+        k.Tedarikci.clear();
+        arama->kriterleriGoster();
     });
 }
 

@@ -17,6 +17,7 @@ namespace bx::ui {
 
 class HataEkrani;
 class KatalogAramaSayfasi;
+class MesajModulu;
 class SepetModulu;
 class SiparisModulu;
 class HesapModulu;
@@ -38,6 +39,7 @@ public:
     SepetModulu &sepetModulu() { return *m_sepet; }
     SiparisModulu &siparisModulu() { return *m_siparis; }
     HesapModulu &hesapModulu() { return *m_hesap; }
+    MesajModulu &mesajModulu() { return *m_mesaj; }
 
 private:
     app::Program &m_program;
@@ -48,6 +50,7 @@ private:
     SepetModulu *m_sepet = nullptr;
     SiparisModulu *m_siparis = nullptr;
     HesapModulu *m_hesap = nullptr;
+    MesajModulu *m_mesaj = nullptr;
 
     void sayfalariKur();
     void hataYakalamayiKur();

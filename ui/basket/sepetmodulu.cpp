@@ -3,6 +3,7 @@
 #include "signin/appcontext.h"
 #include "catalogue/katalogayar.h"
 #include "catalogue/stokbilgi.h"
+#include "messaging/kisayollar.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
@@ -86,7 +87,7 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
             m_sepetSayfa->setKolonYetkileri(kolonYetkileri(m_ana), m_ana.gorunur(app::AnaEleman::ColOzelFiyat));
     });
 
-    auto *kisa = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &ana);
+    auto *kisa = new QShortcut(messaging::kisayolTusu(messaging::KisayolId::Sepet), &ana);
     connect(kisa, &QShortcut::activated, this, [this] { m_ana.sayfaGoster(AnaSayfa::Sepet); });
 }
 

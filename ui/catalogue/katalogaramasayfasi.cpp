@@ -4,6 +4,7 @@
 #include "signin/appcontext.h"
 #include "catalogue/stokbilgi.h"
 #include "db/values.h"
+#include "messaging/kisayollar.h"
 #include "dialogs/dialogs.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
@@ -503,10 +504,17 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, is);
     };
-    kisayol(QKeySequence(Qt::Key_F3), [this] { temizle(); });
-    kisayol(QKeySequence(Qt::Key_F12), [this] { urunBilgiPaneliDegistir(); });
-    kisayol(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { hizliAramayaGit(); });
-    kisayol(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { resimGosterKisayol(); });
+    using messaging::KisayolId;
+    using messaging::kisayolTusu;
+    kisayol(kisayolTusu(KisayolId::Temizle), [this] { temizle(); });
+    kisayol(kisayolTusu(KisayolId::IskontoEkrani), [this] { urunBilgiPaneliDegistir(); });
+    kisayol(kisayolTusu(KisayolId::HizliArama), [this] { hizliAramayaGit(); });
+    kisayol(kisayolTusu(KisayolId::Resim), [this] { resimGosterKisayol(); });
+    kisayol(kisayolTusu(KisayolId::MuadilStoklar), [this] {
+        const int satir = grdArama->currentRow();
+        if (satir >= 0 && m_arama->sonucAcik() && aramaSayfasiAcik() && m_ana.gorunur(app::AnaEleman::MnuMuadil))
+            islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("muadil")); });
+    });
 }
 
 void KatalogAramaSayfasi::kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u)
@@ -651,9 +659,9 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
     ekle(QStringLiteral("Takip Listesine Ekle"), {}, [this, kod, ad] { if (!kod.isEmpty()) emit takipListesineEkle(kod, ad); })
         ->setEnabled(var);
     ekle(QStringLiteral("Alan Ayarları"), {}, [this] { alanAyarlariAc(); });
-    ekle(QStringLiteral("Resim Göster"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { resimGosterKisayol(); })
+    ekle(QStringLiteral("Resim Göster"), messaging::kisayolTusu(messaging::KisayolId::Resim), [this] { resimGosterKisayol(); })
         ->setEnabled(var);
-    QAction *muadil = ekle(QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D), [this, satir] {
+    QAction *muadil = ekle(QStringLiteral("Muadillerini Göster"), messaging::kisayolTusu(messaging::KisayolId::MuadilStoklar), [this, satir] {
         islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("muadil")); });
     });
     muadil->setEnabled(var);
