@@ -65,6 +65,8 @@ void Connection::openEmbedded(const QString &path, EmbeddedEngine &engine, bool 
     const QFileInfo fi(path);
     if (!create && !fi.exists())
         throw DbError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(path));
+    if (fi.isDir())
+        throw DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (bir klasör, veritabanı dosyası değil)").arg(path));
     m_dialect = Dialect::Embedded;
     m_sqliteDriver = true;
     m_path = fi.absoluteFilePath();
@@ -109,34 +111,15 @@ void Connection::prepareEmbedded(EmbeddedEngine &engine, bool create)
     try {
         runSqlite(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs), {});
         sqlite3 *h = m_sqliteDriver ? static_cast<sqlite3 *>(sqliteHandle()) : nullptr;
-        if (h) sqlite3_progress_handler(h, 20000, &Connection::progress, this);
-        if (h && !create) quickCheck();
+        // The engine may time its own checks while attaching; the deadline
+        // of statements applies from then on.
         m_session = engine.attach(*this, h, create);
+        if (h) sqlite3_progress_handler(h, 20000, &Connection::progress, this);
     } catch (const std::exception &e) {
         const QString msg = QString::fromUtf8(e.what());
         close();
         throw DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)").arg(m_path, msg));
     }
-}
-
-void Connection::quickCheck()
-{
-    // A damaged file is refused with the engine's own reason; a large file
-    // that takes longer than the budget opens unchecked rather than slowly.
-    m_deadlineMs = m_clock.elapsed() + kQuickCheckBudgetMs;
-    RowSetPtr r;
-    try {
-        r = runSqlite(QStringLiteral("PRAGMA quick_check(5)"), {});
-    } catch (const DbError &e) {
-        m_deadlineMs = 0;
-        if (e.message() == QLatin1String("Query timeout expired")) return;
-        throw;
-    }
-    m_deadlineMs = 0;
-    if (!r || r->rowCount() == 0 || r->at(0, 0).toString() == QLatin1String("ok")) return;
-    QStringList problems;
-    for (int i = 0; i < r->rowCount(); ++i) problems << r->at(i, 0).toString();
-    throw DbError(QStringLiteral("dosya bozuk: ") + problems.join(QStringLiteral("; ")));
 }
 
 // Statements on the embedded file run straight on the engine: QSqlQuery's

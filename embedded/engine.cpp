@@ -7,6 +7,9 @@
 #include "embedded/sqlfunctions.h"
 #include "embedded/tsqladapter.h"
 
+#include <QElapsedTimer>
+#include <QStringList>
+
 #include <sqlite3.h>
 
 namespace bx::embedded {
@@ -101,6 +104,31 @@ void checkIdentity(db::SqlExecutor &ex, bool create)
     if (!ours) throw db::DbError(QStringLiteral("Bexora sipariş veritabanı değil (başka bir programın dosyası)"));
 }
 
+// A damaged file is refused with the engine's own reason; a large file that
+// takes longer than the budget opens unchecked rather than slowly.
+constexpr int kQuickCheckBudgetMs = 500;
+
+void quickCheck(sqlite3 *h)
+{
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3_progress_handler(
+        h, 10000, [](void *c) { return static_cast<QElapsedTimer *>(c)->elapsed() > kQuickCheckBudgetMs ? 1 : 0; }, &clock);
+    sqlite3_stmt *st = nullptr;
+    QStringList problems;
+    int rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(5)", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const QString line = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            if (line != QLatin1String("ok")) problems << line;
+        }
+    }
+    if (rc != SQLITE_DONE && (rc & 0xFF) != SQLITE_INTERRUPT) problems << QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    if (!problems.isEmpty()) throw db::DbError(QStringLiteral("dosya bozuk: ") + problems.join(QStringLiteral("; ")));
+}
+
 class Engine : public db::EmbeddedEngine {
 public:
     std::unique_ptr<db::EmbeddedSession> attach(db::SqlExecutor &ex, sqlite3 *h, bool create) override
@@ -113,6 +141,7 @@ public:
             const QString file = files && files->rowCount() ? files->at(0, files->indexOf(QStringLiteral("file"))).toString() : QString();
             const QString refusal = file.isEmpty() ? QString() : fileRefusal(file);
             if (!refusal.isEmpty()) throw db::DbError(refusal);
+            if (h) quickCheck(h);
         }
         checkIdentity(ex, create);
         const SchemaState state = schemaState(ex);

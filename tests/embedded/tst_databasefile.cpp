@@ -64,6 +64,13 @@ QString copyOfTemplate(const QTemporaryDir &dir, const QString &name)
     return path;
 }
 
+embedded::DemoOptions demo(int items)
+{
+    embedded::DemoOptions o;
+    o.items = items;
+    return o;
+}
+
 int pragma(db::Connection &c, const QString &name)
 {
     db::RowSetPtr r = c.runSqlite(QStringLiteral("PRAGMA ") + name, {});
@@ -187,14 +194,14 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         try {
-            embedded::createDemoDatabaseFile(path, embedded::DemoOptions{20});
+            embedded::createDemoDatabaseFile(path, demo(20));
             QFAIL("replaced");
         } catch (const db::DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("orada zaten bir dosya var")), qPrintable(e.message()));
         }
         QCOMPARE(QFileInfo(path).size(), 0);
         try {
-            embedded::createDemoDatabaseFile(dir.filePath(QStringLiteral("yok/demo.db")), embedded::DemoOptions{20});
+            embedded::createDemoDatabaseFile(dir.filePath(QStringLiteral("yok/demo.db")), demo(20));
             QFAIL("made");
         } catch (const db::DbError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("klasör bulunamadı")), qPrintable(e.message()));
@@ -202,7 +209,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("yok"))));
 
         QVERIFY(QFile::remove(path));
-        embedded::createDemoDatabaseFile(path, embedded::DemoOptions{20});
+        embedded::createDemoDatabaseFile(path, demo(20));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QStringLiteral("demo.db")});
         db::Connection c(QStringLiteral("demo"));
         c.openEmbedded(path, embedded::engine());
@@ -216,7 +223,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("demo.db"));
-        embedded::createDemoDatabaseFile(path, embedded::DemoOptions{20});
+        embedded::createDemoDatabaseFile(path, demo(20));
         {
             db::Connection c(QStringLiteral("demo"));
             c.openEmbedded(path, embedded::engine());
@@ -230,7 +237,7 @@ private slots:
             Holder other(path);
             const QByteArray before = fingerprint(path);
             try {
-                embedded::resetDemoDatabaseFile(path, embedded::DemoOptions{30});
+                embedded::resetDemoDatabaseFile(path, demo(30));
                 QFAIL("reset under a running program");
             } catch (const db::DbError &e) {
                 QVERIFY2(e.message().contains(QStringLiteral("başka bir program dosyayı kullanıyor")), qPrintable(e.message()));
@@ -238,7 +245,7 @@ private slots:
             QCOMPARE(fingerprint(path), before);
         }
 
-        embedded::resetDemoDatabaseFile(path, embedded::DemoOptions{30});
+        embedded::resetDemoDatabaseFile(path, demo(30));
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QVERIFY(st.st_ino != oldInode);
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -272,7 +279,7 @@ private slots:
         if (kind == QLatin1String("folder")) QDir().mkpath(path);
         const QByteArray before = fingerprint(path);
         try {
-            embedded::resetDemoDatabaseFile(path, embedded::DemoOptions{20});
+            embedded::resetDemoDatabaseFile(path, demo(20));
             QFAIL("reset");
         } catch (const db::DbError &e) {
             QVERIFY2(e.message().contains(path) && e.message().contains(reason), qPrintable(e.message()));
