@@ -60,8 +60,10 @@ public:
     signin::GuncellemeKontrol &guncelleme() { return *m_guncelleme; }
 
     // The embedded demo database on first use: when no server is configured and
-    // the file is missing or empty, it is made in the background behind the
-    // waiting popup. False when it could not be made (the user is told).
+    // nothing lies at its path, it is made in the background behind the
+    // waiting popup. Something there that cannot be the database (a folder, a
+    // device, an empty or cut-short file) is refused, as is a settings key
+    // file that cannot be read. False then (the user is told).
     bool demoVeritabaniHazirla();
 
 private:

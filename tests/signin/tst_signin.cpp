@@ -86,7 +86,7 @@ private slots:
                                       << "Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın" << true;
         QTest::newRow("başka sonuç") << "120.01.0001" << "1234" << M << 1 << "baska" << -1 << "" << true;
         QTest::newRow("veritabanı açılmıyor") << "120.01.0001" << "1234" << M << 1 << "veritabaniyok" << 1
-                                              << "Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz..." << false;
+                                              << "Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...\nVeritabanı dosyası bulunamadı: <yol>" << false;
         QTest::newRow("sunucuya ulaşılamıyor") << "120.01.0001" << "1234" << M << 1 << "sunucuyok" << 3
                                                << "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz.."
                                                << true;
@@ -134,6 +134,7 @@ private slots:
         QVERIFY2(o.hatalar.isEmpty(), qPrintable(o.hatalar.join(u'|')));
         if (sonuc >= 0) QCOMPARE(giris.sonSonuc, sonuc);
         else QVERIFY(giris.sonSonuc != 0 && TDataListeModul::girisMesaji(giris.sonSonuc).isEmpty());
+        mesaj.replace(QStringLiteral("<yol>"), o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
         QCOMPARE(o.dialogs.texts(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
         if (!mesaj.isEmpty()) QCOMPARE(o.dialogs.lastUyariKind(), 1);
         QCOMPARE(kapandi, kapanir);

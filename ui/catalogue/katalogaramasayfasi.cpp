@@ -472,7 +472,7 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
         if (m_ctx.user->CariKodu.isEmpty()) return;
         islemYap([this] { m_arama->cariDegisti(); });
     });
-    m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, [this] { return m_ctx.user->CariKodu; });
+    m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, *m_ctx.dialogs, [this] { return m_ctx.user->CariKodu; });
     m_ana.sayfaKoy(AnaSayfa::OemFiyatlar, m_oemFiyat);
     connect(&m_ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
         if (s == AnaSayfa::Arama) {

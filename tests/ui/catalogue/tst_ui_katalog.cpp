@@ -383,6 +383,20 @@ private slots:
         }
         QVERIFY(kodlar.contains(oem.at(1)));
 
+        // Thirty thousand letters are refused with a message, before any
+        // statement; the page keeps its list and goes on.
+        o.s.uyarilar.clear();
+        const int onceki = oemSayfa->lstFiyat->topLevelItemCount();
+        oemSayfa->edtOemNo->setText(QString(30000, QChar(0x015E)));
+        QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
+        QTRY_COMPARE(o.s.uyarilar.size(), 1);
+        QVERIFY2(o.s.uyarilar.first().startsWith(QStringLiteral("Aranan metin çok uzun")), qPrintable(o.s.uyarilar.first()));
+        QCOMPARE(oemSayfa->lstFiyat->topLevelItemCount(), onceki);
+        QVERIFY(o.t.hatalar.isEmpty());
+        oemSayfa->edtOemNo->setText(oem.at(0));
+        QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
+        QCOMPARE(oemSayfa->lstFiyat->topLevelItemCount(), onceki);
+
         // The basket asks for equivalents: the equivalents window opens on the group, over the basket.
         auto *sepetSayfa = qobject_cast<SepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
         QVERIFY(sepetSayfa);
