@@ -207,7 +207,10 @@ int orders(const Options &o)
         sqlite3_step(ekStmt);
         sqlite3_reset(ekStmt);
         h.exec(QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E', entegre_no = '%1' WHERE siparis_no = %2")
-                   .arg(QString::fromUtf8(fis)).arg(no).toUtf8().constData());
+                   .arg(QString::fromUtf8(fis))
+                   .arg(no)
+                   .toUtf8()
+                   .constData());
         h.exec("COMMIT");
         taban << double(t.nsecsElapsed()) / 1e6;
     }

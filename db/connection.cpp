@@ -90,7 +90,10 @@ void Connection::commit()
             runSqlite(QStringLiteral("COMMIT"), {});
         } catch (...) {
             // A refused COMMIT leaves the transaction open; nothing of it may stay.
-            try { runSqlite(QStringLiteral("ROLLBACK"), {}); } catch (...) {}
+            try {
+                runSqlite(QStringLiteral("ROLLBACK"), {});
+            } catch (...) {
+            }
             throw;
         }
     } else if (!database().commit()) {

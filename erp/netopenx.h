@@ -15,7 +15,9 @@
 #include <array>
 #include <memory>
 
-namespace bx::dialogs { class Dialogs; }
+namespace bx::dialogs {
+class Dialogs;
+}
 
 namespace bx::erp {
 
@@ -25,28 +27,31 @@ public:
 };
 
 // Document kinds of the library.
-enum class BelgeTipi : int { SevkIrsaliyesi = 2, MusteriSiparisi = 7 };
+enum class BelgeTipi : int {
+    SevkIrsaliyesi = 2,
+    MusteriSiparisi = 7
+};
 
 // The operations, one name each (the simulated ERP injects failures by them).
 enum class Islem {
-    Kernel,         // creating the kernel
-    Sirket,         // opening the company
-    BelgeOlustur,   // create document
-    YeniNumara,     // next number of a serial
-    Baslik,         // the document's header
-    KosulFiyat,     // condition pricing on or off
-    KalemEkle,      // new line
-    Kalem,          // line by index
-    Kaydet,         // save
-    SorguAc,        // query: SELECT
-    SorguYaz,       // query: UPDATE
-    Yazdir,         // print
+    Kernel,       // creating the kernel
+    Sirket,       // opening the company
+    BelgeOlustur, // create document
+    YeniNumara,   // next number of a serial
+    Baslik,       // the document's header
+    KosulFiyat,   // condition pricing on or off
+    KalemEkle,    // new line
+    Kalem,        // line by index
+    Kaydet,       // save
+    SorguAc,      // query: SELECT
+    SorguYaz,     // query: UPDATE
+    Yazdir,       // print
 };
 QString islemAdi(Islem islem);
 
 // Header of a document. Which of these the library stores where is its business.
 struct BelgeBaslik {
-    QString BelgeNo;                 // empty: the library numbers it on saving
+    QString BelgeNo; // empty: the library numbers it on saving
     QString CariKod;
     // Dates: the document date and the further date fields.
     QDate Tarih;
@@ -57,14 +62,14 @@ struct BelgeBaslik {
     QDateTime KayitTarihi;
     QDateTime DuzeltmeTarihi;
     QDateTime SevkTarihi;
-    QString Aciklama;                // ACIKLAMA
-    std::array<QString, 14> Acik;    // ACIK1 .. ACIK14 (Acik[0] is ACIK1)
+    QString Aciklama;             // ACIKLAMA
+    std::array<QString, 14> Acik; // ACIK1 .. ACIK14 (Acik[0] is ACIK1)
     QString PlasiyerKodu;
     QString ProjeKodu;
-    double NakliyeTutari = 0;        // shipping amount
-    QString EkBayrak;                // an edition's further header flag
-    int IlkAnahtar = 1;              // the document's first switch (0: plain document)
-    int OdemeGunu = -1;              // the further header number; -1: not set
+    double NakliyeTutari = 0; // shipping amount
+    QString EkBayrak;         // an edition's further header flag
+    int IlkAnahtar = 1;       // the document's first switch (0: plain document)
+    int OdemeGunu = -1;       // the further header number; -1: not set
 };
 
 // A document line (IFatKalem): what the library computed when the line was
@@ -74,16 +79,16 @@ struct IFatKalem {
     double Miktar = 0;
     int DepoKodu = 1;
     double BrutFiyat = 0;
-    double NetFiyat = 0;             // 0: the library computes it from the gross price and the discounts
+    double NetFiyat = 0; // 0: the library computes it from the gross price and the discounts
     double ListeFiyati = 0;
     double DovizFiyati = 0;
     double KdvOrani = 0;
-    std::array<double, 6> Isk{};     // discounts 1..6, percent
-    QString Aciklama;                // line note
+    std::array<double, 6> Isk{}; // discounts 1..6, percent
+    QString Aciklama;            // line note
     QDate VadeTarihi;
     int VadeGun = 0;
-    QString SiparisNo;               // source order number (delivery notes)
-    int SiparisKont = 0;             // source order line check number
+    QString SiparisNo;   // source order number (delivery notes)
+    int SiparisKont = 0; // source order line check number
     QString ProjeKodu;
     QString OlcuBirimi;
 };
@@ -133,13 +138,13 @@ public:
 
 // How a company is opened.
 struct SirketGirisi {
-    int vtTuru = 0;                  // database kind
-    QString sirket;                  // company database
-    QString vtKullanici;             // database user
+    int vtTuru = 0;      // database kind
+    QString sirket;      // company database
+    QString vtKullanici; // database user
     QString vtSifre;
-    QString kullanici;               // ERP user and password
+    QString kullanici; // ERP user and password
     QString sifre;
-    int sube = 0;                    // branch
+    int sube = 0; // branch
 };
 
 class IKernel {

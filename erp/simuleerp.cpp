@@ -14,7 +14,7 @@ namespace bx::erp {
 struct SimuleErp::Durum {
     QString dosya;
     QHash<int, int> sayac;
-    QHash<int, QList<int>> hatalar;   // call numbers that fail, per operation
+    QHash<int, QList<int>> hatalar; // call numbers that fail, per operation
     QStringList sorgular;
     QString cikti;
     QStringList ciktilar;
@@ -65,10 +65,11 @@ QVariant tek(db::Connection &c, const QString &text, const QVariantList &values 
 QString sonrakiNumara(db::Connection &c, BelgeTipi tip, int sube, QChar seri)
 {
     const QVariant son = tek(c,
-        QStringLiteral("SELECT MAX(CAST(SUBSTR(FATIRS_NO, 2) AS INTEGER)) FROM %1 WHERE SUBE_KODU = ? AND FTIRSIP = ? "
-                       "AND SUBSTR(FATIRS_NO, 1, 1) = ? AND LENGTH(FATIRS_NO) = 15 "
-                       "AND SUBSTR(FATIRS_NO, 2) NOT GLOB '*[^0-9]*'").arg(basliktablosu(tip)),
-        {sube, ftirsip(tip), QString(seri)});
+                             QStringLiteral("SELECT MAX(CAST(SUBSTR(FATIRS_NO, 2) AS INTEGER)) FROM %1 WHERE SUBE_KODU = ? AND FTIRSIP = ? "
+                                            "AND SUBSTR(FATIRS_NO, 1, 1) = ? AND LENGTH(FATIRS_NO) = 15 "
+                                            "AND SUBSTR(FATIRS_NO, 2) NOT GLOB '*[^0-9]*'")
+                                 .arg(basliktablosu(tip)),
+                             {sube, ftirsip(tip), QString(seri)});
     const qint64 n = db::asInt(son) + 1;
     return QString(seri) + QStringLiteral("%1").arg(n, 14, 10, QChar(u'0'));
 }
@@ -85,7 +86,10 @@ public:
         return !q->isEmpty();
     }
     bool Eof() const override { return !q || q->eof(); }
-    void Sonraki() override { if (q) q->next(); }
+    void Sonraki() override
+    {
+        if (q) q->next();
+    }
     QVariant Alan(const QString &ad) const override
     {
         if (!q || q->eof()) throw ErpHatasi(QStringLiteral("Sorguda kayıt yok: ") + ad);
@@ -142,7 +146,7 @@ public:
     {
         d->adim(Islem::KalemEkle);
         db::RowSetPtr r = sql(*c, QStringLiteral("SELECT SATIS_FIAT1, KDV_ORANI, OLCU_BR1 FROM TBLSTSABIT WHERE STOK_KODU = ?"),
-                          {stokKodu});
+                              {stokKodu});
         if (!r || r->rowCount() == 0) throw ErpHatasi(QStringLiteral("Stok kartı bulunamadı: ") + stokKodu);
         IFatKalem k;
         k.StokKodu = stokKodu;
@@ -186,7 +190,8 @@ public:
         if (no.isEmpty()) no = sonrakiNumara(*c, m_tip, m_sube, d->seri);
         if (no.size() != 15) throw ErpHatasi(QStringLiteral("Belge numarası 15 karakter olmalıdır: ") + no);
         if (tek(*c, QStringLiteral("SELECT 1 FROM %1 WHERE SUBE_KODU = ? AND FTIRSIP = ? AND FATIRS_NO = ?").arg(basliktablosu(m_tip)),
-                {m_sube, ftirsip(m_tip), no}).isValid())
+                {m_sube, ftirsip(m_tip), no})
+                .isValid())
             throw ErpHatasi(QStringLiteral("Bu numarayla kayıtlı bir belge var: ") + no);
         if (m_tip == BelgeTipi::MusteriSiparisi)
             siparisYaz(no);
@@ -220,12 +225,12 @@ private:
     // and the card's payment days.
     void kosulHesapla(IFatKalem &k)
     {
-        db::RowSetPtr r = sql(*c, QStringLiteral(
-            "SELECT IFNULL(i.ORAN1, 0), IFNULL(i.ORAN2, 0), IFNULL(i.ORAN3, 0), IFNULL(i.ORAN4, 0), IFNULL(i.ORAN5, 0), "
-            "IFNULL(i.ORAN6, 0), IFNULL(c.VADEGUNU, 0) FROM TBLCASABIT c "
-            "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = ? "
-            "LEFT JOIN TB_KOSULISKONTO i ON i.KOSUL_KODU = c.KOSULKODU AND i.ISK_GRUP = IFNULL(s.ISK_GRUP, '') "
-            "WHERE c.CARI_KOD = ?"), {k.StokKodu, m_baslik.CariKod});
+        db::RowSetPtr r = sql(*c, QStringLiteral("SELECT IFNULL(i.ORAN1, 0), IFNULL(i.ORAN2, 0), IFNULL(i.ORAN3, 0), IFNULL(i.ORAN4, 0), IFNULL(i.ORAN5, 0), "
+                                                 "IFNULL(i.ORAN6, 0), IFNULL(c.VADEGUNU, 0) FROM TBLCASABIT c "
+                                                 "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = ? "
+                                                 "LEFT JOIN TB_KOSULISKONTO i ON i.KOSUL_KODU = c.KOSULKODU AND i.ISK_GRUP = IFNULL(s.ISK_GRUP, '') "
+                                                 "WHERE c.CARI_KOD = ?"),
+                              {k.StokKodu, m_baslik.CariKod});
         if (!r || r->rowCount() == 0) return;
         for (int i = 0; i < 6; ++i) k.Isk[size_t(i)] = db::asFloat(r->at(0, i));
         k.VadeGun = int(db::asInt(r->at(0, 6)));
@@ -268,7 +273,8 @@ private:
         for (const QString &a : m_baslik.Acik) v << orNull(a);
         sql(*c, QStringLiteral("INSERT OR REPLACE INTO TBLFATUEK(SUBE_KODU, FKOD, FATIRSNO, CKOD, ACIK1, ACIK2, ACIK3, ACIK4, ACIK5, "
                                "ACIK6, ACIK7, ACIK8, ACIK9, ACIK10, ACIK11, ACIK12, ACIK13, ACIK14) "
-                               "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), v);
+                               "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            v);
     }
 
     void siparisYaz(const QString &no)
@@ -287,12 +293,11 @@ private:
         int sira = 0;
         for (const auto &k : m_kalemler) {
             ++sira;
-            sql(*c, QStringLiteral(
-                "INSERT INTO TBLSIPATRA(SUBE_KODU, STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_HTUR, STHAR_TARIH, STHAR_TESTAR, "
-                "STHAR_ACIKLAMA, STHAR_CARIKOD, STHAR_GCMIK, STHAR_GCMIK2, FIRMA_DOVTUT, STHAR_NF, STHAR_BF, STHAR_KDV, STHAR_SATISK, "
-                "STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_DOVFIAT, STRA_SIPKONT, DEPO_KODU, "
-                "EKALAN1, VADE_TARIHI, STHAR_ODEGUN, KOSULKODU, PLASIYER_KODU, LISTE_FIAT, PROJE_KODU) "
-                "VALUES(?,?,?,'6','C','H',?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            sql(*c, QStringLiteral("INSERT INTO TBLSIPATRA(SUBE_KODU, STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_HTUR, STHAR_TARIH, STHAR_TESTAR, "
+                                   "STHAR_ACIKLAMA, STHAR_CARIKOD, STHAR_GCMIK, STHAR_GCMIK2, FIRMA_DOVTUT, STHAR_NF, STHAR_BF, STHAR_KDV, STHAR_SATISK, "
+                                   "STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_DOVFIAT, STRA_SIPKONT, DEPO_KODU, "
+                                   "EKALAN1, VADE_TARIHI, STHAR_ODEGUN, KOSULKODU, PLASIYER_KODU, LISTE_FIAT, PROJE_KODU) "
+                                   "VALUES(?,?,?,'6','C','H',?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                 {m_sube, k->StokKodu, no, dateText(tarih()), dateText(teslim), m_baslik.CariKod, m_baslik.CariKod, k->Miktar,
                  k->Miktar, netFiyat(*k), k->BrutFiyat, k->KdvOrani, k->Isk[0] / kIsk1Bolen, k->Isk[1], k->Isk[2], k->Isk[3],
                  k->Isk[4], k->Isk[5], k->DovizFiyati, sira, k->DepoKodu, orNull(k->Aciklama), orNull(dateText(k->VadeTarihi)),
@@ -316,12 +321,11 @@ private:
         int sira = 0;
         for (const auto &k : m_kalemler) {
             ++sira;
-            sql(*c, QStringLiteral(
-                "INSERT INTO TBLSTHAR(STOK_KODU, FISNO, SIRA, STHAR_GCMIK, STHAR_GCMIK2, STHAR_GCKOD, STHAR_TARIH, STHAR_FTIRSIP, "
-                "STHAR_BGTIP, STHAR_HTUR, STHAR_ACIKLAMA, STHAR_CARIKOD, IRSALIYE_NO, IRSALIYE_TARIH, SUBE_KODU, DEPO_KODU, STHAR_NF, "
-                "STHAR_BF, STHAR_KDV, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, "
-                "STHAR_DOVFIAT, LISTE_FIAT, STHAR_ODEGUN, STHAR_SIPNUM, STRA_SIPKONT, PLASIYER_KODU, EKALAN, VADE_TARIHI, PROJE_KODU) "
-                "VALUES(?,?,?,?,?,'C',?,'3','I','H',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            sql(*c, QStringLiteral("INSERT INTO TBLSTHAR(STOK_KODU, FISNO, SIRA, STHAR_GCMIK, STHAR_GCMIK2, STHAR_GCKOD, STHAR_TARIH, STHAR_FTIRSIP, "
+                                   "STHAR_BGTIP, STHAR_HTUR, STHAR_ACIKLAMA, STHAR_CARIKOD, IRSALIYE_NO, IRSALIYE_TARIH, SUBE_KODU, DEPO_KODU, STHAR_NF, "
+                                   "STHAR_BF, STHAR_KDV, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, "
+                                   "STHAR_DOVFIAT, LISTE_FIAT, STHAR_ODEGUN, STHAR_SIPNUM, STRA_SIPKONT, PLASIYER_KODU, EKALAN, VADE_TARIHI, PROJE_KODU) "
+                                   "VALUES(?,?,?,?,?,'C',?,'3','I','H',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                 {k->StokKodu, no, sira, k->Miktar, k->Miktar, dateText(tarih()), m_baslik.CariKod, m_baslik.CariKod, no,
                  dateText(tarih()), m_sube, k->DepoKodu, netFiyat(*k), k->BrutFiyat, k->KdvOrani, k->Isk[0] / kIsk1Bolen,
                  k->Isk[1], k->Isk[2], k->Isk[3], k->Isk[4], k->Isk[5], k->DovizFiyati, k->ListeFiyati, k->VadeGun,
@@ -330,9 +334,9 @@ private:
             if (!k->SiparisNo.isEmpty()) {
                 int n = 0;
                 c->runSqlite(QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + ? WHERE INCKEYNO = ("
-                                       "SELECT INCKEYNO FROM TBLSIPATRA WHERE FISNO = ? AND STRA_SIPKONT = ? AND STHAR_FTIRSIP = '6' "
-                                       "AND STHAR_ACIKLAMA = ? AND SUBE_KODU = ? AND STOK_KODU = ? LIMIT 1)"),
-                    {k->Miktar, k->SiparisNo, k->SiparisKont, m_baslik.CariKod, m_sube, k->StokKodu}, &n);
+                                            "SELECT INCKEYNO FROM TBLSIPATRA WHERE FISNO = ? AND STRA_SIPKONT = ? AND STHAR_FTIRSIP = '6' "
+                                            "AND STHAR_ACIKLAMA = ? AND SUBE_KODU = ? AND STOK_KODU = ? LIMIT 1)"),
+                             {k->Miktar, k->SiparisNo, k->SiparisKont, m_baslik.CariKod, m_sube, k->StokKodu}, &n);
                 if (n != 1)
                     throw ErpHatasi(QStringLiteral("Sipariş satırı bulunamadı: %1 / %2 / %3").arg(k->SiparisNo).arg(k->SiparisKont).arg(k->StokKodu));
             }
@@ -340,8 +344,7 @@ private:
             const QString depoKolonu = k->DepoKodu == 2   ? QStringLiteral("STOK_BAKIYE1")
                                        : k->DepoKodu == 3 ? QStringLiteral("STOK_BAKIYE2")
                                                           : QStringLiteral("STOK_BAKIYE");
-            sql(*c, QStringLiteral("UPDATE TB_STOKBAKIYE SET %1 = %1 - ?, CIKIS_MIK = CIKIS_MIK + ?, SON_CIKIS = ? WHERE STOK_KODU = ?")
-                        .arg(depoKolonu),
+            sql(*c, QStringLiteral("UPDATE TB_STOKBAKIYE SET %1 = %1 - ?, CIKIS_MIK = CIKIS_MIK + ?, SON_CIKIS = ? WHERE STOK_KODU = ?").arg(depoKolonu),
                 {k->Miktar, k->Miktar, dateText(tarih()), k->StokKodu});
         }
         ekAlanlar(no, QStringLiteral("3"));
@@ -353,20 +356,20 @@ void belgeYazdir(db::Connection &c, BelgeTipi tip, int sube, const QString &no, 
 {
     const bool siparis = tip == BelgeTipi::MusteriSiparisi;
     db::RowSetPtr h = sql(c, QStringLiteral("SELECT h.TARIH, h.GENELTOPLAM, h.KDV, h.BRUTTUTAR, IFNULL(k.CARI_ISIM, '') FROM %1 h "
-                                        "LEFT JOIN TBLCASABIT k ON k.CARI_KOD = h.CARI_KODU "
-                                        "WHERE h.SUBE_KODU = ? AND h.FTIRSIP = ? AND h.FATIRS_NO = ? AND h.CARI_KODU = ?")
+                                            "LEFT JOIN TBLCASABIT k ON k.CARI_KOD = h.CARI_KODU "
+                                            "WHERE h.SUBE_KODU = ? AND h.FTIRSIP = ? AND h.FATIRS_NO = ? AND h.CARI_KODU = ?")
                                  .arg(basliktablosu(tip)),
-                         {sube, ftirsip(tip), no, cari});
+                          {sube, ftirsip(tip), no, cari});
     if (!h || h->rowCount() == 0) throw ErpHatasi(QStringLiteral("Yazdırılacak belge bulunamadı: ") + no);
     db::RowSetPtr l = siparis
-        ? sql(c, QStringLiteral("SELECT t.STOK_KODU, IFNULL(s.STOK_ADI, ''), t.STHAR_GCMIK, t.STHAR_NF FROM TBLSIPATRA t "
-                                "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = t.STOK_KODU WHERE t.SUBE_KODU = ? AND t.FISNO = ? "
-                                "AND t.STHAR_FTIRSIP = '6' AND t.STHAR_ACIKLAMA = ? ORDER BY t.STRA_SIPKONT"),
-              {sube, no, cari})
-        : sql(c, QStringLiteral("SELECT t.STOK_KODU, IFNULL(s.STOK_ADI, ''), t.STHAR_GCMIK, t.STHAR_NF FROM TBLSTHAR t "
-                                "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = t.STOK_KODU WHERE t.SUBE_KODU = ? AND t.FISNO = ? "
-                                "AND t.STHAR_FTIRSIP = '3' AND t.STHAR_ACIKLAMA = ? ORDER BY t.SIRA"),
-              {sube, no, cari});
+                          ? sql(c, QStringLiteral("SELECT t.STOK_KODU, IFNULL(s.STOK_ADI, ''), t.STHAR_GCMIK, t.STHAR_NF FROM TBLSIPATRA t "
+                                                  "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = t.STOK_KODU WHERE t.SUBE_KODU = ? AND t.FISNO = ? "
+                                                  "AND t.STHAR_FTIRSIP = '6' AND t.STHAR_ACIKLAMA = ? ORDER BY t.STRA_SIPKONT"),
+                                {sube, no, cari})
+                          : sql(c, QStringLiteral("SELECT t.STOK_KODU, IFNULL(s.STOK_ADI, ''), t.STHAR_GCMIK, t.STHAR_NF FROM TBLSTHAR t "
+                                                  "LEFT JOIN TBLSTSABIT s ON s.STOK_KODU = t.STOK_KODU WHERE t.SUBE_KODU = ? AND t.FISNO = ? "
+                                                  "AND t.STHAR_FTIRSIP = '3' AND t.STHAR_ACIKLAMA = ? ORDER BY t.SIRA"),
+                                {sube, no, cari});
 
     using report::BandKind;
     report::Report r;
@@ -429,8 +432,7 @@ public:
     {
         d->adim(Islem::Yazdir);
         if (!QDir().mkpath(d->cikti)) throw ErpHatasi(QStringLiteral("Çıktı klasörü oluşturulamadı: ") + d->cikti);
-        QString ad = QStringLiteral("%1_%2.pdf").arg(tip == BelgeTipi::MusteriSiparisi ? QStringLiteral("siparis") : QStringLiteral("irsaliye"),
-                                                     belgeNo);
+        QString ad = QStringLiteral("%1_%2.pdf").arg(tip == BelgeTipi::MusteriSiparisi ? QStringLiteral("siparis") : QStringLiteral("irsaliye"), belgeNo);
         // The number comes from the document; keep it a plain file name.
         for (QChar &ch : ad)
             if (!ch.isLetterOrNumber() && ch != u'.' && ch != u'_' && ch != u'-') ch = u'_';

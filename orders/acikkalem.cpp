@@ -15,9 +15,9 @@ QStringList acikKalemSorgusu(AcikKalemTuru tur)
     const QString stok = netsisStok ? QStringLiteral("Zelmar_VW_STOKSABIT") : QStringLiteral("VW_LISTE");
 
     QString kolonlar = QStringLiteral(
-        "SELECT TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,")
-        + stok + QStringLiteral(".STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE "
-                                "ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,");
+                           "SELECT TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,")
+                       + stok + QStringLiteral(".STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE "
+                                               "ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,");
     if (irsaliye)
         kolonlar += QStringLiteral("TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,"
                                    "((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE");
@@ -62,7 +62,7 @@ QStringList acikKalemSorgusu(AcikKalemTuru tur)
         s << QStringLiteral("AND (TB_SIPARISBAKIYEISLEM.CARI_KOD = TBLSIPAMAS.CARI_KODU) AND (TB_SIPARISBAKIYEISLEM.STOK_KODU = TBLSIPATRA.STOK_KODU) "
                             "AND (TB_SIPARISBAKIYEISLEM.SIPARIS_NO = TBLSIPATRA.FISNO)");
         s << (tur == AcikKalemTuru::IrsaliyeBakiyeIslem ? QStringLiteral("AND (DURUM = 'A') AND (ISLEM = 'SEVK')")
-                                                          : QStringLiteral("AND (DURUM = 'A') AND (ISLEM = 'IPTAL')"));
+                                                        : QStringLiteral("AND (DURUM = 'A') AND (ISLEM = 'IPTAL')"));
     }
     s << (irsaliye ? QStringLiteral("ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC")
                    : QStringLiteral("ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT"));

@@ -5,20 +5,22 @@
 // balance operation.
 #include <QStringList>
 
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::orders {
 
 enum class AcikKalemTuru {
     // Delivery note ("Sipariş Birleştirme").
-    IrsaliyeSiparis,        // by order number (:FISNO), ERP connection
-    IrsaliyeCari,           // by customer (:CKOD1, :CKOD2), ERP connection
-    IrsaliyeBakiyeIslem,    // by customer, shipping operations only, ordering connection
+    IrsaliyeSiparis,     // by order number (:FISNO), ERP connection
+    IrsaliyeCari,        // by customer (:CKOD1, :CKOD2), ERP connection
+    IrsaliyeBakiyeIslem, // by customer, shipping operations only, ordering connection
     // Closing ("Sipariş Kapatma").
-    KapatmaSiparis,         // by order number
-    KapatmaCari,            // by customer
-    KapatmaBakiyeIslem,     // by customer, cancelling operations only
-    KapatmaMarka,           // by brand (:MKOD, :SUBEKODU)
+    KapatmaSiparis,     // by order number
+    KapatmaCari,        // by customer
+    KapatmaBakiyeIslem, // by customer, cancelling operations only
+    KapatmaMarka,       // by brand (:MKOD, :SUBEKODU)
 };
 
 // The statement, line by line; every variant but the brand one takes the

@@ -134,10 +134,12 @@ report::Report KontrolFisi::rapor(const QDateTime &basimZamani) const
     notlar.grow = true;
 
     report::Band &k = r.add(BandKind::ColumnHeader, 7);
-    const struct { double x, w; const char *baslik; Qt::Alignment a; } kolonlar[] = {
-        {0, 34, "Stok Kodu", Qt::AlignLeft}, {34, 14, "Miktar", Qt::AlignRight}, {50, 58, "Stok Adı", Qt::AlignLeft},
-        {108, 24, "Marka", Qt::AlignLeft}, {132, 24, "Not", Qt::AlignLeft}, {156, 16, "Bakiye", Qt::AlignRight},
-        {174, 16, "Raf", Qt::AlignLeft}};
+    const struct {
+        double x, w;
+        const char *baslik;
+        Qt::Alignment a;
+    } kolonlar[] = {
+        {0, 34, "Stok Kodu", Qt::AlignLeft}, {34, 14, "Miktar", Qt::AlignRight}, {50, 58, "Stok Adı", Qt::AlignLeft}, {108, 24, "Marka", Qt::AlignLeft}, {132, 24, "Not", Qt::AlignLeft}, {156, 16, "Bakiye", Qt::AlignRight}, {174, 16, "Raf", Qt::AlignLeft}};
     for (const auto &c : kolonlar) {
         report::Item &i = k.text(c.x, 0.5, c.w, 6, QString::fromUtf8(c.baslik), c.a | Qt::AlignVCenter);
         i.bold = true;

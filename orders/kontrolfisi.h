@@ -10,8 +10,12 @@
 #include <QDateTime>
 #include <QString>
 
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::orders {
 

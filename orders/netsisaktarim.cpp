@@ -200,7 +200,10 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
     } catch (const std::exception &e) {
         const QString metin_ = hataMetni(e);
         if (c.inTransaction()) {
-            try { c.rollback(); } catch (...) {}
+            try {
+                c.rollback();
+            } catch (...) {
+            }
         }
         if (ust) d.netsisNo = ust->BelgeNo;
         belge.reset();

@@ -18,10 +18,10 @@ class SiparisDetay;
 class NetsisAktarim {
 public:
     enum class Sonuc {
-        Durdu,          // refused or stopped; the window stays open
-        Kapat,          // the window closes without a transfer
-        Aktarildi,      // transferred; the window closes
-        KernelYok,      // the ERP library could not be started (its message was shown)
+        Durdu,     // refused or stopped; the window stays open
+        Kapat,     // the window closes without a transfer
+        Aktarildi, // transferred; the window closes
+        KernelYok, // the ERP library could not be started (its message was shown)
     };
 
     explicit NetsisAktarim(SiparisDetay &detay) : m_d(detay) {}

@@ -3,8 +3,12 @@
 // screens share.
 #include <QString>
 
-namespace bx::settings { class TProperties; }
-namespace bx::settings { class TAyar; }
+namespace bx::settings {
+class TProperties;
+}
+namespace bx::settings {
+class TAyar;
+}
 
 namespace bx::orders {
 

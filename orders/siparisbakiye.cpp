@@ -13,7 +13,7 @@ namespace bx::orders {
 namespace {
 
 dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
+                          dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
     dialogs::ListColumn c;
     c.field = field;
@@ -319,8 +319,7 @@ dialogs::ListDef plsSiparisBakiyeListesi()
               << kolon(QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), {}, 200)
               << kolon(QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), {}, 100)
               << kolon(QStringLiteral("MARKA"), QStringLiteral("Marka"), {}, 90);
-    for (auto [f, c] : {std::pair{"STOK_BAKIYE", "Stok Bakiye"}, {"SIPARIS_MIKTARI", "Sipariş Miktarı"},
-                        {"SEVK_EDILEN", "Sevk Edilen"}, {"KALAN_MIKTAR", "Kalan Miktar"}}) {
+    for (auto [f, c] : {std::pair{"STOK_BAKIYE", "Stok Bakiye"}, {"SIPARIS_MIKTARI", "Sipariş Miktarı"}, {"SEVK_EDILEN", "Sevk Edilen"}, {"KALAN_MIKTAR", "Kalan Miktar"}}) {
         dialogs::ListColumn k = kolon(QString::fromLatin1(f), QString::fromUtf8(c), adet, 80, dialogs::Align::Right);
         k.footer = dialogs::FooterKind::Sum;
         k.footerFormat = adet;

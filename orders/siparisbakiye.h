@@ -12,9 +12,15 @@
 #include <QList>
 #include <QString>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::orders {
 
@@ -23,11 +29,11 @@ struct BakiyeIslem {
     QString cariKod;
     QDate islemTarih;
     QString stokKodu;
-    QString siparisNo;        // the ERP order number FISNO
+    QString siparisNo; // the ERP order number FISNO
     double kalanMiktar = 0;
-    QString islem;            // "IPTAL" / "SEVK"
+    QString islem; // "IPTAL" / "SEVK"
     QString durum = QStringLiteral("A");
-    QString aciklama;         // up to 200 characters
+    QString aciklama; // up to 200 characters
     QString kayitId;
     int terminalNo = 0;
 };
@@ -75,8 +81,8 @@ public:
         QDate tarih;
         QString siparisNo, stokKodu, stokAdi, ureticiKodu, marka, durum;
         double bakiye = 0, kalanMiktar = 0, netTutar = 0;
-        QString islem;        // "" (none), "IPTAL", "SEVK"
-        QString aciklama;     // up to 200
+        QString islem;    // "" (none), "IPTAL", "SEVK"
+        QString aciklama; // up to 200
     };
     static constexpr int kAciklamaUzunluk = 200;
 
@@ -89,7 +95,7 @@ public:
     void setAciklama(int row, const QString &aciklama);
     // Sum of the net amounts of rows chosen "SEVK".
     double seciliTutar() const;
-    QString etiket() const;   // "Seçilenlerin Tutarı : 0.00"
+    QString etiket() const; // "Seçilenlerin Tutarı : 0.00"
     // Shown only when the search grid shows its balance column.
     bool bakiyeGorunur = false;
 

@@ -29,7 +29,7 @@ bool kosulAnahtari(erp::ISirket &s, int sube)
 }
 
 dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
+                          dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
     dialogs::ListColumn c;
     c.field = field;
@@ -354,7 +354,10 @@ bool SiparisBirlestirme::irsaliyeOlustur()
     } catch (const std::exception &e) {
         const QString metin_ = hataMetni(e);
         if (m_siparis.inTransaction()) {
-            try { m_siparis.rollback(); } catch (...) {}
+            try {
+                m_siparis.rollback();
+            } catch (...) {
+            }
         }
         const QString no = ust ? ust->BelgeNo : irsaliyeNo;
         belge.reset();

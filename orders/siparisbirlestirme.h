@@ -15,16 +15,28 @@
 #include <array>
 #include <functional>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
-namespace bx::erp { class NetOpenX; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
+namespace bx::erp {
+class NetOpenX;
+}
 
 namespace bx::orders {
 
 class ISiparisBirlestirmeView {
 public:
-    enum class Alan { SiparisNo, CariKodu, IrsaliyeNo };
+    enum class Alan {
+        SiparisNo,
+        CariKodu,
+        IrsaliyeNo
+    };
     virtual ~ISiparisBirlestirmeView() = default;
     virtual void odakla(Alan alan) = 0;
     // Fields, lines or the selection total changed.
@@ -55,10 +67,13 @@ public:
     void setCariKodu(const QString &v);
     QStringList subeKodlari() const { return m_subeler; }
     int seciliSube() const { return m_sube; }
-    void setSeciliSube(int i) { if (i >= 0 && i < m_subeler.size()) m_sube = i; }
+    void setSeciliSube(int i)
+    {
+        if (i >= 0 && i < m_subeler.size()) m_sube = i;
+    }
     int subeKodu() const;
-    bool bakiyeIslemleri = false;      // "Sipariş Bakiye İşlemlerindekini getir"
-    QString irsaliyeNo;                // up to 15 characters
+    bool bakiyeIslemleri = false; // "Sipariş Bakiye İşlemlerindekini getir"
+    QString irsaliyeNo;           // up to 15 characters
     QDate tarih;
     QString seri;
     bool basim = false;
@@ -84,7 +99,7 @@ public:
     void setSecim(const QList<int> &rows);
     const QList<int> &secim() const { return m_secim; }
     double secimTutari() const;
-    QString secimEtiketi() const;      // "Seçilenlerin Tutarı : " + "0.00"
+    QString secimEtiketi() const; // "Seçilenlerin Tutarı : " + "0.00"
 
     // "İrsaliye Oluştur": true when a note was written. A failure while
     // writing throws bx::Error "Netsis Uyari Mesajı: ...".
@@ -118,8 +133,14 @@ private:
     QString m_sonIrsaliye;
 
     void satirlariKapat();
-    void odakla(ISiparisBirlestirmeView::Alan a) { if (m_view) m_view->odakla(a); }
-    void yenile() { if (m_view) m_view->yenile(); }
+    void odakla(ISiparisBirlestirmeView::Alan a)
+    {
+        if (m_view) m_view->odakla(a);
+    }
+    void yenile()
+    {
+        if (m_view) m_view->yenile();
+    }
     void temizle();
     void aciklamalariYukle();
 };

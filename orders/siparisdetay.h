@@ -13,10 +13,18 @@
 #include <QVariant>
 #include <array>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
-namespace bx::erp { class NetOpenX; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
+namespace bx::erp {
+class NetOpenX;
+}
 
 namespace bx::orders {
 
@@ -140,7 +148,10 @@ private:
     double m_borc = 0, m_alacak = 0, m_bakiyeTutar = 0;
     QString m_puan;
 
-    void yuklendi() { if (m_view) m_view->yuklendi(); }
+    void yuklendi()
+    {
+        if (m_view) m_view->yuklendi();
+    }
 };
 
 // "Stok Güncelleme": quantity and the six discounts of one line.

@@ -21,7 +21,7 @@ QString hataMetni(const std::exception &e)
 }
 
 dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
+                          dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
     dialogs::ListColumn c;
     c.field = field;

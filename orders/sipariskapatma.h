@@ -12,16 +12,28 @@
 #include <QString>
 #include <QStringList>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
-namespace bx::erp { class NetOpenX; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
+namespace bx::erp {
+class NetOpenX;
+}
 
 namespace bx::orders {
 
 class ISiparisKapatmaView {
 public:
-    enum class Alan { SiparisNo, CariKodu, Marka };
+    enum class Alan {
+        SiparisNo,
+        CariKodu,
+        Marka
+    };
     virtual ~ISiparisKapatmaView() = default;
     virtual void odakla(Alan alan) = 0;
     virtual void yenile() = 0;
@@ -29,7 +41,10 @@ public:
 
 class SiparisKapatma {
 public:
-    enum class Pencere { SiparisCari, Marka };
+    enum class Pencere {
+        SiparisCari,
+        Marka
+    };
 
     SiparisKapatma(Pencere pencere, db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user,
                    const SiparisAyarlari &ayar, erp::NetOpenX &erp);
@@ -46,9 +61,12 @@ public:
     void setSiparisNo(const QString &v);
     void setCariKodu(const QString &v);
     void setMarka(const QString &v);
-    bool bakiyeIslemleri = false;     // "Sipariş Bakiye İşlemlerindekini getir"
+    bool bakiyeIslemleri = false; // "Sipariş Bakiye İşlemlerindekini getir"
     QStringList subeKodlari() const { return m_subeler; }
-    void setSeciliSube(int i) { if (i >= 0 && i < m_subeler.size()) m_sube = i; }
+    void setSeciliSube(int i)
+    {
+        if (i >= 0 && i < m_subeler.size()) m_sube = i;
+    }
     int seciliSube() const { return m_sube; }
     int subeKodu() const;
 
@@ -91,9 +109,19 @@ private:
     db::RowSetPtr m_satirlar;
     QList<int> m_secim;
 
-    void odakla(ISiparisKapatmaView::Alan a) { if (m_view) m_view->odakla(a); }
-    void yenile() { if (m_view) m_view->yenile(); }
-    void satirlariKapat() { m_satirlar.reset(); m_secim.clear(); }
+    void odakla(ISiparisKapatmaView::Alan a)
+    {
+        if (m_view) m_view->odakla(a);
+    }
+    void yenile()
+    {
+        if (m_view) m_view->yenile();
+    }
+    void satirlariKapat()
+    {
+        m_satirlar.reset();
+        m_secim.clear();
+    }
 };
 
 } // namespace bx::orders

@@ -13,7 +13,7 @@ namespace bx::orders {
 namespace {
 
 dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                 dialogs::Align align = dialogs::Align::Left, bool visible = true)
+                          dialogs::Align align = dialogs::Align::Left, bool visible = true)
 {
     dialogs::ListColumn c;
     c.field = field;

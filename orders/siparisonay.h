@@ -9,9 +9,15 @@
 #include <QList>
 #include <QString>
 
-namespace bx::signin { class TProgramUser; }
-namespace bx::dialogs { class Dialogs; }
-namespace bx::db { class Connection; }
+namespace bx::signin {
+class TProgramUser;
+}
+namespace bx::dialogs {
+class Dialogs;
+}
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::orders {
 
@@ -78,16 +84,19 @@ private:
 // password still opens with that password.
 class SiparisKilit {
 public:
-    enum class Sonuc { AcikKal, Kapat };
+    enum class Sonuc {
+        AcikKal,
+        Kapat
+    };
     static constexpr int kSebepUzunluk = 150;
 
     SiparisKilit(db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user, qint64 siparisNo, const QString &kilitli,
                  const QString &kilitSifre, const QString &kilitAciklama);
 
     qint64 siparisNo() const { return m_siparisNo; }
-    QString baslik() const;       // "Sipariş Kilitle" / "Sipariş Kilit Aç"
+    QString baslik() const; // "Sipariş Kilitle" / "Sipariş Kilit Aç"
     QString sifre;
-    QString sebep;                // pre-filled with KILIT_ACIKLAMA
+    QString sebep; // pre-filled with KILIT_ACIKLAMA
     // "Tamam": AcikKal keeps the dialog open (with sifreOdak() the password
     // field takes the focus).
     Sonuc tamam();

@@ -3,7 +3,9 @@
 // every state, a transferred order with its ERP order, balance decisions.
 #include <QDate>
 
-namespace bx::db { class Connection; }
+namespace bx::db {
+class Connection;
+}
 
 namespace bx::embedded {
 

@@ -17,8 +17,22 @@ namespace bx::ui {
 using orders::BakiyeIslemKarar;
 
 namespace {
-enum Kolon { Tarih, SiparisNo, StokKodu, StokAdi, UreticiKodu, Marka, Durumu, Bakiye, KalanMiktar, Islem, NetTutar, Aciklama, KolonSayisi };
-}
+enum Kolon {
+    Tarih,
+    SiparisNo,
+    StokKodu,
+    StokAdi,
+    UreticiKodu,
+    Marka,
+    Durumu,
+    Bakiye,
+    KalanMiktar,
+    Islem,
+    NetTutar,
+    Aciklama,
+    KolonSayisi
+};
+} // namespace
 
 TfrmSiparisBakiyeIslemleri::TfrmSiparisBakiyeIslemleri(BakiyeIslemKarar &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
 {
@@ -94,7 +108,7 @@ void TfrmSiparisBakiyeIslemleri::setIslem(int row, int secim)
     static const QString degerler[] = {QString(), QStringLiteral("IPTAL"), QStringLiteral("SEVK")};
     if (secim < 0 || secim > 2) return;
     if (auto *c = qobject_cast<QComboBox *>(tablo->cellWidget(row, Islem)); c && c->currentIndex() != secim) {
-        c->setCurrentIndex(secim);   // comes back here through the signal
+        c->setCurrentIndex(secim); // comes back here through the signal
         return;
     }
     m_logic.setIslem(row, degerler[secim]);

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-
 namespace bx::ui {
 
 class Grid;

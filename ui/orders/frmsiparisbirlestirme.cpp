@@ -157,7 +157,8 @@ void TfrmSiparisBirlestirme::btnIrsaliyeOlusturClick()
 
 void TfrmSiparisBirlestirme::odakla(Alan alan)
 {
-    QWidget *w = alan == Alan::SiparisNo ? edtSiparisNo : alan == Alan::CariKodu ? static_cast<QWidget *>(edtCariKodu) : edtIrsaliyeNo;
+    QWidget *w = alan == Alan::SiparisNo ? edtSiparisNo : alan == Alan::CariKodu ? static_cast<QWidget *>(edtCariKodu)
+                                                                                 : edtIrsaliyeNo;
     w->setFocus();
 }
 

@@ -50,10 +50,20 @@ TfrmSiparisDetay::TfrmSiparisDetay(SiparisDetay &logic, QWidget *parent) : QDial
 
     auto *bilgi = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
     auto *bf = new QGridLayout(bilgi);
-    const struct { QLineEdit **e; const char *ad; int r, c; } alanlar[] = {
-        {&edtSiparisNo, "Sipariş No", 0, 0}, {&edtCariKodu, "Cari Kodu", 0, 2}, {&edtCariIsim, "Cari İsim", 0, 4},
-        {&edtTarih, "Tarih", 1, 0},          {&edtPlasiyer, "Plasiyer", 1, 2}, {&edtPlasiyerKodu, "Plasiyer Kodu", 1, 4},
-        {&edtNot, "Not:", 2, 0},             {&edtSevk, "Sevk", 3, 2},         {&edtSubeDepo, "Şube / Depo ", 3, 4},
+    const struct {
+        QLineEdit **e;
+        const char *ad;
+        int r, c;
+    } alanlar[] = {
+        {&edtSiparisNo, "Sipariş No", 0, 0},
+        {&edtCariKodu, "Cari Kodu", 0, 2},
+        {&edtCariIsim, "Cari İsim", 0, 4},
+        {&edtTarih, "Tarih", 1, 0},
+        {&edtPlasiyer, "Plasiyer", 1, 2},
+        {&edtPlasiyerKodu, "Plasiyer Kodu", 1, 4},
+        {&edtNot, "Not:", 2, 0},
+        {&edtSevk, "Sevk", 3, 2},
+        {&edtSubeDepo, "Şube / Depo ", 3, 4},
     };
     for (const auto &a : alanlar) {
         *a.e = salt(bilgi, QString::fromUtf8(a.ad));
@@ -80,9 +90,10 @@ TfrmSiparisDetay::TfrmSiparisDetay(SiparisDetay &logic, QWidget *parent) : QDial
     auto *alt = new QHBoxLayout;
     auto *toplam = new QGroupBox(QStringLiteral("Alt Toplamlar"), this);
     auto *tf = new QFormLayout(toplam);
-    const struct { QLineEdit **e; const char *ad; } toplamlar[] = {{&edtBrutTutar, "Brüt Tutar"}, {&edtIskonto, "İskonto"},
-                                                                  {&edtAraToplam, "Ara Toplam"}, {&edtKDV, "KDV"},
-                                                                  {&edtGenelToplam, "Genel Toplam"}};
+    const struct {
+        QLineEdit **e;
+        const char *ad;
+    } toplamlar[] = {{&edtBrutTutar, "Brüt Tutar"}, {&edtIskonto, "İskonto"}, {&edtAraToplam, "Ara Toplam"}, {&edtKDV, "KDV"}, {&edtGenelToplam, "Genel Toplam"}};
     for (const auto &t : toplamlar) {
         *t.e = salt(toplam, QString::fromUtf8(t.ad));
         (*t.e)->setAlignment(Qt::AlignRight);
@@ -92,7 +103,10 @@ TfrmSiparisDetay::TfrmSiparisDetay(SiparisDetay &logic, QWidget *parent) : QDial
 
     auto *finans = new QGroupBox(QStringLiteral("Finans"), this);
     auto *ff = new QFormLayout(finans);
-    const struct { QLineEdit **e; const char *ad; } finanslar[] = {{&edtBorc, "Borç"}, {&edtAlacak, "Alacak"}, {&edtBakiye, "Bakiye"}};
+    const struct {
+        QLineEdit **e;
+        const char *ad;
+    } finanslar[] = {{&edtBorc, "Borç"}, {&edtAlacak, "Alacak"}, {&edtBakiye, "Bakiye"}};
     for (const auto &t : finanslar) {
         *t.e = salt(finans, QString::fromUtf8(t.ad));
         (*t.e)->setAlignment(Qt::AlignRight);
@@ -268,8 +282,14 @@ void TfrmSiparisDetay::btnNetsiseAktarClick()
     guvenli([this] { NetsisAktarim(m_logic).calistir(); });
 }
 
-void TfrmSiparisDetay::btnMuhasebeOnayClick() { guvenli([this] { m_logic.muhasebeOnay(); }); }
-void TfrmSiparisDetay::btnSiparisiSilClick() { guvenli([this] { m_logic.siparisiSil(); }); }
+void TfrmSiparisDetay::btnMuhasebeOnayClick()
+{
+    guvenli([this] { m_logic.muhasebeOnay(); });
+}
+void TfrmSiparisDetay::btnSiparisiSilClick()
+{
+    guvenli([this] { m_logic.siparisiSil(); });
+}
 
 void TfrmSiparisDetay::satirSil()
 {

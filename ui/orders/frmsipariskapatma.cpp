@@ -122,11 +122,15 @@ void TfrmSiparisKapatma::btnStoklariGetirClick()
     guvenli([this] { m_logic.stoklariGetir(); });
 }
 
-void TfrmSiparisKapatma::btnSiparisleriKapatClick() { guvenli([this] { m_logic.siparisleriKapat(); }); }
+void TfrmSiparisKapatma::btnSiparisleriKapatClick()
+{
+    guvenli([this] { m_logic.siparisleriKapat(); });
+}
 
 void TfrmSiparisKapatma::odakla(Alan a)
 {
-    QLineEdit *e = a == Alan::SiparisNo ? edtSiparisNo : a == Alan::CariKodu ? edtCariKodu : edtMarka;
+    QLineEdit *e = a == Alan::SiparisNo ? edtSiparisNo : a == Alan::CariKodu ? edtCariKodu
+                                                                             : edtMarka;
     if (e) e->setFocus();
 }
 

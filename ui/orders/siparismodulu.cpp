@@ -40,7 +40,6 @@ namespace bx::ui {
 
 using namespace orders;
 
-
 struct SiparisModulu::MasaView : IBakiyeIslemMasasiView {
     SiparisModulu &m;
     explicit MasaView(SiparisModulu &mod) : m(mod) {}
@@ -140,7 +139,7 @@ SiparisModulu::SiparisModulu(AnaPencere &ana, signin::AppContext &ctx) : QObject
             if (d < 0 || s < 0) return QString();
             try {
                 return catalogue::stokDurumIpucu(m_ctx.data->dbSirket, *m_ctx.user, catalogue::katalogAyar(*m_ctx.properties, false),
-                                               db::asText(rows.at(row, d)), db::asText(rows.at(row, s)));
+                                                 db::asText(rows.at(row, d)), db::asText(rows.at(row, s)));
             } catch (const std::exception &) {
                 return QString();
             }
@@ -210,8 +209,9 @@ void SiparisModulu::irsaliyeAc(const QString &cariKod, bool bakiyeIslemleri)
 {
     ayarlariYenile();
     try {
-        SiparisBirlestirme logic(m_ctx.data->dbSirket, [this] { return netsisBaglantisi(); }, *m_ctx.dialogs, *m_ctx.user, m_ayar,
-                                 erp());
+        SiparisBirlestirme logic(
+            m_ctx.data->dbSirket, [this] { return netsisBaglantisi(); }, *m_ctx.dialogs, *m_ctx.user, m_ayar,
+            erp());
         TfrmSiparisBirlestirme frm(logic, &m_ana);
         frm.setHataYakala([this](const std::exception &e) { hata(e); });
         frm.setKontrolFisi([this](const QString &no, const QString &cari) { kontrolFisiYazdir(no, cari); });

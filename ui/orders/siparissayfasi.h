@@ -13,7 +13,7 @@ class SiparisSayfasi : public QWidget {
     Q_OBJECT
 public:
     SiparisSayfasi(SiparisTakipSekmesi *onaylanmamis, SiparisTakipSekmesi *onaylanmis, SiparisBakiyeleriSekmesi *bakiyeler,
-                    QWidget *parent = nullptr);
+                   QWidget *parent = nullptr);
 
     // Shows the tab with this caption; false when there is none.
     Q_INVOKABLE bool altSayfaGoster(const QString &baslik);
