@@ -331,7 +331,7 @@ int main(int argc, char **argv)
         }
         if (cmd == QLatin1String("demo"))
             return demo(p, a);
-        const int rc = bx::messaging::guncellemeKomutu(p, cmd, args, {out, err, readPasswordFromStdin});
+        const int rc = bx::messaging::guncellemeKomutu(p, cmd, args, {out, err, readLineFromStdin});
         if (rc >= 0)
             return rc;
     } catch (const std::exception &e) {
