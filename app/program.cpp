@@ -49,8 +49,13 @@ bool Program::demoVeritabaniHazirla()
 {
     settings::TProperties &p = *m_properties;
     dialogs::Dialogs &d = *m_ctx.dialogs;
-    if (!p.GetHostName().isEmpty())
+    try {
+        if (!p.GetHostName().isEmpty())
+            return true;
+    } catch (const settings::AyarBozuk &) {
+        // A damaged Host is not an empty one: nothing is created, the sign-in names it.
         return true;
+    }
     const QString yol = p.embeddedDbPath();
     if (QFileInfo(yol).size() > 0)
         return true;

@@ -88,7 +88,10 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
     m_etiket = kod + QStringLiteral(".t") + QString::number(m_user.TerninalNo) + QStringLiteral(".v") + programVersiyonu();
     try {
         sirketAc(m_etiket);
-    } catch (const std::exception &) {
+    } catch (const db::DbError &) {
+        // Only the database's own refusal is "cannot connect"; a setting that
+        // cannot be read (a damaged value, a port that is not a number) goes
+        // to the caller as what it is.
         return GirisVeritabaniYok;
     }
 
@@ -172,7 +175,7 @@ bool TDataListeModul::BaglantiKontrol()
     bool ok = true;
     try {
         sirketAc(m_etiket);
-    } catch (const std::exception &) {
+    } catch (const db::DbError &) {
         ok = false;
     }
     if (!ok) {

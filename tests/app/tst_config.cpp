@@ -50,7 +50,8 @@ private slots:
 
         QCOMPARE(run(dir.path(), {"local"}).code, 0);
         TProperties q(dir.path());
-        QCOMPARE(q.GetHostName(), QString());
+        QVERIFY_THROWS_EXCEPTION(bx::settings::AyarBozuk, q.GetHostName());
+        QVERIFY(q.bozukDegerler().contains(QStringLiteral("[Connect] Host")));
         QCOMPARE(q.GetPort(), 1444);
     }
 
@@ -111,7 +112,8 @@ private slots:
         // Without the key file the values no longer read: the key really changed.
         QFile::remove(dir.path() + QStringLiteral("/Anahtar.key"));
         TProperties q(dir.path());
-        QCOMPARE(q.GetHostName(), QString());
+        QVERIFY_THROWS_EXCEPTION(bx::settings::AyarBozuk, q.GetHostName());
+        QVERIFY(q.bozukDegerler().contains(QStringLiteral("[Connect] Host")));
     }
 
     void demoDatabaseIsCreatedAndRemembered()
