@@ -4,9 +4,9 @@
 #include "app/singleinstance.h"
 #include "ui/app/frmlistemain.h"
 #include "ui/app/programwindow.h"
+#include "ui/common/uygulama.h"
 #include "ui/common/widgetdialogs.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
@@ -32,7 +32,7 @@ int main(int argc, char **argv)
                              "Bir masaüstü oturumunda çalıştırın ya da QT_QPA_PLATFORM=offscreen verin.\n");
         return 2;
     }
-    QApplication app(argc, argv);
+    bx::ui::Uygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bexora"));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
