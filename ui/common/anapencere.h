@@ -52,14 +52,13 @@ public:
     // What the logic handed over for the pages.
     virtual QStringList iskontoBasliklari() const = 0;
     virtual QStringList plasiyerListesi() const = 0;
-    virtual QList<signin::SevkiyatYeriSecenegi> sevkiyatYerleri() const = 0;
+    virtual QList<signin::SevkiyatYeri> sevkiyatYerleri() const = 0;
     virtual bool sevkiyatYeriGorunur() const = 0;
     // The activity clock, "hh:mm:ss".
     virtual QString aktifSureMetni() const = 0;
 
 signals:
     void elemanDegisti(bx::app::AnaEleman e);
-    void calismaSayfasiYenilensin();
     void aramaTemizlensin();
     void cariHareketTemizlensin();
     void vadeUyarisiIstendi();
