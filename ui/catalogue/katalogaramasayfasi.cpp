@@ -10,6 +10,7 @@
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 #include "ui/common/grid.h"
+#include "ui/common/kisayollar.h"
 #include "ui/catalogue/katalogpencereler.h"
 #include "util/formats.h"
 
@@ -384,8 +385,11 @@ void KatalogAramaSayfasi::kur()
     bx::db::Connection &db = m_ctx.data->dbSirket;
     grdArama->setList(nullptr);
     m_kolonAyar.reset();
+    // The search follows the working customer; the one it replaces stops following it.
+    if (m_arama) m_ana.logic().cari().sayfaCikar(m_arama.get());
     m_arama = std::make_unique<catalogue::TAramaSayfasi>(db, *m_ctx.user, m_ayar, *m_ctx.dialogs, *this,
                                                          static_cast<catalogue::IKatalogIslemleri *>(this));
+    m_ana.logic().cari().sayfaEkle(m_arama.get());
     m_kolonAyar = std::make_unique<catalogue::KolonAyar>(db, *m_ctx.user, m_ayar, m_arama->liste());
     for (const catalogue::KolonAyar::Uygulayici &u : m_uygulayicilar) m_kolonAyar->uygulayiciEkle(u);
     m_liste = std::make_unique<Liste>(*this);
@@ -448,10 +452,6 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
     h.aramaListeleri = [this] { oturumAcildi(); };
     h.kolonAyarlari = [this] { kolonAyarlariniUygula(); };
     connect(&m_ana, &AnaPencere::aramaTemizlensin, this, &KatalogAramaSayfasi::temizle);
-    connect(&m_ana, &AnaPencere::calismaSayfasiYenilensin, this, [this] {
-        if (m_ctx.user->CariKodu.isEmpty()) return;
-        islemYap([this] { m_arama->cariDegisti(); });
-    });
     m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, [this] { return m_ctx.user->CariKodu; });
     m_ana.sayfaKoy(AnaSayfa::OemFiyatlar, m_oemFiyat);
     connect(&m_ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
@@ -483,10 +483,10 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, is);
     };
-    kisayol(QKeySequence(Qt::Key_F3), [this] { temizle(); });
-    kisayol(QKeySequence(Qt::Key_F12), [this] { urunBilgiPaneliDegistir(); });
-    kisayol(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { hizliAramayaGit(); });
-    kisayol(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { resimGosterKisayol(); });
+    kisayol(kisayolTusu(Kisayol::Temizle), [this] { temizle(); });
+    kisayol(kisayolTusu(Kisayol::UrunBilgileri), [this] { urunBilgiPaneliDegistir(); });
+    kisayol(kisayolTusu(Kisayol::HizliArama), [this] { hizliAramayaGit(); });
+    kisayol(kisayolTusu(Kisayol::ResimGoster), [this] { resimGosterKisayol(); });
 }
 
 void KatalogAramaSayfasi::kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u)
@@ -620,11 +620,11 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
         return a;
     };
     ekle(QStringLiteral("Takip Listesine Ekle"), {}, [this, kod] { if (!kod.isEmpty()) emit takipListesineEkle(kod); })
-        ->setEnabled(var);
+        ->setEnabled(false); // until the follow list is wired
     ekle(QStringLiteral("Alan Ayarları"), {}, [this] { alanAyarlariAc(); });
-    ekle(QStringLiteral("Resim Göster"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { resimGosterKisayol(); })
+    ekle(QStringLiteral("Resim Göster"), kisayolTusu(Kisayol::ResimGoster), [this] { resimGosterKisayol(); })
         ->setEnabled(var);
-    QAction *muadil = ekle(QStringLiteral("Muadillerini Göster"), QKeySequence(Qt::CTRL | Qt::Key_D), [this, satir] {
+    QAction *muadil = ekle(QStringLiteral("Muadillerini Göster"), kisayolTusu(Kisayol::MuadilleriGoster), [this, satir] {
         islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("muadil")); });
     });
     muadil->setEnabled(var);
@@ -632,13 +632,14 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
     ekle(QStringLiteral("Tamamlayıcı Ürünleri Göster"), {}, [this, satir] {
         islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("tamamlayici")); });
     })->setVisible(false);
-    ekle(QStringLiteral("Cari Bazda Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_W),
+    ekle(QStringLiteral("Cari Bazda Stok Hareket"), kisayolTusu(Kisayol::CariBazdaStokHareket),
          [this, kod] { if (!kod.isEmpty()) emit cariBazdaStokHareket(kod); })
-        ->setEnabled(var);
-    ekle(QStringLiteral("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-         [this, kod] { if (!kod.isEmpty()) emit stokHareket(kod); })
-        ->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokHareket));
-    ekle(QStringLiteral("Stok Kodu Kopyala"), QKeySequence(QKeySequence::Copy), [this] {
+        ->setEnabled(false); // until the stock movements are wired
+    QAction *hareket = ekle(QStringLiteral("Stok Hareket"), kisayolTusu(Kisayol::StokHareket),
+                            [this, kod] { if (!kod.isEmpty()) emit stokHareket(kod); });
+    hareket->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokHareket));
+    hareket->setEnabled(false); // until the stock movements are wired
+    ekle(QStringLiteral("Stok Kodu Kopyala"), kisayolTusu(Kisayol::Kopyala), [this] {
         const QModelIndex i = grdArama->view()->currentIndex();
         const dialogs::ListColumn *c = i.isValid() ? grdArama->model()->column(i.column()) : nullptr;
         if (c) catalogue::hucreKopyala(m_arama->liste(), grdArama->currentRow(), c->field, *m_ctx.dialogs);

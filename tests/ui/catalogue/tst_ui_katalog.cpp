@@ -382,23 +382,21 @@ private slots:
         }
         QVERIFY(kodlar.contains(oem.at(1)));
 
-        // The basket asks for equivalents: the search page runs them and comes to the front.
+        // The basket asks for equivalents: their window comes with its own feature; until
+        // then the search page is left alone (no page switch, no search, criteria kept).
         auto *sepetSayfa = qobject_cast<SepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
         QVERIFY(sepetSayfa);
         const QStringList muadil = ilk("SELECT CAST(MUADILID AS TEXT) AS A, STOK_KODU AS B FROM TB_STOKSABIT "
                                        "WHERE MUADILID <> 0 ORDER BY STOK_KODU");
         QCOMPARE(muadil.size(), 2);
         o.ana.sayfaGoster(AnaSayfa::Sepet);
-        p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE"); // left over; must not narrow the equivalents
+        p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE");
+        const int satirOnce = o.satirSayisi();
         emit sepetSayfa->muadilIstendi(muadil.at(0));
-        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Arama);
-        QVERIFY(o.satirSayisi() > 0);
-        QStringList bulunan;
-        for (int r = 0; r < o.satirSayisi(); ++r) {
-            QCOMPARE(o.hucre(r, QStringLiteral("muadil_kod")), muadil.at(0));
-            bulunan << o.hucre(r, QStringLiteral("stok_kodu"));
-        }
-        QVERIFY(bulunan.contains(muadil.at(1)));
+        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Sepet);
+        QCOMPARE(p.arama().kriter().Hizli, QStringLiteral("ZZZ-YOK-BOYLE"));
+        QCOMPARE(o.satirSayisi(), satirOnce);
+        p.arama().kriter().Hizli.clear();
 
         // The basket asks for a stock's pictures: the viewer opens on it, walking no list.
         emit sepetSayfa->resimIstendi(oem.at(1), QStringLiteral("Sepetteki Ürün"));
