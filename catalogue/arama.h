@@ -141,7 +141,8 @@ public:
     void aracMarkaDegisti(const QString &marka);
     void anaKategoriDegisti(int pozisyon);
     void actBul();
-    void actTemizle();
+    // Clears the criteria and the list; `sayfayaGec`: and brings the search page to the front (F3).
+    void actTemizle(bool sayfayaGec = true);
     void oncekiArama();
     void gorunumDegistir();
     // Searches once with the hidden criteria, then forgets them.

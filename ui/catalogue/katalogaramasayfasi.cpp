@@ -451,7 +451,8 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
     app::ListeMainHooks &h = m_ana.logic().hooks;
     h.aramaListeleri = [this] { oturumAcildi(); };
     h.kolonAyarlari = [this] { kolonAyarlariniUygula(); };
-    connect(&m_ana, &AnaPencere::aramaTemizlensin, this, &KatalogAramaSayfasi::temizle);
+    // A customer choice clears the search where it is: the page the user works on stays in front.
+    connect(&m_ana, &AnaPencere::aramaTemizlensin, this, [this] { islemYap([this] { m_arama->actTemizle(aramaSayfasiAcik()); }); });
     m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, [this] { return m_ctx.user->CariKodu; });
     m_ana.sayfaKoy(AnaSayfa::OemFiyatlar, m_oemFiyat);
     connect(&m_ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
