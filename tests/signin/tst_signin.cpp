@@ -374,11 +374,12 @@ private slots:
         cari_.MusteriYukle(cari, 1);
         o.props->CokluCari = cokluCari;
         if (!liste.isEmpty()) o.dialogs.lookups.enqueue(liste.last());
+        o.dialogs.searchLookups = true;
         cari_.ackCariSecim();
         QCOMPARE(o.dialogs.lookupRequests.size(), cokluCari ? 1 : 0);
         QVERIFY(o.hatalar.isEmpty());
         if (!cokluCari) return;
-        const bx::db::RowSetPtr rows = o.dialogs.lookupRequests.first().search({});
+        const bx::db::RowSetPtr rows = o.dialogs.lookupRows.first();
         QStringList kodlar;
         for (int i = 0; i < rows->rowCount(); ++i) kodlar << rows->at(i, rows->indexOf(QStringLiteral("cari_kod"))).toString();
         kodlar.sort();
