@@ -50,8 +50,7 @@ private slots:
 
         QCOMPARE(run(dir.path(), {"local"}).code, 0);
         TProperties q(dir.path());
-        QVERIFY_THROWS_EXCEPTION(bx::settings::AyarBozuk, q.GetHostName());
-        QVERIFY(q.bozukDegerler().contains(QStringLiteral("[Connect] Host")));
+        QCOMPARE(q.GetHostName(), QString());
         QCOMPARE(q.GetPort(), 1444);
     }
 

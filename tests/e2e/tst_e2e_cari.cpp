@@ -15,6 +15,7 @@
 #include "ui/basket/sepetsayfasi.h"
 #include "ui/common/baserehberform.h"
 #include "ui/common/grid.h"
+#include "util/formats.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -100,7 +101,7 @@ class TestE2eCari : public QObject {
 private slots:
     void sepetSayfasindaCariDegisir()
     {
-        Terminal t(1);
+        bx::test::Terminal t(1);
         auto c = t.tdb.connect(QStringLiteral("hazirlik"));
         // A representative of 120.01.0001, and another customer of the same representative.
         const QString pls = ilkMetin(*c, QStringLiteral("SELECT PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD=:C"), kIlk);

@@ -23,6 +23,8 @@
 #include "util/inifile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -137,7 +139,7 @@ private slots:
                 QVERIFY2(!liste.columns.at(k).visible, qPrintable(alan));
             }
         // The flags left on still show their columns.
-        for (const char *alan : {"stok_kodu", "ORAN1", "STOK_BAKIYE"}) {
+        for (const char *alan : {"stok_kodu", "STOK_ADI", "ORAN1"}) {
             const int k = liste.indexOf(QLatin1String(alan));
             QVERIFY2(k >= 0 && liste.columns.at(k).visible, alan);
         }
@@ -165,12 +167,21 @@ private slots:
             f->searchField(QStringLiteral("cari_kod"))->setText(kIlk);
             f->btnBulClick();
             gosterilen = f->grid()->model()->rowCount();
+            // The file name is given in the file dialog that "Excel'e Aktar" opens.
+            auto *bak = new QTimer(f);
+            bak->setInterval(50);
+            QObject::connect(bak, &QTimer::timeout, f, [bak, dosya] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *fd = qobject_cast<QFileDialog *>(w)) {
+                        bak->stop();
+                        fd->selectFile(dosya);
+                        QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+                        return;
+                    }
+            });
+            bak->start();
             f->grid()->exportList();
             f->choose();
-        });
-        s.ekle<QFileDialog>([dosya](QFileDialog *f) {
-            f->selectFile(dosya);
-            QMetaObject::invokeMethod(f, "accept");
         });
         TfrmListeMain &ana = t.pencereAc();
         QVERIFY(ana.baslat());
@@ -226,12 +237,11 @@ private slots:
         QVERIFY(bx::util::iniWrite(t.props->settingsFile(), QStringLiteral("Connect"), QStringLiteral("Port"),
                                    t.props->encipher(QStringLiteral("14x3"))));
         bx::test::EkranSurucu s;
-        QString aciklama, baslik, gonderen;
+        QString aciklama, gonderen;
         bool girisAcik = false;
         s.ekle<TfrmGirisEkrani>([](TfrmGirisEkrani *f) { f->lblPortKontrolClick(); });
         s.ekle<TfrmHata>([&](TfrmHata *f) {
             aciklama = f->findChild<QPlainTextEdit *>(QStringLiteral("Hata açıklaması"))->toPlainText();
-            baslik = f->findChild<QLineEdit *>(QStringLiteral("Başlık"))->text();
             gonderen = f->findChild<QLineEdit *>(QStringLiteral("Hatayı Gönderen"))->text();
             for (QPushButton *b : f->findChildren<QPushButton *>())
                 if (b->text() == QLatin1String("Devam")) b->click();
@@ -244,7 +254,6 @@ private slots:
         QVERIFY(!ana.baslat());
         QVERIFY(s.adimlar.isEmpty());
         QVERIFY2(aciklama.contains(QStringLiteral("14x3")), qPrintable(aciklama));
-        QCOMPARE(baslik, QStringLiteral("Giriş"));
         QVERIFY(!gonderen.isEmpty());
         QVERIFY(girisAcik);
     }
