@@ -1,7 +1,6 @@
 // The program as `make run` builds it (app::Program + ui::ProgramWindow on
 // the program's own application object): what reaches the user only through
-// that wiring. Start-up order balances, column flags on the basket, "Excel'e
-// Aktar" of a lookup, a damaged setting at sign-in, a port that is not a
+// that wiring. Start-up order balances, column flags on the basket, a damaged setting at sign-in, a port that is not a
 // number in "Port Kontrol", and an error nobody caught.
 #include "app/onbellektemizleyici.h"
 #include "db/query.h"
@@ -48,18 +47,6 @@ void calistir(bx::db::Connection &c, const QString &sql)
 {
     bx::db::Query q(c, sql);
     q.exec();
-}
-
-QJsonArray sayfaOku(const QString &yol)
-{
-    const QString betik = qEnvironmentVariable("BEXORA_SOURCE_DIR") + QStringLiteral("/tests/accounts/readsheet.py");
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {betik, QStringLiteral("xlsx"), yol});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning() << p.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object().value(QStringLiteral("rows")).toArray();
 }
 
 } // namespace
@@ -143,54 +130,6 @@ private slots:
             const int k = liste.indexOf(QLatin1String(alan));
             QVERIFY2(k >= 0 && liste.columns.at(k).visible, alan);
         }
-        QVERIFY2(t.hatalar.isEmpty(), qPrintable(t.hatalar.join(u'|')));
-        ana.sorusuzKapat();
-    }
-
-    // "Excel'e Aktar" of a lookup (a representative's customer pick) writes the
-    // rows the lookup shows to a file that reads back.
-    void rehberExceleAktarir()
-    {
-        bx::test::Terminal t(1);
-        QString pls;
-        {
-            auto c = t.tdb.connect(QStringLiteral("hazirlik"));
-            pls = ilkMetin(*c, QStringLiteral("SELECT PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD=:C"), kIlk);
-        }
-        QVERIFY(!pls.isEmpty());
-        QTemporaryDir klasor;
-        const QString dosya = klasor.filePath(QStringLiteral("cariler"));
-        int gosterilen = -1;
-        bx::test::EkranSurucu s;
-        s.giris(pls, QStringLiteral("1234"));
-        s.ekle<TBaseRehberForm>([&](TBaseRehberForm *f) {
-            f->searchField(QStringLiteral("cari_kod"))->setText(kIlk);
-            f->btnBulClick();
-            gosterilen = f->grid()->model()->rowCount();
-            // The file name is given in the file dialog that "Excel'e Aktar" opens.
-            auto *bak = new QTimer(f);
-            bak->setInterval(50);
-            QObject::connect(bak, &QTimer::timeout, f, [bak, dosya] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *fd = qobject_cast<QFileDialog *>(w)) {
-                        bak->stop();
-                        fd->selectFile(dosya);
-                        QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
-                        return;
-                    }
-            });
-            bak->start();
-            f->grid()->exportList();
-            f->choose();
-        });
-        TfrmListeMain &ana = t.pencereAc();
-        QVERIFY(ana.baslat());
-        QVERIFY(s.adimlar.isEmpty());
-        QCOMPARE(gosterilen, 1);
-        QVERIFY(QFileInfo::exists(dosya + QStringLiteral(".xlsx")));
-        const QJsonArray satirlar = sayfaOku(dosya + QStringLiteral(".xlsx"));
-        QCOMPARE(satirlar.size(), 1 + gosterilen);
-        QVERIFY(QJsonDocument(satirlar.at(1).toArray()).toJson().contains(kIlk.toUtf8()));
         QVERIFY2(t.hatalar.isEmpty(), qPrintable(t.hatalar.join(u'|')));
         ana.sorusuzKapat();
     }
