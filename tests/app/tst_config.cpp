@@ -111,7 +111,8 @@ private slots:
         // Without the key file the values no longer read: the key really changed.
         QFile::remove(dir.path() + QStringLiteral("/Anahtar.key"));
         TProperties q(dir.path());
-        QCOMPARE(q.GetHostName(), QString());
+        QVERIFY_THROWS_EXCEPTION(bx::settings::AyarBozuk, q.GetHostName());
+        QVERIFY(q.bozukDegerler().contains(QStringLiteral("[Connect] Host")));
     }
 
     void keyTextReadWhole()
