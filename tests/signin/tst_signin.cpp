@@ -169,7 +169,7 @@ private slots:
         Ortam o;
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok guncelleme;
+        bx::signin::GuncellemeKontrol &guncelleme = o.program.guncelleme();
         const QString dosya = o.props->settingsFile();
         bx::util::iniWrite(dosya, QStringLiteral("Connect"), QStringLiteral("Host"), host == QLatin1String("bozuk!") ? host : o.props->encipher(host));
         bx::util::iniWrite(dosya, QStringLiteral("Connect"), QStringLiteral("Port"), o.props->encipher(port));
