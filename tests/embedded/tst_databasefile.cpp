@@ -15,6 +15,8 @@
 #include "tests/support/testdb.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -291,8 +293,17 @@ private slots:
     void olderFileUpgraded()
     {
         QTemporaryDir dir;
-        const QString path = copyOfTemplate(dir, QStringLiteral("eski.db"));
-        sqlite(path, "DROP TABLE tb_odemeyonlendirme; DROP TABLE bx_schema_steps; PRAGMA application_id = 0; PRAGMA user_version = 50");
+        // A file from before the table of steps, made by the first steps alone.
+        const QString path = dir.filePath(QStringLiteral("eski.db"));
+        for (int step : embedded::schemaSteps()) {
+            if (step > 7) break;
+            const QStringList found = QDir(QStringLiteral(":/schema")).entryList({QStringLiteral("%1_*.sql").arg(step, 3, 10, QLatin1Char('0'))});
+            QCOMPARE(found.size(), 1);
+            QFile f(QStringLiteral(":/schema/") + found.first());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            sqlite(path, f.readAll().constData());
+        }
+        sqlite(path, "PRAGMA user_version = 7");
         db::Connection c(QStringLiteral("dbSirket"));
         c.openEmbedded(path, embedded::engine());
         QCOMPARE(pragma(c, QStringLiteral("user_version")), embedded::latestSchemaVersion());

@@ -58,6 +58,13 @@ class TestSiparisBirlestirme : public QObject {
             for (const QString &s : stoklar) rows << satir(s);
             b.setSecim(rows);
         }
+        // The note the next delivery takes: the demo company already has notes of its own.
+        QString sonrakiIrsaliye()
+        {
+            const qint64 son = qint64(o.sayi("SELECT IFNULL(MAX(CAST(SUBSTR(FATIRS_NO, 2) AS INTEGER)), 0) FROM TBLFATUIRS "
+                                             "WHERE FTIRSIP = '3' AND SUBSTR(FATIRS_NO, 1, 1) = 'R' AND LENGTH(FATIRS_NO) = 15"));
+            return QStringLiteral("R%1").arg(son + 1, 14, 10, QChar(u'0'));
+        }
         double teslim(const QString &stok)
         {
             return o.sayi(QStringLiteral("SELECT FIRMA_DOVTUT FROM TBLSIPATRA WHERE FISNO = 'S90000000000001' AND STOK_KODU = '%1'").arg(stok));
@@ -78,6 +85,7 @@ private slots:
         QCOMPARE(t.b.deger(t.satir("TSO-A"), QStringLiteral("STHAR_SATISK1")).toDouble(), 10.0);
 
         t.sec({"TSO-A", "TSO-B", "TSO-C"});
+        const QString beklenen = t.sonrakiIrsaliye();
         // Open amounts: 5 x 90 + 3 x 50 + 2 x 80.
         QCOMPARE(t.b.secimEtiketi(), QStringLiteral("Seçilenlerin Tutarı : 760,00"));
         t.o.dlg.answers.enqueue(true);
@@ -85,7 +93,7 @@ private slots:
         QCOMPARE(t.o.dlg.texts(QStringLiteral("sorgu")), QStringList{QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz")});
         QCOMPARE(t.o.dlg.texts(), QStringList{QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi...")});
         const QString no = t.b.sonIrsaliyeNo();
-        QCOMPARE(no, QStringLiteral("R00000000000001"));
+        QCOMPARE(no, beklenen);
 
         // Open 5 with stock 3 delivers 3; stock 0 is skipped; the rest goes whole.
         db::Query q(*t.o.c, QStringLiteral("SELECT STOK_KODU, STHAR_GCMIK, STHAR_SIPNUM, STRA_SIPKONT, STHAR_NF, STHAR_SATISK * 100000, EKALAN "
@@ -199,6 +207,7 @@ private slots:
         t.b.setSecim({0});
         t.o.erp.hataEkle(erp::Islem::Kaydet);
         t.o.dlg.answers.enqueue(true);
+        const QString beklenen = t.sonrakiIrsaliye();
         QString hata;
         try {
             t.b.irsaliyeOlustur();
@@ -209,7 +218,7 @@ private slots:
         QCOMPARE(t.o.metin(QStringLiteral("SELECT durum FROM tb_siparisbakiyeislem WHERE inc_key_no = %1").arg(a)), QStringLiteral("A"));
         QCOMPARE(t.teslim(QStringLiteral("TSO-A")), 0.0);
         // The number taken for the note stays in its field.
-        QCOMPARE(t.b.irsaliyeNo, QStringLiteral("R00000000000001"));
+        QCOMPARE(t.b.irsaliyeNo, beklenen);
         QVERIFY(!t.o.c->inTransaction());
     }
 

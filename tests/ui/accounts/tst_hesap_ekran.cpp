@@ -203,6 +203,11 @@ private slots:
     {
         bx::test::Terminal t(0);
         t.props->OzelYaslandirma = true;
+        {
+            // The order balances would open the orders page last of all.
+            auto c = t.tdb.connect(QStringLiteral("hazirlik"));
+            bx::db::Query(*c, QStringLiteral("UPDATE tb_ayarlar SET ISSIPARISBAKIYE = 0")).exec();
+        }
         EkranSurucu s;
         s.giris(QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         TfrmListeMain &ana = t.pencereAc();
