@@ -190,7 +190,9 @@ bool TProperties::writeClientAlias() const
 QString TProperties::readEnciphered(const QString &section, const QString &key, const QString &def) const
 {
     const QString stored = read(section, key, def);
-    if (stored.trimmed().isEmpty())
+    // Without a usable key every value would read as damaged; the key file is
+    // the one fault then, and whoever reads the settings reports keyError().
+    if (stored.trimmed().isEmpty() || !m_keyError.isEmpty())
         return QString();
     bool ok = false;
     const QString plain = decipher(stored, &ok);
@@ -203,7 +205,7 @@ QString TProperties::decipherStored(const QString &value, const QString &key) co
 {
     bool ok = false;
     const QString plain = decipher(value, &ok);
-    if (!ok && !value.trimmed().isEmpty())
+    if (!ok && !value.trimmed().isEmpty() && m_keyError.isEmpty())
         throw AyarBozuk(QStringLiteral("[%1] %2").arg(kConnect, key), settingsFile());
     return plain;
 }
