@@ -6,6 +6,7 @@
 // them in order.
 #include "db/dberror.h"
 #include "embedded/demodata.h"
+#include "util/turkish.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -260,7 +261,7 @@ private:
 
     QString holder()
     {
-        const QString first = QString::fromUtf8(firstNames()[rng.below(int(firstNames().size()))]).toUpper();
+        const QString first = util::trUpper(QString::fromUtf8(firstNames()[rng.below(int(firstNames().size()))]));
         return first + u' ' + QString::fromUtf8(surnames()[rng.below(int(surnames().size()))]);
     }
 

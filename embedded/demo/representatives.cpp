@@ -14,7 +14,8 @@ void Generator::representatives()
         const QString code = QStringLiteral("P%1").arg(i + 1, 2, 10, QChar(u'0'));
         const QString first = QString::fromUtf8(firstNames()[rng.below(int(firstNames().size()))]);
         const QString last = QString::fromUtf8(surnames()[rng.below(int(surnames().size()))]);
-        const QString name = first + u' ' + last.left(1) + last.mid(1).toLower();
+        // Turkish casing: "ÇİFTÇİ" is "Çiftçi", not "i" with a combining dot.
+        const QString name = first + u' ' + last.left(1) + util::trLower(last.mid(1));
         const QString tel = rng.pattern(QStringLiteral("0 53# ### ## ##"));
         const QString mail = asciiFold(first) + u'.' + asciiFold(last) + QStringLiteral("@ornek.com.tr");
         // Each representative sees only the own customers in the lookup.

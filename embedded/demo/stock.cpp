@@ -85,7 +85,7 @@ void Generator::stock()
         const double kmpOran = kampanya == 2 ? double(rng.range(1, 3) * 5) : 0.0;
         const QString kmpText = kampanya ? QStringLiteral("Kampanya: %1 sonuna kadar geçerlidir.").arg(today.addDays(30).toString(QStringLiteral("dd.MM.yyyy"))) : QString();
         const QString yeni = rng.chance(0.05) ? QStringLiteral("E") : QStringLiteral("H");
-        const QString note = rng.chance(0.05) ? QStringLiteral("Montaj öncesi %1 kontrol edilmelidir.").arg(part.toLower()) : QString();
+        const QString note = rng.chance(0.05) ? QStringLiteral("Montaj öncesi %1 kontrol edilmelidir.").arg(util::trLower(part)) : QString();
         // Equivalents: items of the same part name fall into groups of two to five.
         int muadil = 0;
         if (rng.chance(0.3)) {
