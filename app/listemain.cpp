@@ -10,6 +10,8 @@
 #include "signin/girisekrani.h"
 #include "signin/programuser.h"
 #include "signin/sifredegistir.h"
+#include "app/log.h"
+#include "util/exceptiontext.h"
 
 namespace bx::app {
 
@@ -278,6 +280,7 @@ bool ListeMain::sepetteUrunVar()
         return q.toInt(QStringLiteral("ADET")) > 0;
     } catch (...) {
         // A basket that cannot be read counts as empty: closing must stay possible.
+        qCWarning(lc) << "basket not read on closing:" << util::exceptionText();
         return false;
     }
 }

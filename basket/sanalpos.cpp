@@ -3,6 +3,8 @@
 #include "db/values.h"
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
+#include "basket/log.h"
+#include "util/exceptiontext.h"
 
 namespace bx::basket {
 
@@ -137,6 +139,7 @@ void SanalPos::ikinciSekmeGosterildi()
         if (dialogs::isWebAddress(url) && m_view)
             m_view->tarayici2deAc(url);
     } catch (...) {
+        qCWarning(lc) << "second payment page not opened:" << util::exceptionText();
     }
 }
 

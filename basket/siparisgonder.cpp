@@ -5,6 +5,7 @@
 #include "db/values.h"
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
+#include "basket/log.h"
 
 namespace bx::basket {
 
@@ -183,7 +184,8 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         q.setParam(QStringLiteral("SUBEKODU"), metin(sevkYeri.subeKodu()));
         q.setParam(QStringLiteral("DEPOKODU"), sevkYeri.etiket);
         q.exec();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qCWarning(lc) << "ap_SiparisKaydetDepo:" << e.what();
         dikkat(QStringLiteral("Sipariş Kaydedilemedi"));
         return Sonuc::Kaydedilemedi;
     }

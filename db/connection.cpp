@@ -1,6 +1,8 @@
 #include "db/connection.h"
 #include "db/connection_p.h"
+#include "db/log.h"
 #include "db/sqllexer.h"
+#include "util/exceptiontext.h"
 
 #include <QAtomicInt>
 #include <QSqlDriver>
@@ -95,6 +97,7 @@ void Connection::commit()
             try {
                 runSqlite(QStringLiteral("ROLLBACK"), {});
             } catch (...) {
+                qCWarning(lc) << "ROLLBACK after a refused COMMIT failed:" << util::exceptionText();
             }
             throw;
         }

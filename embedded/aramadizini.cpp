@@ -1,4 +1,6 @@
 #include "embedded/aramadizini.h"
+#include "embedded/log.h"
+#include "util/exceptiontext.h"
 
 #include <QStringList>
 
@@ -18,6 +20,7 @@ void calistir(db::SqlExecutor &ex, const QStringList &komutlar)
                 ex.runSqlite(QStringLiteral("ROLLBACK TO bx_aramadizini"), {});
                 ex.runSqlite(QStringLiteral("RELEASE bx_aramadizini"), {});
             } catch (...) {
+                qCWarning(lc) << "search index upkeep not rolled back:" << util::exceptionText();
             }
         }
         throw;

@@ -1,6 +1,8 @@
 #include "embedded/procedures.h"
 #include "db/sqllexer.h"
 #include "embedded/tsqladapter.h"
+#include "embedded/log.h"
+#include "util/exceptiontext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -524,6 +526,7 @@ ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<d
                     ex.runSqlite(QStringLiteral("ROLLBACK"), {});
                 }
             } catch (...) {
+                qCWarning(lc) << "procedure not rolled back:" << util::exceptionText();
             }
         }
         throw;

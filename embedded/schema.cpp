@@ -1,6 +1,8 @@
 #include "embedded/schema.h"
 #include "embedded/procedures.h"
 #include "db/sqllexer.h"
+#include "embedded/log.h"
+#include "util/exceptiontext.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +146,7 @@ int upgradeSchema(db::SqlExecutor &ex)
         try {
             ex.runSqlite(QStringLiteral("ROLLBACK"), {});
         } catch (...) {
+            qCWarning(lc) << "schema upgrade not rolled back:" << util::exceptionText();
         }
         throw;
     }
@@ -186,6 +189,7 @@ void syncFunctions(db::SqlExecutor &ex)
         try {
             ex.runSqlite(QStringLiteral("ROLLBACK"), {});
         } catch (...) {
+            qCWarning(lc) << "function list not rolled back:" << util::exceptionText();
         }
         throw;
     }

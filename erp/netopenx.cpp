@@ -1,5 +1,7 @@
 #include "erp/netopenx.h"
 #include "dialogs/dialogs.h"
+#include "erp/log.h"
+#include "util/exceptiontext.h"
 
 namespace bx::erp {
 
@@ -98,6 +100,7 @@ void NetOpenX::KernelClose(std::unique_ptr<IKernel> &kernel)
         kernel->KutuphaneyiBirak();
     } catch (...) {
         // Closing must not hide the outcome of the operation that used it.
+        qCWarning(lc) << "kernel not released:" << util::exceptionText();
     }
     kernel.reset();
 }

@@ -4,6 +4,8 @@
 #include "dialogs/dialogs.h"
 #include "settings/companysettings.h"
 #include "messaging/zamanlayiciduraklat.h"
+#include "messaging/log.h"
+#include "util/exceptiontext.h"
 
 #include <algorithm>
 
@@ -122,6 +124,7 @@ void Bannerlar::tik(BannerAlani alan)
         liste(alan).tik(m_db, m_ayar.BannerTekrar);
     } catch (...) {
         // A server that does not answer now may answer at the next tick.
+        qCWarning(lc) << "banners not read:" << util::exceptionText();
     }
     goster(alan);
 }

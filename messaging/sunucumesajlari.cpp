@@ -5,6 +5,8 @@
 #include "messaging/zamanlayiciduraklat.h"
 #include "settings/properties.h"
 #include "signin/programuser.h"
+#include "messaging/log.h"
+#include "util/exceptiontext.h"
 
 #include <QScopeGuard>
 
@@ -71,6 +73,7 @@ void SunucuMesajlari::tmrReklamTimer(QTimer *t)
         getir(false, QStringLiteral("P"), QStringLiteral("INSERT"));
     } catch (...) {
         // The next round tries again.
+        qCWarning(lc) << "server messages not read:" << util::exceptionText();
     }
 }
 
@@ -83,6 +86,7 @@ void SunucuMesajlari::tmrReklam2Timer(QTimer *t)
         getir(true, QStringLiteral("P"), QStringLiteral("UPDATE"));
     } catch (...) {
         // The next round tries again.
+        qCWarning(lc) << "server messages not read:" << util::exceptionText();
     }
 }
 

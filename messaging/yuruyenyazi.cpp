@@ -4,6 +4,8 @@
 #include "settings/companysettings.h"
 #include "messaging/izleyici.h"
 #include "messaging/zamanlayiciduraklat.h"
+#include "messaging/log.h"
+#include "util/exceptiontext.h"
 
 #include <QTimer>
 
@@ -71,6 +73,7 @@ void YuruyenYazi::tmrYuruyenYaziTimer(QTimer *t)
         }
     } catch (...) {
         // The next tick tries again.
+        qCWarning(lc) << "ticker text not read:" << util::exceptionText();
     }
 }
 

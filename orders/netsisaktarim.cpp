@@ -6,6 +6,8 @@
 #include "erp/netopenx.h"
 #include "orders/siparisdetay.h"
 #include "signin/programuser.h"
+#include "orders/log.h"
+#include "util/exceptiontext.h"
 
 namespace bx::orders {
 
@@ -203,6 +205,7 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
             try {
                 c.rollback();
             } catch (...) {
+                qCWarning(lc) << "ERP transfer not rolled back:" << util::exceptionText();
             }
         }
         if (ust) d.netsisNo = ust->BelgeNo;

@@ -6,6 +6,8 @@
 #include "orders/acikkalem.h"
 #include "dialogs/rehber.h"
 #include "signin/programuser.h"
+#include "orders/log.h"
+#include "util/exceptiontext.h"
 
 #include <QDateTime>
 
@@ -345,8 +347,9 @@ bool SiparisBirlestirme::irsaliyeOlustur()
                 q.setParam(QStringLiteral("siparis_no"), metin(s.webSiparis));
                 q.setParam(QStringLiteral("stok_kodu"), metin(s.stokKodu));
                 q.exec();
-            } catch (const std::exception &) {
+            } catch (const std::exception &e) {
                 // The pending copy is a convenience of the web side; the note stands without it.
+                qCWarning(lc) << "pending copy not removed:" << e.what();
             }
             if (bakiyeVaryanti && s.incKeyNo > 0) bakiyeIslemKapat(m_siparis, m_user.PlasiyerKodu, s.incKeyNo);
         }
@@ -357,6 +360,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
             try {
                 m_siparis.rollback();
             } catch (...) {
+                qCWarning(lc) << "delivery note not rolled back:" << util::exceptionText();
             }
         }
         const QString no = ust ? ust->BelgeNo : irsaliyeNo;

@@ -5,6 +5,7 @@
 #include "orders/siparisayar.h"
 #include "signin/programuser.h"
 #include "util/textutil.h"
+#include "orders/log.h"
 
 #include <QRegularExpression>
 
@@ -71,8 +72,9 @@ bool SiparisOnay::yenile()
         q.setParam(QStringLiteral("KILIT"), kilitlilerGelmesin ? QVariant(QStringLiteral("H")) : QVariant());
         q.open();
         m_satirlar = durumMetniEkle(q.rows());
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // The next tick tries again.
+        qCWarning(lc) << "ap_BekleyenSiparis:" << e.what();
         return false;
     }
     yuklendiktenSonra();

@@ -1,4 +1,5 @@
 #include "signin/appcontext.h"
+#include "signin/log.h"
 
 #include <QDebug>
 
@@ -9,7 +10,7 @@ void AppContext::hata(const std::exception &e) const
     if (hataYakala)
         hataYakala(e);
     else
-        qWarning("%s", e.what());
+        qCWarning(lc) << e.what();
 }
 
 } // namespace bx::signin

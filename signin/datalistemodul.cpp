@@ -8,6 +8,8 @@
 #include "signin/programuser.h"
 #include "util/netcheck.h"
 #include "util/textutil.h"
+#include "signin/log.h"
+#include "util/exceptiontext.h"
 
 #include <QCoreApplication>
 
@@ -295,6 +297,7 @@ void TDataListeModul::tmrKontrolTimer()
             AppUserKontrol();
     } catch (...) {
         // The next tick connects again.
+        qCInfo(lc) << "service channel:" << util::exceptionText();
         m_servis.abort();
     }
 }

@@ -1,0 +1,7 @@
+#include "embedded/log.h"
+
+namespace bx::embedded {
+
+Q_LOGGING_CATEGORY(lc, "bx.embedded")
+
+} // namespace bx::embedded
