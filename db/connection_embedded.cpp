@@ -35,14 +35,12 @@ Connection::Cached::~Cached()
 
 QString Connection::sqliteExtensionPath()
 {
+    // Beside the program in the build tree, under lib/bexora once installed.
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
     const QString here = dir + QStringLiteral("/libbexora_sqlext.so");
-    if (QFileInfo::exists(here)) return here;
-#ifdef BEXORA_BUILD_DIR
-    return QStringLiteral(BEXORA_BUILD_DIR "/libbexora_sqlext.so");
-#else
+    const QString installed = dir + QStringLiteral("/../lib/bexora/libbexora_sqlext.so");
+    if (!QFileInfo::exists(here) && QFileInfo::exists(installed)) return QFileInfo(installed).canonicalFilePath();
     return here;
-#endif
 }
 
 void *Connection::sqliteHandle() const
