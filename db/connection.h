@@ -107,8 +107,6 @@ private:
     int m_busyTimeoutMs = kBusyTimeoutMs;
 
     void prepareEmbedded(EmbeddedEngine &engine, bool create);
-    void quickCheck();
-    static constexpr int kQuickCheckBudgetMs = 500;
     void startDeadline(int seconds);
     void checkParams(const QString &tsql, const QHash<QString, QVariant> &params);
     RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
