@@ -358,7 +358,7 @@ bool SaveToExcel(const dialogs::ListDef &list, dialogs::Dialogs &dialogs)
         ok = writeXlsx(list, fileName, &error);
     }
     if (!ok)
-        dialogs.uyari(QStringLiteral("Excel dosyası yazılamadı.\n") + error, int(dialogs::UyariTip::Dikkat));
+        dialogs.uyari(QStringLiteral("Excel dosyası yazılamadı.\n") + error, dialogs::UyariTip::Dikkat);
     return ok;
 }
 

@@ -50,7 +50,7 @@ QString eBelgeAdresi(const HesapAdresleri &a, const QString &uuid, const QString
 QVariant plasiyerFiltresi(const signin::TProgramUser &u);
 
 // The warning dialog with a kind.
-inline void uyar(dialogs::Dialogs &d, const QString &text, dialogs::UyariTip tip) { d.uyari(text, int(tip)); }
+inline void uyar(dialogs::Dialogs &d, const QString &text, dialogs::UyariTip tip) { d.uyari(text, tip); }
 
 // The value of a column of one row; invalid when the row or column is missing.
 QVariant hucre(const db::RowSet &rows, int row, const QString &field);

@@ -152,7 +152,7 @@ bool VadeKontrol(db::Connection &c, dialogs::Dialogs &dialogs, const VadeAyarlar
         return false;
     dialogs.uyari(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + util::formatFloat(QStringLiteral("###,##0.00"), s1) + QStringLiteral(" TL Dir.")
                       + ayar.Vade_Mesaj,
-                  1);
+                  dialogs::UyariTip::Dikkat);
     return true;
 }
 

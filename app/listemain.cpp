@@ -146,7 +146,7 @@ bool ListeMain::baslat()
     if (!u.isPlasiyer()) {
         yetkileriUygula(m_ctx.data->YetkiYukle(u.CariKodu, u.TerninalNo));
         if (p.FaturaKilit && u.Durumu == QLatin1String("B"))
-            d.uyari(p.FaturaMesaj, int(dialogs::UyariTip::Dikkat));
+            d.uyari(p.FaturaMesaj, dialogs::UyariTip::Dikkat);
     } else {
         m_cari->kilitMesaji();
     }
@@ -159,7 +159,7 @@ bool ListeMain::baslat()
     if (signin::TDataListeModul::programVersiyonu() != m_ctx.ayar->Versiyon) {
         // A wizard that installed the new version ends the program for it.
         if (!m_guncelleme.sihirbaziCalistir())
-            d.uyari(QStringLiteral("Güncelleme başarısız.."), int(dialogs::UyariTip::Dikkat));
+            d.uyari(QStringLiteral("Güncelleme başarısız.."), dialogs::UyariTip::Dikkat);
         oturumuKapat();
         return false;
     }

@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     const int sonuc = [&] {
         bx::app::SingleInstance tekKopya(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
         if (!tekKopya.birincil()) {
-            dialogs.uyari(QStringLiteral("Program zaten çalışıyor"), int(bx::dialogs::UyariTip::Dikkat));
+            dialogs.uyari(QStringLiteral("Program zaten çalışıyor"), bx::dialogs::UyariTip::Dikkat);
             return 1;
         }
 

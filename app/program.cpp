@@ -64,7 +64,7 @@ bool Program::demoVeritabaniHazirla()
     // Without its key nothing of the settings can be read, not even whether a
     // server is set: the built-in key is never taken instead.
     if (!p.keyError().isEmpty()) {
-        d.uyari(p.keyError(), int(dialogs::UyariTip::Uyari));
+        d.uyari(p.keyError(), dialogs::UyariTip::Uyari);
         return false;
     }
     try {
@@ -79,7 +79,7 @@ bool Program::demoVeritabaniHazirla()
     const QString engel = embedded::fileRefusal(yol);
     if (!engel.isEmpty()) {
         d.uyari(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(yol), engel),
-                int(dialogs::UyariTip::Uyari));
+                dialogs::UyariTip::Uyari);
         return false;
     }
     if (!embedded::nothingAt(yol))
@@ -101,7 +101,7 @@ bool Program::demoVeritabaniHazirla()
     is->wait();
     delete is;
     if (!hata.isEmpty()) {
-        d.uyari(hata, int(dialogs::UyariTip::Uyari));
+        d.uyari(hata, dialogs::UyariTip::Uyari);
         return false;
     }
     return true;

@@ -70,7 +70,7 @@ void SanalPos::adresAc(const QString &url, bool ikinci)
 {
     // Only web addresses reach a browser, the embedded one included.
     if (!dialogs::isWebAddress(url)) {
-        m_dialogs.uyari(QStringLiteral("Geçersiz web adresi: ") + url, 1);
+        m_dialogs.uyari(QStringLiteral("Geçersiz web adresi: ") + url, dialogs::UyariTip::Dikkat);
         return;
     }
     if (ikinci) {
@@ -99,7 +99,7 @@ int SanalPos::odemeyeDevret(const OdemeIstegi &istek)
     // one); the mark must not outlive the hand-over either way.
     m_servisEdildi = false;
     const int no = odemeIstekKaydet(m_c, istek);
-    m_dialogs.uyari(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), 0);
+    m_dialogs.uyari(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), dialogs::UyariTip::Olumlu);
     odemeSayfasiAc(no);
     return no;
 }

@@ -71,7 +71,7 @@ void SepetKotrol(db::Connection &c, dialogs::Dialogs &dialogs, catalogue::TStokB
     if (stok.GonderimYeri == QLatin1String("liste"))
         dialogs.uyari(QStringLiteral("Bu ürün ") + q.str(QStringLiteral("kayit_id")) + QStringLiteral(" kullanıcı tarafından ")
                           + genelSayi(q.toFloat(QStringLiteral("miktar"))) + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
-                      1);
+                      dialogs::UyariTip::Dikkat);
     stok.SiparisMiktar = q.toFloat(QStringLiteral("miktar"));
     stok.CepIsk = q.toFloat(QStringLiteral("cep_isk"));
     stok.KayitNumarasi = int(q.toInt(QStringLiteral("inckeyno")));
@@ -138,7 +138,7 @@ void Sepet::actSepetOpen()
         m_toplam.GenelToplam = brut - toplamIsk + kdv;
         m_toplam.SatirIsk = db::asFloat(p.output(QStringLiteral("@SATIRISK")));
     } catch (const util::Error &e) {
-        m_dialogs.uyari(QStringLiteral("Hata : ") + e.message(), 1);
+        m_dialogs.uyari(QStringLiteral("Hata : ") + e.message(), dialogs::UyariTip::Dikkat);
     }
     yuklendi();
 }
@@ -163,7 +163,7 @@ void Sepet::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
     }
 
     if (stok.ListeFiat == 0) {
-        m_dialogs.uyari(QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."), 1);
+        m_dialogs.uyari(QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."), dialogs::UyariTip::Dikkat);
         return;
     }
 

@@ -165,7 +165,7 @@ bool SiparisEkle::sepeteEkle()
         // The line stays in the editor as typed, so the user can simply try again.
         butonEtkin = true;
         if (m_view) m_view->yenile();
-        m_dialogs.uyari(e.busy() ? kMesajMesgul : QStringLiteral("Satır sepete yazılamadı: ") + e.message(), 1);
+        m_dialogs.uyari(e.busy() ? kMesajMesgul : QStringLiteral("Satır sepete yazılamadı: ") + e.message(), dialogs::UyariTip::Dikkat);
         odakla();
         return false;
     } catch (...) {
@@ -197,13 +197,13 @@ bool SiparisEkle::kontrolEtVeYaz()
     const qint64 minimum = qMax<qint64>(1, qint64(std::ceil(double(m_stok.MinSiparis))));
     if (qint64(std::ceil(q)) % minimum > 0) {
         odakla();
-        m_dialogs.uyari(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), 1);
+        m_dialogs.uyari(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), dialogs::UyariTip::Dikkat);
         return false;
     }
     if (m_user.CepIskKisit && cepIsk > m_stok.IskontoKisit) {
         m_dialogs.uyari(QStringLiteral("En Fazla Yapabileceğiniz iskonto ") + QString::number(m_stok.IskontoKisit)
                             + QStringLiteral(" dır."),
-                        1);
+                        dialogs::UyariTip::Dikkat);
         return false;
     }
 

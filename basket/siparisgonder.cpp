@@ -53,7 +53,7 @@ bool SevkBilgi::tamam()
 {
     const bool bos = serbestMetin() ? yazilanTip.trimmed().isEmpty() : m_secili <= 0;
     if (bos) {
-        m_dialogs.uyari(QStringLiteral("Lüften Sevk Şeklini seçiniz..."), 1);
+        m_dialogs.uyari(QStringLiteral("Lüften Sevk Şeklini seçiniz..."), dialogs::UyariTip::Dikkat);
         return false;
     }
     m_onay = true;
@@ -88,7 +88,7 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
     signin::TProgramUser &user = m_sepet.user();
     dialogs::Dialogs &dialogs = m_sepet.dialogs();
     const SepetAyarlari &ayar = m_sepet.ayarlar();
-    const auto dikkat = [&](const QString &text) { dialogs.uyari(text, 1); };
+    const auto dikkat = [&](const QString &text) { dialogs.uyari(text, dialogs::UyariTip::Dikkat); };
 
     if (m_musteriYukle)
         m_musteriYukle(user.CariKodu, user.TerninalNo);
@@ -189,7 +189,7 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         dikkat(QStringLiteral("Sipariş Kaydedilemedi"));
         return Sonuc::Kaydedilemedi;
     }
-    dialogs.uyari(QStringLiteral("Sipariş Başarıyla Kaydedildi"), 0);
+    dialogs.uyari(QStringLiteral("Sipariş Başarıyla Kaydedildi"), dialogs::UyariTip::Olumlu);
     m_sepet.setNotlar(QString());
     m_sepet.actSepetOpen();
     return Sonuc::Kaydedildi;

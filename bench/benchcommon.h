@@ -14,7 +14,7 @@ class SessizDialogs : public bx::dialogs::Dialogs {
 public:
     explicit SessizDialogs(bool cevap = false) : m_cevap(cevap) {}
     QStringList gosterilen;
-    void uyari(const QString &m, int) override { gosterilen << m; }
+    void uyari(const QString &m, bx::dialogs::UyariTip) override { gosterilen << m; }
     bool sorgu(const QString &) override { return m_cevap; }
     void popup(const QString &, const QString &) override {}
     QString rehber(const bx::dialogs::LookupRequest &) override { return {}; }

@@ -208,7 +208,7 @@ void TAramaSayfasi::anaKategoriDegisti(int pozisyon)
 void TAramaSayfasi::actBul()
 {
     if (m_user.Plasiyermi == QLatin1String("H") && !m_user.Aramayapsin) {
-        m_dialogs.uyari(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), dialogs::UyariTip::Dikkat);
         return;
     }
     // Typed text reaches the statement and the search log as the box shows it.
@@ -220,7 +220,7 @@ void TAramaSayfasi::actBul()
             m_view.kriterleriGoster();
         }
     } catch (const bx::db::SearchTextError &e) {
-        m_dialogs.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(e.message(), dialogs::UyariTip::Dikkat);
         return;
     }
     m_pos = 0;
@@ -235,7 +235,7 @@ void TAramaSayfasi::actBul()
 
     const ListeParametre p = listeParametreleri(m_k, m_user, m_ayar.CompanyBr);
     if (!kriterDolu(m_k)) {
-        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), dialogs::UyariTip::Dikkat);
         return;
     }
 
@@ -265,7 +265,7 @@ void TAramaSayfasi::actBul()
         } else {
             const QString mesaj = bulunamadiMesaji(m_k);
             m_view.hizliAramayaOdaklan();
-            if (!mesaj.isEmpty()) m_dialogs.uyari(mesaj, int(dialogs::UyariTip::Dikkat));
+            if (!mesaj.isEmpty()) m_dialogs.uyari(mesaj, dialogs::UyariTip::Dikkat);
         }
     }
     aramaKaydi(m_qry.rowCount());
@@ -351,7 +351,7 @@ void TAramaSayfasi::actTemizle(bool sayfayaGec)
 void TAramaSayfasi::gorunumDegistir()
 {
     if (!kriterDolu(m_k)) {
-        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("En az bir kriter seçmelisiniz..."), dialogs::UyariTip::Dikkat);
         return;
     }
     m_katalog = !m_katalog;

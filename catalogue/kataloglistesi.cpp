@@ -28,7 +28,7 @@ void KatalogListesi::ciftTiklama(int satir)
     const db::RowSet &r = *m_liste.rows;
     const QString adres = db::asText(r.at(satir, r.indexOf(QStringLiteral("katalogadres")))).trimmed();
     if (!dialogs::isWebAddress(adres)) {
-        m_dialogs.uyari(QStringLiteral("Katalog adresi geçerli bir web adresi değil: ") + adres, int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Katalog adresi geçerli bir web adresi değil: ") + adres, dialogs::UyariTip::Dikkat);
         return;
     }
     m_view.adresAc(adres);

@@ -101,7 +101,7 @@ void MuadilPenceresi::sepeteEkle(int satir)
     if (m < 1) m = 1;
     if (std::fmod(q, m) > 0) {
         m_view.miktaraOdaklan(satir);
-        m_dialogs.uyari(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), dialogs::UyariTip::Dikkat);
         return;
     }
     if (q < 1) {

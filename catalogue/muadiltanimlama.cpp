@@ -82,7 +82,7 @@ void MuadilTanimlama::muadilYap(const QList<int> &satirlar)
     if (k.isEmpty()) return;
     if (!m_dialogs.sorgu(QStringLiteral("Seçili stoklar muadil yapılacak eminmisiniz"))) return;
     yeniMuadilGrubu(m_db, k);
-    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadil yapıldı.."), int(dialogs::UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadil yapıldı.."), dialogs::UyariTip::Olumlu);
     bul();
 }
 
@@ -96,7 +96,7 @@ void MuadilTanimlama::muadildenCikar(const QList<int> &satirlar)
         u.setParam(QStringLiteral("KOD"), kod);
         u.exec();
     }
-    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadillikten çıkarıldı.."), int(dialogs::UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Seçilen stoklar muadillikten çıkarıldı.."), dialogs::UyariTip::Olumlu);
     bul();
 }
 

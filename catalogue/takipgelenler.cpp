@@ -81,7 +81,7 @@ bool TakipGelenler::sepeteEkle()
     for (int i = 0; i < satirSayisi(); ++i)
         if (onay(i)) isaretli << i;
     if (isaretli.isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("Sepete ekleme istediğiniz satırları Onaylamalısınız..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sepete ekleme istediğiniz satırları Onaylamalısınız..."), dialogs::UyariTip::Dikkat);
         return false;
     }
     db::Query sil(m_db, QStringLiteral("DELETE FROM tb_stoktakiplistesi where INCKEYNO=:KEY"));
@@ -94,7 +94,7 @@ bool TakipGelenler::sepeteEkle()
         sil.exec();
         tx.commit();
     }
-    m_dialogs.uyari(QStringLiteral("Takip listesindeki ürünler sepete eklendi..."), int(dialogs::UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Takip listesindeki ürünler sepete eklendi..."), dialogs::UyariTip::Olumlu);
     return true;
 }
 

@@ -18,7 +18,7 @@ bool TakipListesineEkle::takibeEkle()
     q.setParam(QStringLiteral("STOKKODU"), m_stokKodu);
     q.open();
     if (!q.isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("Daha önce Takip listesine eklemişsiniz."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Daha önce Takip listesine eklemişsiniz."), dialogs::UyariTip::Dikkat);
         return false;
     }
     if (!(miktar > 0)) return false;

@@ -146,7 +146,7 @@ void TamamlayiciTanimlama::grupAra()
 bool TamamlayiciTanimlama::uyeEklenebilir()
 {
     if (odakGrupId() > 0) return true;
-    m_dialogs.uyari(QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."), int(dialogs::UyariTip::Dikkat));
+    m_dialogs.uyari(QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."), dialogs::UyariTip::Dikkat);
     return false;
 }
 

@@ -98,7 +98,7 @@ void oemFiyatlar(const KatalogAyar &ayar, dialogs::Dialogs &dialogs, IOemFiyatVi
         return;
     }
     if (!dialogs::isWebAddress(ayar.OemFiyatAdresi)) {
-        dialogs.uyari(QStringLiteral("Oem fiyat sayfasının adresi geçerli bir web adresi değil."), int(dialogs::UyariTip::Dikkat));
+        dialogs.uyari(QStringLiteral("Oem fiyat sayfasının adresi geçerli bir web adresi değil."), dialogs::UyariTip::Dikkat);
         return;
     }
     view.oemWebSayfasi(ayar.OemFiyatAdresi);

@@ -77,7 +77,7 @@ void UrunListesi::getir()
     switch (m_tur) {
     case UrunListesiTuru::BugunGiren:
         if (ilk.daysTo(son) > 10) {
-            m_dialogs.uyari(QStringLiteral("En Fazla 10 Gün aralık sorgulayabilirsiniz..."), int(dialogs::UyariTip::Dikkat));
+            m_dialogs.uyari(QStringLiteral("En Fazla 10 Gün aralık sorgulayabilirsiniz..."), dialogs::UyariTip::Dikkat);
             return;
         }
         q.setSql(QStringLiteral("EXEC ap_BUGUNGIREN :CARIKOD,:ILK,:SON"));

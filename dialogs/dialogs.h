@@ -36,8 +36,8 @@ struct LookupRequest {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Warning dialog: kind 0 positive, 1 attention, 2 warning.
-    virtual void uyari(const QString &message, int kind) = 0;
+    // Warning dialog of the given kind.
+    virtual void uyari(const QString &message, UyariTip kind) = 0;
     // Confirmation dialog: true only for "Evet".
     virtual bool sorgu(const QString &question) = 0;
     // Fading desktop popup.

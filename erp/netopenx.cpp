@@ -65,7 +65,7 @@ std::unique_ptr<IKernel> NetOpenX::KernelCreate()
         if (!k) throw ErpHatasi(QStringLiteral("Kernel oluşturulamadı."));
         return k;
     } catch (const std::exception &e) {
-        m_dialogs.uyari(QStringLiteral("NetopenX ayarları bulunamıyor...") + hataMetni(e), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("NetopenX ayarları bulunamıyor...") + hataMetni(e), dialogs::UyariTip::Dikkat);
     }
     return nullptr;
 }
@@ -86,7 +86,7 @@ std::unique_ptr<ISirket> NetOpenX::SirketCreate(IKernel &kernel, int subeKodu)
         throw ErpHatasi(QStringLiteral("Şirket açılamadı."));
     } catch (const std::exception &e) {
         const QString metin = hataMetni(e);
-        m_dialogs.uyari(QStringLiteral("Netsis Hata : ") + metin, int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Netsis Hata : ") + metin, dialogs::UyariTip::Dikkat);
         return std::make_unique<AcilmamisSirket>(metin);
     }
 }

@@ -121,10 +121,10 @@ HataSonuc HataDialog::btnHataGonderClick()
         sent = m_sender && m_sender(m_mail, m_mail.supportAddress, QStringLiteral("Hata Kaydı"), report);
     }
     if (sent) {
-        m_dialogs.uyari(QStringLiteral("Hata başarıyla gönderildi"), int(dialogs::UyariTip::Olumlu));
+        m_dialogs.uyari(QStringLiteral("Hata başarıyla gönderildi"), dialogs::UyariTip::Olumlu);
         return HataSonuc::Devam;
     }
-    m_dialogs.uyari(QStringLiteral("Hata gönderilemedi"), int(dialogs::UyariTip::Dikkat));
+    m_dialogs.uyari(QStringLiteral("Hata gönderilemedi"), dialogs::UyariTip::Dikkat);
     return HataSonuc::Acik;
 }
 
@@ -145,7 +145,7 @@ HataSonuc HataDialog::btnKaydetClick()
     // The byte order mark lets a browser read the Turkish letters without a charset tag.
     const QByteArray bytes = "\xEF\xBB\xBF" + report.join(QLatin1String("\r\n")).toUtf8() + "\r\n";
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        m_dialogs.uyari(QStringLiteral("Rapor kaydedilemedi : ") + name, int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Rapor kaydedilemedi : ") + name, dialogs::UyariTip::Dikkat);
         return HataSonuc::Acik;
     }
     return HataSonuc::Devam;

@@ -93,7 +93,7 @@ bool dilDosyasiYukle(DilDosyasi &dil, const QString &klasor, dialogs::Dialogs &d
     try {
         dil.yukle(QDir(klasor).filePath(DilDosyasi::kDosyaAdi), 1);
     } catch (const std::exception &e) {
-        dialogs.uyari(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), int(dialogs::UyariTip::Dikkat));
+        dialogs.uyari(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), dialogs::UyariTip::Dikkat);
         return false;
     }
     if (auto *app = QCoreApplication::instance())

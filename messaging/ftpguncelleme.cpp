@@ -241,12 +241,12 @@ bool FtpGuncelleme::sihirbaziCalistir()
         });
     }
     if (!tamam) {
-        m_dialogs.uyari(QStringLiteral("Güncelleme yapılamadı: ") + m_hata, int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Güncelleme yapılamadı: ") + m_hata, dialogs::UyariTip::Dikkat);
         return false;
     }
     m_kuruldu = true;
     m_dialogs.uyari(QStringLiteral("Bexora %1 sürümü kuruldu. Program yeniden başlatılacak.").arg(m_tanim.surum),
-                    int(dialogs::UyariTip::Olumlu));
+                    dialogs::UyariTip::Olumlu);
     return true;
 }
 

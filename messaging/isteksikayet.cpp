@@ -22,7 +22,7 @@ bool IstekSikayet::btnGonderClick(const QString &metin)
 {
     // Only a fully empty text is refused: spaces are someone's message too.
     if (metin.isEmpty()) {
-        m_dialogs.uyari(kBosMesaj, int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(kBosMesaj, dialogs::UyariTip::Dikkat);
         return false;
     }
     db::Query q(m_db, kInsert);

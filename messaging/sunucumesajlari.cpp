@@ -60,7 +60,7 @@ void SunucuMesajlari::acilisMesaji()
     try {
         getir(false, QStringLiteral("A"), QStringLiteral("INSERT"));
     } catch (const std::exception &e) {
-        m_dialogs.uyari(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), dialogs::UyariTip::Dikkat);
     }
 }
 

@@ -36,7 +36,7 @@ bool KontrolFisi::yukle(const QString &fatirsNo, const QString &cariKod)
     if (h.isEmpty()) {
         m_baslik.reset();
         m_satirlar.reset();
-        m_dialogs.uyari(QStringLiteral("Sipariş bulunamadı tekrar kontrol ediniz..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sipariş bulunamadı tekrar kontrol ediniz..."), dialogs::UyariTip::Dikkat);
         return false;
     }
     m_baslik = h.rows();

@@ -58,11 +58,11 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
 
     // The header is written as soon as it changes: nothing waits to be posted.
     if (ayar.MuhasebeOnay && d.baslikMetin(QStringLiteral("muhasebe_onay")) == QLatin1String("H")) {
-        dlg.uyari(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), int(dialogs::UyariTip::Dikkat));
+        dlg.uyari(QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz...."), dialogs::UyariTip::Dikkat);
         return Sonuc::Durdu;
     }
     if (d.kalemler() && d.kalemSayisi() == 0) {
-        dlg.uyari(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"), int(dialogs::UyariTip::Dikkat));
+        dlg.uyari(QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı"), dialogs::UyariTip::Dikkat);
         return Sonuc::Durdu;
     }
     if (!d.netsisNo.isEmpty() && d.netsisNo.size() != SiparisDetay::kNetsisNoUzunluk) {
@@ -71,7 +71,7 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
     }
     const QString cariKodu = d.baslikMetin(QStringLiteral("cari_kodu"));
     if (cariKodu.isEmpty()) {
-        dlg.uyari(QStringLiteral("Sipariş Üst Bilgileri Bulunamadı"), int(dialogs::UyariTip::Dikkat));
+        dlg.uyari(QStringLiteral("Sipariş Üst Bilgileri Bulunamadı"), dialogs::UyariTip::Dikkat);
         return Sonuc::Durdu;
     }
     if (!dlg.sorgu(QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz"))) {
@@ -84,7 +84,7 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
         q.setParam(QStringLiteral("siparis_no"), d.siparisNo());
         q.open();
         if (q.isEmpty()) {
-            dlg.uyari(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), int(dialogs::UyariTip::Dikkat));
+            dlg.uyari(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), dialogs::UyariTip::Dikkat);
             kapat();
             return Sonuc::Kapat;
         }
@@ -215,12 +215,12 @@ NetsisAktarim::Sonuc NetsisAktarim::calistir()
         throw util::Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
     }
 
-    dlg.uyari(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), int(dialogs::UyariTip::Olumlu));
+    dlg.uyari(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), dialogs::UyariTip::Olumlu);
     if (d.basim) {
         try {
             oturum.sirket().Yazdir(erp::BelgeTipi::MusteriSiparisi, entegreNo, kayitCari);
         } catch (const std::exception &e) {
-            dlg.uyari(QStringLiteral("Hata: ") + hataMetni(e), int(dialogs::UyariTip::Dikkat));
+            dlg.uyari(QStringLiteral("Hata: ") + hataMetni(e), dialogs::UyariTip::Dikkat);
         }
     }
     belge.reset();

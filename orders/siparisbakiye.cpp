@@ -123,7 +123,7 @@ bool SiparisBakiyeleri::sepeteEkle()
     tx.commit();
     m_dialogs.uyari(QStringLiteral("Sipariş Bakiyesi ") + stok + QStringLiteral(" Kodlu stok ") + util::formatFloat(QString(), kalan)
                         + QStringLiteral(" adet olarak eklendi"),
-                    int(dialogs::UyariTip::Olumlu));
+                    dialogs::UyariTip::Olumlu);
     return true;
 }
 
@@ -210,11 +210,11 @@ bool BakiyeIslemKarar::kaydet()
     for (int i = 0; i < m_satirlar.size() && ilk < 0; ++i)
         if (!m_satirlar[i].islem.isEmpty()) ilk = i;
     if (ilk < 0) {
-        m_dialogs.uyari(QStringLiteral("En az bir sipariş için işlem seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("En az bir sipariş için işlem seçmelisiniz..."), dialogs::UyariTip::Dikkat);
         return false;
     }
     if (m_satirlar[ilk].aciklama.trimmed().isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("Açıklama kısmını doldurmalısınız..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Açıklama kısmını doldurmalısınız..."), dialogs::UyariTip::Dikkat);
         return false;
     }
     if (!m_dialogs.sorgu(QStringLiteral("Sipariş Bakiye İşlemleri kaydedilecek eminmisiniz?."))) return false;
@@ -258,7 +258,7 @@ void BakiyeIslemMasasi::islemleriKapat()
     if (!m_dialogs.sorgu(QStringLiteral("Sipariş Bakiye İşlemleri Kapatılacak Eminmisiniz.."))) return;
     for (int r = 0; r < satirSayisi(); ++r)
         bakiyeIslemKapat(m_c, m_user.PlasiyerKodu, db::asInt(deger(r, QStringLiteral("inc_key_no"))));
-    m_dialogs.uyari(QStringLiteral("İşlemler tamamlandı.."), int(dialogs::UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("İşlemler tamamlandı.."), dialogs::UyariTip::Olumlu);
     yenile();
 }
 
@@ -384,7 +384,7 @@ bool siparisToSepet(db::Connection &c, dialogs::Dialogs &dialogs, const signin::
     q.setParam(QStringLiteral("TERMINALNO"), user.TerninalNo);
     q.setParam(QStringLiteral("KAYITID"), metin(user.kayitId()));
     q.exec();
-    dialogs.uyari(QStringLiteral("Siparişin tüm kalemleri sepete eklendi"), int(dialogs::UyariTip::Olumlu));
+    dialogs.uyari(QStringLiteral("Siparişin tüm kalemleri sepete eklendi"), dialogs::UyariTip::Olumlu);
     return true;
 }
 

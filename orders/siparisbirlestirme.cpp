@@ -259,7 +259,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
         return false;
     }
     if (m_secim.isEmpty()) {
-        m_dialogs.uyari(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."), dialogs::UyariTip::Dikkat);
         return false;
     }
     double teslim = 0;
@@ -268,7 +268,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
         if (k > 0) teslim += k;
     }
     if (!(teslim > 0)) {
-        m_dialogs.uyari(QStringLiteral("Teslim edilecek stok bulunamadı......"), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Teslim edilecek stok bulunamadı......"), dialogs::UyariTip::Dikkat);
         return false;
     }
     if (!m_dialogs.sorgu(QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz"))) return false;
@@ -371,7 +371,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
         yenile();
         throw util::Error(QStringLiteral("Netsis Uyari Mesajı: %1").arg(metin_));
     }
-    m_dialogs.uyari(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), int(dialogs::UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."), dialogs::UyariTip::Olumlu);
     const QString cari = m_cariKodu;
     if (basim) {
         try {
@@ -381,7 +381,7 @@ bool SiparisBirlestirme::irsaliyeOlustur()
                 oturum.sirket().Yazdir(erp::BelgeTipi::SevkIrsaliyesi, m_sonIrsaliye, cari);
             }
         } catch (const std::exception &e) {
-            m_dialogs.uyari(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(hataMetni(e)), int(dialogs::UyariTip::Dikkat));
+            m_dialogs.uyari(QStringLiteral("Irsaliye Basılamadı. Hata mesaji: %1").arg(hataMetni(e)), dialogs::UyariTip::Dikkat);
         }
     }
     temizle();

@@ -115,7 +115,7 @@ bool SiparisDetay::ac(qint64 siparisNo)
     } catch (const std::exception &e) {
         m_baslik.reset();
         m_kalemler.reset();
-        m_dialogs.uyari(QStringLiteral("Sipariş Açılamadı : ") + hataMetni(e), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sipariş Açılamadı : ") + hataMetni(e), dialogs::UyariTip::Dikkat);
         yuklendi();
         return false;
     }
@@ -348,7 +348,7 @@ bool StokGuncelleme::guncelle()
     bool gecerli = miktar > 0;
     for (double x : isk) gecerli = gecerli && x >= 0 && x <= 100;
     if (!gecerli) {
-        m_dialogs.uyari(QStringLiteral("Miktar sıfırdan büyük, iskontolar 0 ile 100 arasında olmalıdır."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Miktar sıfırdan büyük, iskontolar 0 ile 100 arasında olmalıdır."), dialogs::UyariTip::Dikkat);
         return false;
     }
     // Joins a transaction the caller has open, else runs in its own.
@@ -367,7 +367,7 @@ bool StokGuncelleme::guncelle()
         tx.commit();
     } catch (const std::exception &) {
         m_c.rollback();
-        m_dialogs.uyari(QStringLiteral("İşlem Tamamlanamadı.."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("İşlem Tamamlanamadı.."), dialogs::UyariTip::Dikkat);
         return false;
     }
     m_guncellendi = true;

@@ -231,7 +231,7 @@ bool SiparisKapatma::siparisleriKapat()
     if (m_secim.isEmpty()) {
         m_dialogs.uyari(marka ? QStringLiteral("Kapatılacak satırları seçmelisiniz...")
                               : QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz..."),
-                        int(dialogs::UyariTip::Dikkat));
+                        dialogs::UyariTip::Dikkat);
         return false;
     }
     if (!m_dialogs.sorgu(QStringLiteral("Siparişler Kapatılacak. Eminmisiniz"))) return false;
@@ -251,7 +251,7 @@ bool SiparisKapatma::siparisleriKapat()
             sorgu->Calistir(stharKapat(fis, stok, kont));
             if (islemKapat) bakiyeIslemKapat(m_c, m_user.PlasiyerKodu, db::asInt(deger(r, QStringLiteral("INC_KEY_NO"))));
         }
-        m_dialogs.uyari(QStringLiteral("Siparişler Kapatıldı"), int(dialogs::UyariTip::Olumlu));
+        m_dialogs.uyari(QStringLiteral("Siparişler Kapatıldı"), dialogs::UyariTip::Olumlu);
         if (marka) {
             m_marka.clear();
         } else {

@@ -105,7 +105,7 @@ void SiparisOnay::siparisAc()
 {
     if (satirSayisi() == 0) return;
     if (db::asText(deger(m_odak, QStringLiteral("kilitli"))) != QLatin1String("H")) {
-        m_dialogs.uyari(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), dialogs::UyariTip::Dikkat);
         return;
     }
     if (m_view) m_view->detayAc(db::asInt(deger(m_odak, QStringLiteral("siparis_no"))));
@@ -208,17 +208,17 @@ SiparisKilit::Sonuc SiparisKilit::tamam()
         q.setParam(QStringLiteral("kullanici"), metin(m_user.KullaniciKodu));
         q.setParam(QStringLiteral("siparis_no"), m_siparisNo);
         q.exec();
-        m_dialogs.uyari(QStringLiteral("Sipariş İşleme Kilitlenmiştir.."), int(dialogs::UyariTip::Olumlu));
+        m_dialogs.uyari(QStringLiteral("Sipariş İşleme Kilitlenmiştir.."), dialogs::UyariTip::Olumlu);
         return Sonuc::Kapat;
     }
     if (!sifreUyar(m_kilitSifre, sifre)) {
-        m_dialogs.uyari(QStringLiteral("Girdiğiniz şifre hatalı"), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Girdiğiniz şifre hatalı"), dialogs::UyariTip::Dikkat);
         return Sonuc::AcikKal;
     }
     db::Query q(m_c, QStringLiteral("update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no"));
     q.setParam(QStringLiteral("siparis_no"), m_siparisNo);
     q.exec();
-    m_dialogs.uyari(QStringLiteral("Sipariş Kilidi Açılmıştır.."), int(dialogs::UyariTip::Olumlu));
+    m_dialogs.uyari(QStringLiteral("Sipariş Kilidi Açılmıştır.."), dialogs::UyariTip::Olumlu);
     return Sonuc::Kapat;
 }
 

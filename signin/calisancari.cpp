@@ -82,9 +82,9 @@ void CalisanCari::kilitMesaji()
 {
     const QString &d = m_ctx.user->Durumu;
     if (d == QLatin1String("B"))
-        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), int(dialogs::UyariTip::Dikkat));
+        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), dialogs::UyariTip::Dikkat);
     else if (d == QLatin1String("C"))
-        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), int(dialogs::UyariTip::Dikkat));
+        m_ctx.dialogs->uyari(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), dialogs::UyariTip::Dikkat);
 }
 
 bool CalisanCari::baslangicCariSecimi()

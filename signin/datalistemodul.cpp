@@ -185,7 +185,7 @@ bool TDataListeModul::BaglantiKontrol()
         ok = false;
     }
     if (!ok) {
-        m_dialogs.uyari(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), dialogs::UyariTip::Dikkat);
         if (baglantiKoptu)
             baglantiKoptu();
     }
@@ -215,9 +215,9 @@ bool TDataListeModul::NetsisBaglan()
         }
         return true;
     } catch (const util::Error &e) {
-        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + e.message(), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + e.message(), dialogs::UyariTip::Dikkat);
     } catch (const std::exception &e) {
-        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + QString::fromUtf8(e.what()), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Netsis Server'e bağlanamadı !...") + QString::fromUtf8(e.what()), dialogs::UyariTip::Dikkat);
     }
     return false;
 }

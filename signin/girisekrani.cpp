@@ -66,7 +66,7 @@ bool GirisEkrani::kabul()
             // Choosing the host reads it: a damaged one is named, nothing is opened, the screen stays.
             ayarOkundu = false;
             kapanir = false;
-            d.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
+            d.uyari(e.message(), dialogs::UyariTip::Dikkat);
         }
         if (ayarOkundu && m_guncelleme.yeniSurumVar()) {
             m_guncelleme.sihirbaziCalistir();
@@ -77,7 +77,7 @@ bool GirisEkrani::kabul()
                 if (sonSonuc == TDataListeModul::GirisVeritabaniYok && !m_ctx.data->acilisHatasi().isEmpty())
                     mesaj += u'\n' + m_ctx.data->acilisHatasi();
                 if (!mesaj.isEmpty())
-                    d.uyari(mesaj, int(dialogs::UyariTip::Dikkat));
+                    d.uyari(mesaj, dialogs::UyariTip::Dikkat);
                 if (sonSonuc == TDataListeModul::GirisGecerli) {
                     p.writeLastSignIn(kod, u.TerninalNo);
                     girisYapildi = true;
@@ -90,7 +90,7 @@ bool GirisEkrani::kabul()
                 // Nothing was opened: the damaged value is named, the screen stays.
                 girisYapildi = false;
                 kapanir = false;
-                d.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
+                d.uyari(e.message(), dialogs::UyariTip::Dikkat);
             } catch (const std::exception &e) {
                 // The check failed past the connection: the screen stays for another try.
                 girisYapildi = false;

@@ -17,7 +17,7 @@ SifreDegistir::SifreDegistir(AppContext &ctx, bool zorunlu) : Zorunlu(zorunlu), 
 SifreDegistir::Sonuc SifreDegistir::tamam(const QString &eski, const QString &yeni, const QString &tekrar)
 {
     dialogs::Dialogs &d = *m_ctx.dialogs;
-    const int dikkat = int(dialogs::UyariTip::Dikkat);
+    const dialogs::UyariTip dikkat = dialogs::UyariTip::Dikkat;
     if (eski.isEmpty()) {
         d.uyari(QStringLiteral("Şifre Boş Bırakılamaz"), dikkat);
         return {false, EskiSifre};
@@ -75,7 +75,7 @@ SifreDegistir::Sonuc SifreDegistir::degistir(const QString &eski, const QString 
         q.setParam(QStringLiteral("cari_kod"), u.CariKodu);
         q.open();
         if (q.isEmpty() || q.str(kolon) != eskiOzet) {
-            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), int(dialogs::UyariTip::Dikkat));
+            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), dialogs::UyariTip::Dikkat);
             return {false, EskiSifre};
         }
         db::Query u2(db, QStringLiteral("update tb_carisabit set %1=:sifre where cari_kod=:cari_kod").arg(kolon));
@@ -87,7 +87,7 @@ SifreDegistir::Sonuc SifreDegistir::degistir(const QString &eski, const QString 
         q.setParam(QStringLiteral("kodu"), u.KullaniciKodu);
         q.open();
         if (q.isEmpty() || q.str(QStringLiteral("sifre")) != eskiOzet) {
-            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), int(dialogs::UyariTip::Dikkat));
+            d.uyari(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), dialogs::UyariTip::Dikkat);
             return {false, EskiSifre};
         }
         db::Query u2(db, QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"));
@@ -95,7 +95,7 @@ SifreDegistir::Sonuc SifreDegistir::degistir(const QString &eski, const QString 
         u2.setParam(QStringLiteral("kodu"), u.KullaniciKodu);
         u2.exec();
     }
-    d.uyari(QStringLiteral("Şifreniz başarıyla değiştirildi...."), int(dialogs::UyariTip::Olumlu));
+    d.uyari(QStringLiteral("Şifreniz başarıyla değiştirildi...."), dialogs::UyariTip::Olumlu);
     Zorunlu = false;
     return {true, EskiSifre};
 }
@@ -104,7 +104,7 @@ bool SifreDegistir::kapatilabilir()
 {
     if (!Zorunlu)
         return true;
-    m_ctx.dialogs->uyari(QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor..."), int(dialogs::UyariTip::Dikkat));
+    m_ctx.dialogs->uyari(QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor..."), dialogs::UyariTip::Dikkat);
     return false;
 }
 

@@ -32,7 +32,7 @@ public:
     int waitDepth = 0;
     int maxWaitDepth = 0;
 
-    void uyari(const QString &message, int kind) override { shown.append({"uyari", message, kind}); }
+    void uyari(const QString &message, dialogs::UyariTip kind) override { shown.append({"uyari", message, int(kind)}); }
     bool sorgu(const QString &question) override
     {
         shown.append({"sorgu", question, -1});

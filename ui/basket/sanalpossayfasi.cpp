@@ -152,7 +152,7 @@ bool SanalPosSayfasi::adresUygun(const QString &url)
 {
     if (dialogs::isWebAddress(url))
         return true;
-    m_dialogs.uyari(QStringLiteral("Bu adres açılamaz: yalnızca http ve https adresleri açılabilir.\n") + url, 1);
+    m_dialogs.uyari(QStringLiteral("Bu adres açılamaz: yalnızca http ve https adresleri açılabilir.\n") + url, dialogs::UyariTip::Dikkat);
     return false;
 }
 

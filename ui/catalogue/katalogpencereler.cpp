@@ -356,10 +356,10 @@ void KatalogOemFiyatSayfasi::bul()
     try {
         bulunan = catalogue::oemFiyatAra(m_db, edtOemNo->text(), m_cariKod());
     } catch (const bx::db::SearchTextError &e) {
-        m_dialogs.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(e.message(), dialogs::UyariTip::Dikkat);
         return;
     } catch (const bx::db::DbError &e) {
-        m_dialogs.uyari(QStringLiteral("Oem fiyatları okunamadı: ") + e.message(), int(dialogs::UyariTip::Dikkat));
+        m_dialogs.uyari(QStringLiteral("Oem fiyatları okunamadı: ") + e.message(), dialogs::UyariTip::Dikkat);
         return;
     }
     lstFiyat->clear();

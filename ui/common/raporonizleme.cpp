@@ -22,7 +22,7 @@ bool RaporOnizleme::pdfKaydet(const report::Report &report)
         dialogs::WaitScope bekle(m_dialogs);
         ok = report.writePdf(dosya, &hata);
     }
-    if (!ok) m_dialogs.uyari(QStringLiteral("PDF dosyası yazılamadı.\n") + hata, int(dialogs::UyariTip::Dikkat));
+    if (!ok) m_dialogs.uyari(QStringLiteral("PDF dosyası yazılamadı.\n") + hata, dialogs::UyariTip::Dikkat);
     return ok;
 }
 

@@ -46,14 +46,14 @@ void WidgetDialogs::setWindow(QWidget *window)
     m_wait = nullptr;
 }
 
-void WidgetDialogs::uyari(const QString &message, int kind)
+void WidgetDialogs::uyari(const QString &message, dialogs::UyariTip kind)
 {
     if (bx::ui::olcum::acik()) {
         // A timed start has nobody to press "Tamam"; the message goes to the log instead.
         std::fprintf(stderr, "BEXORA_OLCUM uyari %s\n", qPrintable(message));
         return;
     }
-    TfrmUyari::showMessage(message, kind, m_window);
+    TfrmUyari::showMessage(message, int(kind), m_window);
 }
 
 bool WidgetDialogs::sorgu(const QString &question)
@@ -71,7 +71,7 @@ void WidgetDialogs::popup(const QString &message, const QString &count)
 QString WidgetDialogs::rehber(const dialogs::LookupRequest &request)
 {
     TBaseRehberForm form(request, m_window);
-    form.setErrorHandler([this](const QString &text) { uyari(text, 1); });
+    form.setErrorHandler([this](const QString &text) { uyari(text, dialogs::UyariTip::Dikkat); });
     if (m_exporter) form.setExportHandler(m_exporter);
     centreOnScreen(&form);
     form.exec();
@@ -91,7 +91,7 @@ QString WidgetDialogs::openFileName(const QString &caption, const QString &filte
 bool WidgetDialogs::openUrl(const QString &url)
 {
     if (!dialogs::isWebAddress(url)) {
-        uyari(QStringLiteral("Bu adres açılamaz: yalnızca http ve https adresleri açılabilir.\n") + url, 1);
+        uyari(QStringLiteral("Bu adres açılamaz: yalnızca http ve https adresleri açılabilir.\n") + url, dialogs::UyariTip::Dikkat);
         return false;
     }
     return QDesktopServices::openUrl(QUrl(url.trimmed()));

@@ -26,7 +26,7 @@ public:
     // The list exporter offered as "Excel'e Aktar" in the lookup dialog.
     void setExporter(std::function<void(const dialogs::ListDef &)> h) { m_exporter = std::move(h); }
 
-    void uyari(const QString &message, int kind) override;
+    void uyari(const QString &message, dialogs::UyariTip kind) override;
     bool sorgu(const QString &question) override;
     void popup(const QString &message, const QString &count) override;
     QString rehber(const dialogs::LookupRequest &request) override;

@@ -266,7 +266,7 @@ void TfrmGirisEkrani::uzaktanYardim(signin::AppContext &ctx)
 {
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(kYardimProgrami);
     if (!QFile::exists(program) || !QProcess::startDetached(program, {}))
-        ctx.dialogs->uyari(QStringLiteral("Uzaktan yardım programı bulunamadı: ") + program, int(dialogs::UyariTip::Dikkat));
+        ctx.dialogs->uyari(QStringLiteral("Uzaktan yardım programı bulunamadı: ") + program, dialogs::UyariTip::Dikkat);
 }
 
 } // namespace bx::ui

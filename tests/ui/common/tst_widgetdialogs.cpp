@@ -110,7 +110,7 @@ private slots:
             copied = QGuiApplication::clipboard()->text();
             QTest::keyClick(f, Qt::Key_Return); // the default button closes it
         });
-        d.uyari(message, kind);
+        d.uyari(message, bx::dialogs::UyariTip(kind));
         QCOMPARE(seenKind, shownKind);
         QCOMPARE(text, message);
         QVERIFY(iconShown);
