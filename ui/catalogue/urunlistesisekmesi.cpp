@@ -90,6 +90,8 @@ void UrunListesiSekmesi::getir()
         m_liste->son = edtSon->date();
     }
     if (edtGun) m_liste->gun = edtGun->value();
+    // The company settings are read after the window is built.
+    if (m_ctx.properties) setAracGorunur(m_ctx.properties->AracMarka());
     guvenli([this] {
         m_ctx.dialogs->beginWait();
         struct Bitir {
