@@ -1,0 +1,236 @@
+// The list procedures on the demo data: for a table of searches, the rows come
+// back in the order and with the values recorded in liste_sonuclari.txt (each
+// row as its stock code and a digest of every column the program reads). The
+// purchase mark depends on today's date and is checked against the movements
+// and the basket instead. BEXORA_LISTE_KAYDET=<file> writes the recording
+// from the procedure as it stands (only when a change of results is meant).
+#include "catalogue/arama.h"
+#include "db/query.h"
+#include "tests/support/testdb.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtTest>
+
+using namespace bx;
+
+namespace {
+
+// The columns the program reads, bar the purchase mark.
+const char *const kKolonlar[] = {
+    "stok_kodu", "stok_adi", "IMG", "STOKNOT", "uretici_kodu", "Marka", "ACIKLAMA", "ACIKLAMA1", "ACIKLAMA2",
+    "arac_marka", "muadil", "muadil_kod", "tamamlayici", "KMP_ACIKLAMA", "olcu_br1", "br1_payda", "br2_payda",
+    "stok_durum", "stok_durum1", "stok_durum2", "TSTOKDURUM", "GIRISMIK", "CIKISMIK", "stok_bakiye", "stok_bakiye1",
+    "stok_bakiye2", "KAMPANYA", "DOV_FIAT", "DOVIZ_ACIKLAMA", "LISTE_FIAT", "STOKPUAN", "STOKPUANDEGER", "ORAN1",
+    "ORAN2", "ORAN3", "ORAN4", "ORAN5", "ORAN6", "ORAN7", "netmaliyet", "KDVNETMALIYET", "sizin_fiat", "raf_kodu"};
+
+// A value as the program reads it: numbers by value, whatever their kind.
+QString deger(const QVariant &v)
+{
+    if (db::isNull(v)) return QString();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 12);
+    default: return db::asText(v);
+    }
+}
+
+// "KOD digest" per row.
+QStringList satirlar(db::Query &q)
+{
+    QStringList out;
+    const db::RowSetPtr r = q.rows();
+    QVector<int> kolon;
+    for (const char *k : kKolonlar) {
+        const int i = r->indexOf(QLatin1String(k));
+        if (i < 0) throw std::runtime_error(std::string("missing column ") + k);
+        kolon << i;
+    }
+    for (int s = 0; s < r->rowCount(); ++s) {
+        QStringList d;
+        for (int i : kolon) d << deger(r->at(s, i));
+        const QByteArray h = QCryptographicHash::hash(d.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Md5).toHex().left(12);
+        out << r->at(s, kolon[0]).toString() + u' ' + QString::fromLatin1(h);
+    }
+    return out;
+}
+
+// The recording: "[name]" then one row per line.
+QHash<QString, QStringList> kayit()
+{
+    QHash<QString, QStringList> out;
+    QFile f(QFINDTESTDATA("liste_sonuclari.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    QString ad;
+    for (const QByteArray &satir : f.readAll().split('\n')) {
+        const QString s = QString::fromUtf8(satir).trimmed();
+        if (s.isEmpty()) continue;
+        if (s.startsWith(u'[') && s.endsWith(u']')) {
+            ad = s.mid(1, s.size() - 2);
+            out.insert(ad, {});
+        } else {
+            out[ad] << s;
+        }
+    }
+    return out;
+}
+
+struct Arama {
+    QString ad;
+    QVariantMap p;
+    QString esdeger; // the recorded search whose rows this one must give
+};
+
+QList<Arama> aramalar()
+{
+    const QString cari = QStringLiteral("120.01.0001");
+    auto m = [&](std::initializer_list<std::pair<const char *, QVariant>> l) {
+        QVariantMap v{{"CARIKOD", cari}};
+        for (const auto &[k, d] : l) v.insert(QLatin1String(k), d);
+        return v;
+    };
+    // clang-format off
+    return {
+        {"dar: parça ve araç", m({{"METIN", "AKS MİLİ OPEL"}}), {}},
+        {"dar: iki kelime", m({{"METIN", "FREN BALATA"}}), {}},
+        {"geniş: filtre", m({{"METIN", "FİLTRE"}}), {}},
+        {"geniş: amortisör", m({{"METIN", "AMORTİSÖR"}}), {}},
+        {"iki harf: ön", m({{"METIN", "ÖN"}}), {}},
+        {"iki harf ve kelime", m({{"METIN", "ÖN FREN"}}), {}},
+        {"tek harf", m({{"METIN", "Z"}}), {}},
+        {"stok kodu", m({{"METIN", "DBR000001"}}), {}},
+        {"kod öneki", m({{"METIN", "DBR"}}), {}},
+        {"orijinal kod ayraçsız", m({{"METIN", "63507033"}}), {}},
+        {"orijinal kod boşluklu", m({{"METIN", "63 507 033"}}), {}},
+        {"orijinal kod tireli", m({{"METIN", "63-507-033"}}), "orijinal kod ayraçsız"},
+        {"üretici kodu noktalı", m({{"METIN", "ER.073.5443"}}), "üretici kodu ayraçsız"},
+        {"üretici kodu ayraçsız", m({{"METIN", "ER0735443"}}), {}},
+        {"yanlış yazım", m({{"METIN", "BALETA"}}), {}},
+        {"yanlış yazım ve kelime", m({{"METIN", "AMORTIZOR ARKA"}}), {}},
+        {"bulunmaz", m({{"METIN", "QQQQ"}}), {}},
+        {"tedarikçi ve kelime", m({{"METIN", "FREN"}, {"MARKA", "FRENSAN"}}), {}},
+        {"stok durumu ve harf", m({{"METIN", "ÖN"}, {"STOKDURUM", "S1"}}), {}},
+        {"araç markası", m({{"ARACMARKA", "OPEL"}}), {}},
+        {"araç modeli", m({{"ARACMARKA", "OPEL"}, {"ARACMODEL", "ASTRA"}}), {}},
+        {"ana grup", m({{"ANAGRUP", "30%"}}), {}},
+        {"kampanya", m({{"KMP", true}}), {}},
+        {"yeni", m({{"YENI", true}}), {}},
+        {"muadil", m({{"MUADIL", "5"}}), {}},
+        {"tamamlayıcı", m({{"TAMAMLAYICI", " ('DBR000001','MTR000002','YAG000003')"}}), {}},
+        {"plasiyer fiyatsızı da görür", m({{"METIN", "A"}, {"ISPLASIYER", true}}), {}},
+        {"başka koşul", QVariantMap{{"CARIKOD", "120.01.0003"}, {"METIN", "FİLTRE"}}, {}},
+    };
+    // clang-format on
+}
+
+void bagla(db::Query &q, const QVariantMap &p)
+{
+    catalogue::ListeParametre lp;
+    lp.CARIKOD = p.value("CARIKOD").toString();
+    lp.METIN = p.value("METIN").toString();
+    lp.MARKA = p.value("MARKA").toString();
+    lp.ANAGRUP = p.value("ANAGRUP").toString();
+    lp.ALTGRUP1 = p.value("ALTGRUP1").toString();
+    lp.ALTGRUP2 = p.value("ALTGRUP2").toString();
+    lp.ARACMARKA = p.value("ARACMARKA").toString();
+    lp.ARACMODEL = p.value("ARACMODEL").toString();
+    lp.MUADIL = p.value("MUADIL").toString();
+    lp.TAMAMLAYICI = p.value("TAMAMLAYICI").toString();
+    lp.STOKDURUM = p.value("STOKDURUM").toString();
+    lp.KMP = p.value("KMP").toBool();
+    lp.YENI = p.value("YENI").toBool();
+    lp.ISPLASIYER = p.value("ISPLASIYER").toBool();
+    lp.bind(q);
+}
+
+} // namespace
+
+class TstListe : public QObject {
+    Q_OBJECT
+    test::TestDatabase m_tdb;
+    std::unique_ptr<db::Connection> m_db = m_tdb.connect();
+
+private slots:
+    void kaydet();
+    void ayniSatirlar_data();
+    void ayniSatirlar();
+};
+
+void TstListe::kaydet()
+{
+    const QString yol = qEnvironmentVariable("BEXORA_LISTE_KAYDET");
+    if (yol.isEmpty()) QSKIP("records only when asked");
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const Arama &a : aramalar()) {
+        if (!a.esdeger.isEmpty()) continue;
+        db::Query q(*m_db, QStringLiteral("EXEC ap_Liste") + catalogue::kListeParametreleri);
+        bagla(q, a.p);
+        q.open();
+        f.write(QStringLiteral("[%1]\n").arg(a.ad).toUtf8());
+        for (const QString &s : satirlar(q)) f.write(s.toUtf8() + '\n');
+    }
+}
+
+void TstListe::ayniSatirlar_data()
+{
+    QTest::addColumn<QString>("prosedur");
+    QTest::addColumn<QVariantMap>("p");
+    QTest::addColumn<QString>("kayitAdi");
+    for (const char *proc : {"ap_Liste", "ap_ListeNew"})
+        for (const Arama &a : aramalar())
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(proc), a.ad)))
+                << QString::fromLatin1(proc) << a.p << (a.esdeger.isEmpty() ? a.ad : a.esdeger);
+}
+
+void TstListe::ayniSatirlar()
+{
+    QFETCH(QString, prosedur);
+    QFETCH(QVariantMap, p);
+    QFETCH(QString, kayitAdi);
+    static const QHash<QString, QStringList> beklenen = kayit();
+    QVERIFY2(beklenen.contains(kayitAdi), qPrintable(kayitAdi));
+
+    db::Query q(*m_db, QStringLiteral("EXEC ") + prosedur + catalogue::kListeParametreleri);
+    bagla(q, p);
+    q.open();
+    const QStringList gelen = satirlar(q);
+    QCOMPARE(gelen, beklenen.value(kayitAdi));
+
+    // The purchase mark: 1 bought this year, 2 last year, 3 in the basket now.
+    const db::RowSetPtr r = q.rows();
+    const int kod = r->indexOf(QStringLiteral("stok_kodu")), icon = r->indexOf(QStringLiteral("STOKICON"));
+    QVERIFY(icon >= 0);
+    db::Query alim(*m_db, QStringLiteral(
+                              "SELECT MAX(substr(STHAR_TARIH, 1, 4) = strftime('%Y', 'now', 'localtime')) AS BU,"
+                              " MAX(CAST(substr(STHAR_TARIH, 1, 4) AS INTEGER) = CAST(strftime('%Y', 'now', 'localtime') AS INTEGER) - 1) AS GECEN,"
+                              " (SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = :C AND stok_kodu = :K) AS SEPET"
+                              " FROM TBLSTHAR WHERE STHAR_CARIKOD = :C AND STHAR_GCKOD = 'C' AND STOK_KODU = :K"));
+    for (int s = 0; s < r->rowCount(); ++s) {
+        alim.setParam(QStringLiteral("C"), p.value("CARIKOD"));
+        alim.setParam(QStringLiteral("K"), r->at(s, kod));
+        alim.open();
+        QString isaret;
+        if (alim.toInt(QStringLiteral("BU")) == 1) isaret += u'1';
+        if (alim.toInt(QStringLiteral("GECEN")) == 1) isaret += u'2';
+        if (alim.toInt(QStringLiteral("SEPET")) > 0) isaret += u'3';
+        QCOMPARE(db::asText(r->at(s, icon)), isaret);
+    }
+
+    // The catalogue view carries each item's first JPEG picture.
+    if (prosedur == QLatin1String("ap_ListeNew")) {
+        const int img = r->indexOf(QStringLiteral("STOK_IMG"));
+        QVERIFY(img >= 0);
+        db::Query resim(*m_db, QStringLiteral("SELECT BILGI FROM TBLEVRAK WHERE KOD = :K AND upper(substr(DOSYAADI, -3)) = 'JPG'"
+                                              " ORDER BY INCKEYNO LIMIT 1"));
+        for (int s = 0; s < r->rowCount(); ++s) {
+            resim.setParam(QStringLiteral("K"), r->at(s, kod));
+            resim.open();
+            QCOMPARE(db::asBytes(r->at(s, img)), resim.isEmpty() ? QByteArray() : resim.bytes(QStringLiteral("BILGI")));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TstListe)
+#include "tst_liste.moc"
