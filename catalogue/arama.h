@@ -145,6 +145,8 @@ public:
     void gorunumDegistir();
     // Searches once with the hidden criteria, then forgets them.
     void muadilAra(const QString &muadilKod);
+    // "FIRSAT ÜRÜNLERİNİ GETİR": a fresh search for the group code "E".
+    void firsatUrunleri();
     void tamamlayiciAra(const QString &uyeListesi);
     // The working customer changed.
     void cariDegisti();

@@ -86,9 +86,14 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
         return GirisSunucuYok;
 
     m_etiket = kod + QStringLiteral(".t") + QString::number(m_user.TerninalNo) + QStringLiteral(".v") + programVersiyonu();
+    m_acilisHatasi.clear();
     try {
         sirketAc(m_etiket);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // The embedded file's own reason (which file, and why) is worth more
+        // to the user than "try again later".
+        if (m_props.FHostName.isEmpty())
+            m_acilisHatasi = QString::fromUtf8(e.what());
         return GirisVeritabaniYok;
     }
 

@@ -26,7 +26,10 @@ QString templateDatabase(int items, quint32 seed)
     if (!fi.exists() || fi.lastModified() < QFileInfo(QStringLiteral(BEXORA_TEST_BUILD_DIR "/libbexora_core.a")).lastModified()
         || fi.size() == 0) {
         const QString tmp = path + QStringLiteral(".tmp");
-        embedded::createDemoDatabase(tmp, embedded::DemoOptions{items, seed});
+        embedded::DemoOptions options;
+        options.items = items;
+        options.seed = seed;
+        embedded::createDemoDatabase(tmp, options);
         QFile::remove(path);
         if (!QFile::rename(tmp, path)) throw std::runtime_error("template rename failed");
     }

@@ -3,6 +3,7 @@
 #include "signin/appcontext.h"
 #include "catalogue/katalogayar.h"
 #include "catalogue/stokbilgi.h"
+#include "messaging/kisayollar.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
@@ -73,12 +74,11 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
         }
     });
 
-    // The line editor shows what the search grid shows; the pictures and the
-    // equivalents the basket asks for are the search page's.
+    // The line editor shows what the search grid shows; the pictures the
+    // basket asks for are the search page's.
     if (auto *arama = qobject_cast<KatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama))) {
         m_sepet->setAramaGridBilgisi([arama] { return basket::aramaGridBilgisi(arama->arama().liste()); });
         connect(m_sepetSayfa, &SepetSayfasi::resimIstendi, arama, &KatalogAramaSayfasi::stokResmiGoster);
-        connect(m_sepetSayfa, &SepetSayfasi::muadilIstendi, arama, &KatalogAramaSayfasi::muadilleriGoster);
     }
 
     connect(&ana, &AnaPencere::elemanDegisti, this, [this](app::AnaEleman e) {
@@ -87,7 +87,7 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
             m_sepetSayfa->setKolonYetkileri(kolonYetkileri(m_ana), m_ana.gorunur(app::AnaEleman::ColOzelFiyat));
     });
 
-    auto *kisa = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &ana);
+    auto *kisa = new QShortcut(messaging::kisayolTusu(messaging::KisayolId::Sepet), &ana);
     connect(kisa, &QShortcut::activated, this, [this] { m_ana.sayfaGoster(AnaSayfa::Sepet); });
 }
 

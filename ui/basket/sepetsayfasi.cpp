@@ -3,6 +3,7 @@
 #include "accounts/export.h"
 #include "catalogue/katalogayar.h"
 #include "db/values.h"
+#include "messaging/kisayollar.h"
 #include "ui/common/grid.h"
 #include "ui/basket/frmsiparisekle.h"
 #include "util/formats.h"
@@ -151,8 +152,11 @@ SepetSayfasi::SepetSayfasi(basket::Sepet &sepet, basket::SiparisGonder &gonder, 
             m_sepet.setOdakSatir(row);
         guvenli([this] { m_sepet.MiktarDegistir(); });
     });
-    for (const QChar k : {QLatin1Char('M'), QLatin1Char('B'), QLatin1Char('N')}) {
-        auto *kisa = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(k.unicode())), this);
+    using messaging::KisayolId;
+    for (const auto &[id, k] : {std::pair{KisayolId::PlasiyerAcikSepet, QLatin1Char('M')},
+                                std::pair{KisayolId::MusteriAcikSepet, QLatin1Char('B')},
+                                std::pair{KisayolId::TumPlasiyerAcikSepet, QLatin1Char('N')}}) {
+        auto *kisa = new QShortcut(messaging::kisayolTusu(id), this);
         kisa->setContext(Qt::WidgetWithChildrenShortcut);
         connect(kisa, &QShortcut::activated, this, [this, k] { guvenli([this, k] { m_sepet.acikSepetKisayol(k); }); });
     }
@@ -202,11 +206,18 @@ void SepetSayfasi::kolonlariKur(dialogs::ListDef liste)
         m_liste.columns[onay].editable = true;
     }
     bx::basket::sepetKolonYetkileri(m_liste, m_yetki, m_ozelFiyat);
+    if (m_kolonDuzeltici) m_kolonDuzeltici(m_liste);
     grid->setList(&m_liste);
     if (m_sepet.excelAktarGorunur())
         grid->setExportHandler([this](const dialogs::ListDef &l) {
             guvenli([this, &l] { accounts::SaveToExcel(l, m_sepet.dialogs()); });
         });
+}
+
+void SepetSayfasi::setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f)
+{
+    m_kolonDuzeltici = std::move(f);
+    kolonlariKur(m_liste);
 }
 
 void SepetSayfasi::setKolonYetkileri(const catalogue::KolonYetkileri &y, bool ozelFiyat)

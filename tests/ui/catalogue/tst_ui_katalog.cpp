@@ -17,6 +17,7 @@
 #include "ui/common/frmuyari.h"
 #include "ui/catalogue/katalogaramasayfasi.h"
 #include "ui/catalogue/katalogpencereler.h"
+#include "ui/catalogue/muadilekrani.h"
 #include "ui/basket/sepetmodulu.h"
 #include "ui/basket/sepetsayfasi.h"
 #include "ui/common/widgetdialogs.h"
@@ -382,23 +383,36 @@ private slots:
         }
         QVERIFY(kodlar.contains(oem.at(1)));
 
-        // The basket asks for equivalents: the search page runs them and comes to the front.
+        // Thirty thousand letters are refused with a message, before any
+        // statement; the page keeps its list and goes on.
+        o.s.uyarilar.clear();
+        const int onceki = oemSayfa->lstFiyat->topLevelItemCount();
+        oemSayfa->edtOemNo->setText(QString(30000, QChar(0x015E)));
+        QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
+        QTRY_COMPARE(o.s.uyarilar.size(), 1);
+        QVERIFY2(o.s.uyarilar.first().startsWith(QStringLiteral("Aranan metin çok uzun")), qPrintable(o.s.uyarilar.first()));
+        QCOMPARE(oemSayfa->lstFiyat->topLevelItemCount(), onceki);
+        QVERIFY(o.t.hatalar.isEmpty());
+        oemSayfa->edtOemNo->setText(oem.at(0));
+        QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
+        QCOMPARE(oemSayfa->lstFiyat->topLevelItemCount(), onceki);
+
+        // The basket asks for equivalents: the equivalents window opens on the group, over the basket.
         auto *sepetSayfa = qobject_cast<SepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
         QVERIFY(sepetSayfa);
         const QStringList muadil = ilk("SELECT CAST(MUADILID AS TEXT) AS A, STOK_KODU AS B FROM TB_STOKSABIT "
                                        "WHERE MUADILID <> 0 ORDER BY STOK_KODU");
         QCOMPARE(muadil.size(), 2);
         o.ana.sayfaGoster(AnaSayfa::Sepet);
-        p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE"); // left over; must not narrow the equivalents
-        emit sepetSayfa->muadilIstendi(muadil.at(0));
-        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Arama);
-        QVERIFY(o.satirSayisi() > 0);
         QStringList bulunan;
-        for (int r = 0; r < o.satirSayisi(); ++r) {
-            QCOMPARE(o.hucre(r, QStringLiteral("muadil_kod")), muadil.at(0));
-            bulunan << o.hucre(r, QStringLiteral("stok_kodu"));
-        }
-        QVERIFY(bulunan.contains(muadil.at(1)));
+        o.s.ekle<MuadilEkrani>([&bulunan](MuadilEkrani *frm) {
+            for (int r = 0; r < frm->pencere().satirSayisi(); ++r)
+                bulunan << frm->pencere().deger(r, QStringLiteral("STOK_KODU"));
+            frm->reject();
+        });
+        emit sepetSayfa->muadilIstendi(muadil.at(0));
+        QTRY_VERIFY(bulunan.contains(muadil.at(1)));
+        QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Sepet);
 
         // The basket asks for a stock's pictures: the viewer opens on it, walking no list.
         emit sepetSayfa->resimIstendi(oem.at(1), QStringLiteral("Sepetteki Ürün"));
