@@ -155,6 +155,8 @@ private slots:
     void kaydet();
     void ayniSatirlar_data();
     void ayniSatirlar();
+    void kisaKelimeler_data();
+    void kisaKelimeler();
 };
 
 void TstListe::kaydet()
@@ -230,6 +232,51 @@ void TstListe::ayniSatirlar()
             QCOMPARE(db::asBytes(r->at(s, img)), resim.isEmpty() ? QByteArray() : resim.bytes(QStringLiteral("BILGI")));
         }
     }
+}
+
+// One- and two-letter words alone find what a look through every search text
+// finds, in code order; the last two letters of a text (which begin no trigram)
+// included: the item added here ends its text with a pair found nowhere else.
+void TstListe::kisaKelimeler_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("aranan"); // as folded in the texts
+    QTest::newRow("iki harf") << "ön" << "ON";
+    QTest::newRow("iki harf, büyük") << "EL" << "EL";
+    QTest::newRow("yalnız metnin sonunda") << "qj" << "QJ";
+    QTest::newRow("rakam ve harf") << "1A" << "1A";
+    QTest::newRow("tek harf") << "z" << "Z";
+    QTest::newRow("iki kısa kelime") << "ön 1" << "ON";
+    QTest::newRow("bulunmaz") << "qx" << "QX";
+}
+
+void TstListe::kisaKelimeler()
+{
+    QFETCH(QString, metin);
+    QFETCH(QString, aranan);
+    db::Query ekle(*m_db, QStringLiteral("INSERT OR IGNORE INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, SATIS1) VALUES('ZZZ999', 'DENEME PARCA', 10)"));
+    ekle.exec();
+    db::Query oem(*m_db, QStringLiteral("INSERT OR IGNORE INTO TB_STOKOEM(STOK_KODU, OEM_NO) VALUES('ZZZ999', 'Q-J')"));
+    oem.exec();
+
+    db::Query q(*m_db, QStringLiteral("EXEC ap_Liste") + catalogue::kListeParametreleri);
+    bagla(q, QVariantMap{{"CARIKOD", "120.01.0001"}, {"METIN", metin}});
+    q.open();
+    QStringList gelen;
+    for (q.first(); !q.eof(); q.next()) gelen << q.str(QStringLiteral("stok_kodu"));
+
+    QStringList kelimeler = metin.split(u' ');
+    db::Query tara(*m_db, QStringLiteral("SELECT t.STOK_KODU FROM bx_stokara_metin t JOIN TB_STOKSABIT s ON s.STOK_KODU = t.STOK_KODU"
+                                         " WHERE instr(t.METIN, :A) > 0 AND instr(t.METIN, af_EngChange(:B, '')) > 0 AND s.SATIS1 > 0"
+                                         " ORDER BY t.STOK_KODU"));
+    tara.setParam(QStringLiteral("A"), aranan);
+    tara.setParam(QStringLiteral("B"), kelimeler.value(1, kelimeler.first()));
+    tara.open();
+    QStringList beklenen;
+    for (tara.first(); !tara.eof(); tara.next()) beklenen << tara.str(QStringLiteral("STOK_KODU"));
+    QCOMPARE(gelen, beklenen);
+    if (aranan == QLatin1String("QJ")) QCOMPARE(gelen, QStringList{QStringLiteral("ZZZ999")});
+    if (aranan == QLatin1String("ON")) QVERIFY(gelen.size() > 20);
 }
 
 QTEST_GUILESS_MAIN(TstListe)
