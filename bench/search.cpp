@@ -197,7 +197,7 @@ int search(const Options &o)
             timer.start();
             page.actBul();
             const double m = double(timer.nsecsElapsed()) / 1e6;
-            rows[t] = view.model.rowCount();
+            rows[t] = page.satirSayisi();
 
             timer.restart();
             raw.run(captured.value(t));
