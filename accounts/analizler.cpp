@@ -66,8 +66,7 @@ db::RowSetPtr Analizler::sanalPosRaporu(const QDate &bas, const QDate &bit)
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS"));
-    // Without a customer-representative code the parameter is sent without a value.
-    if (!m_user.CariPlasiyerKodu.isEmpty()) q.setParam(QStringLiteral("PLASIYERKODU"), m_user.CariPlasiyerKodu);
+    q.setParam(QStringLiteral("PLASIYERKODU"), plasiyerFiltresi(m_user));
     q.setParam(QStringLiteral("BASLAMA"), gunBasi(bas));
     q.setParam(QStringLiteral("BITIS"), gunBasi(bit));
     return ac(q);
@@ -77,7 +76,7 @@ db::RowSetPtr Analizler::plasiyerPrim(const QDate &bas, const QDate &bit)
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS"));
-    if (!m_user.CariPlasiyerKodu.isEmpty()) q.setParam(QStringLiteral("PLASIYERKODU"), m_user.CariPlasiyerKodu);
+    q.setParam(QStringLiteral("PLASIYERKODU"), plasiyerFiltresi(m_user));
     q.setParam(QStringLiteral("BASLAMA"), gunBasi(bas));
     q.setParam(QStringLiteral("BITIS"), gunBasi(bit));
     return ac(q);
@@ -114,7 +113,7 @@ db::RowSetPtr Analizler::bekleyenIrsaliyeler()
 {
     if (!girisli()) return {};
     db::Query q(m_c, QStringLiteral("EXEC ap_PlsIrsaliye :PLASIYERKODU"));
-    if (!m_user.CariPlasiyerKodu.isEmpty()) q.setParam(QStringLiteral("PLASIYERKODU"), m_user.CariPlasiyerKodu);
+    q.setParam(QStringLiteral("PLASIYERKODU"), plasiyerFiltresi(m_user));
     return ac(q);
 }
 

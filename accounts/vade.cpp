@@ -3,6 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "settings/properties.h"
 #include "util/formats.h"
+#include "util/takvim.h"
 
 #include <cmath>
 
@@ -40,8 +41,7 @@ void VadeHesaplayici::goster()
 
 int VadeHesaplayici::gunSayisi(const QDateTime &vade) const
 {
-    const QDateTime baz(bazTarihi, QTime(0, 0));
-    return int(std::trunc(double(baz.msecsTo(vade)) / 86400000.0));
+    return util::gunFarki(QDateTime(bazTarihi, QTime(0, 0)), vade);
 }
 
 void VadeHesaplayici::hesapla(VadeSatiri &s)

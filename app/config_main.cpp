@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -77,22 +78,43 @@ int show(TProperties &p)
         out(QStringLiteral("Anahtar         : ") + p.keyError());
         return 1;
     }
-    p.SetLocalConnection(false);
-    const QString host = p.GetHostName();
-    p.SetLocalConnection(true);
-    const QString hostLocal = p.GetHostName();
-    p.SetLocalConnection(false);
-    out(QStringLiteral("Host            : ") + (host.isEmpty() ? QStringLiteral("(boş: gömülü veritabanı)") : host));
+    const QString bozuk = QStringLiteral("BOZUK (çözülemiyor)");
+    // Each value on its own line; a damaged one is named, never shown as empty.
+    auto deger = [&](const std::function<QString()> &oku) {
+        try {
+            return oku();
+        } catch (const bx::settings::AyarBozuk &) {
+            return bozuk;
+        }
+    };
+    const QString host = deger([&] {
+        p.SetLocalConnection(false);
+        const QString h = p.GetHostName();
+        return h.isEmpty() ? QStringLiteral("(boş: gömülü veritabanı)") : h;
+    });
+    const QString hostLocal = deger([&] {
+        p.SetLocalConnection(true);
+        return p.GetHostName();
+    });
+    p.FLocalConnection = false;
+    out(QStringLiteral("Host            : ") + host);
     out(QStringLiteral("Host_Local      : ") + hostLocal);
     try {
         out(QStringLiteral("Port            : %1").arg(p.GetPort()));
+    } catch (const bx::settings::AyarBozuk &) {
+        out(QStringLiteral("Port            : ") + bozuk);
     } catch (const std::exception &e) {
         out(QStringLiteral("Port            : geçersiz (%1)").arg(QString::fromUtf8(e.what())));
     }
-    out(QStringLiteral("Veritabanı      : ") + p.databaseName());
-    out(QStringLiteral("Kullanıcı       : ") + p.databaseUser());
+    out(QStringLiteral("Veritabanı      : ") + deger([&] { return p.databaseName(); }));
+    out(QStringLiteral("Kullanıcı       : ") + deger([&] { return p.databaseUser(); }));
     out(QStringLiteral("Terminal        : %1 (giriş türü %2)").arg(p.terminalNo()).arg(p.terminalKind()));
     out(QStringLiteral("Gömülü veritabanı: ") + p.embeddedDbPath());
+    const QStringList bozuklar = p.bozukDegerler();
+    if (!bozuklar.isEmpty()) {
+        out(QStringLiteral("Bozuk değerler  : ") + bozuklar.join(QStringLiteral(", ")));
+        return 3;
+    }
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "app/listemain.h"
+#include "app/onbellektemizleyici.h"
 
 #include "signin/appcontext.h"
 #include "signin/guncellemekontrol.h"
@@ -55,6 +56,7 @@ ListeMain::ListeMain(signin::AppContext &ctx, IListeMainView &view, signin::Gunc
                                 .arg(m_aktifSaniye % 60, 2, 10, QLatin1Char('0')));
     });
     m_ctx.data->baglantiKoptu = [this] { oturumuKapat(); };
+    hooks.resimOnbellegi = [] { onbellekTemizlemeyiBaslat(); };
 }
 
 ListeMain::~ListeMain()
@@ -160,7 +162,7 @@ bool ListeMain::baslat()
         return false;
     }
     // 12.
-    if (m_ctx.ayar->SiparisBakiyeGorunsun && hooks.siparisBakiyeleri && hooks.siparisBakiyeleri())
+    if (m_ctx.ayar->SiparisBakiyeGorunsun && (hooks.siparisBakiyeleri ? hooks.siparisBakiyeleri() : siparisBakiyesiVar()))
         m_view.siparisBakiyeleriniGoster();
     // 13.
     m_view.setEtkin(AnaEleman::MnuStokHareket, m_view.gorunur(AnaEleman::MnuStokHareket));
@@ -278,6 +280,17 @@ bool ListeMain::sepetteUrunVar()
         // A basket that cannot be read counts as empty: closing must stay possible.
         return false;
     }
+}
+
+bool ListeMain::siparisBakiyesiVar()
+{
+    const QDate bugun = QDate::currentDate();
+    db::Query q(m_ctx.data->dbSirket, QStringLiteral("EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH"));
+    q.setParam(QStringLiteral("CARKODS"), m_ctx.user->CariKodu);
+    q.setParam(QStringLiteral("ILKTARIH"), QDateTime(siparisBakiyeIlkTarih(bugun), QTime(0, 0)));
+    q.setParam(QStringLiteral("SONTARIH"), QDateTime(bugun, QTime(0, 0)));
+    q.open();
+    return !q.isEmpty();
 }
 
 bool ListeMain::FormCloseQuery()

@@ -6,6 +6,7 @@
 #include "settings/companysettings.h"
 #include "signin/calisancari.h"
 
+#include <QDate>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -101,8 +102,10 @@ struct ListeMainHooks {
     std::function<void()> surumProfili;      // edition profile
     std::function<void()> vadeUyarisi;       // maturity warning
     std::function<void()> odemeSayfasi;      // second payment page set-up
-    std::function<void()> resimOnbellegi;    // background image cache
-    std::function<bool()> siparisBakiyeleri; // order balances at start: true when there are rows
+    std::function<void()> resimOnbellegi;    // background image cache (set: the browser cache is cleared by a worker)
+    // Order balances at start: true when there are rows. Unset: the working
+    // customer's balances over the order page's default dates are asked for.
+    std::function<bool()> siparisBakiyeleri;
     // Basket holds items (whole basket, as the basket page reloads it); unset:
     // the working customer's basket lines are counted.
     std::function<bool()> sepetDolu;
@@ -142,6 +145,9 @@ public:
     void ackCariSecim();
     void sifreDegistir(); // "Şifre değiştir"
 
+    // The default dates of the order-balance list: the first day of the year to today.
+    static QDate siparisBakiyeIlkTarih(const QDate &bugun) { return QDate(bugun.year(), 1, 1); }
+
     // Layout by user kind and permissions (also run by the company settings).
     void kullaniciTipiDuzeni();
     void yetkileriUygula(const signin::CariYetki &y);
@@ -162,6 +168,7 @@ private:
     void ayarlariYukle();
     void kullaniciAyarlari();
     bool sepetteUrunVar();
+    bool siparisBakiyesiVar();
     static void calistir(const std::function<void()> &f)
     {
         if (f) f();

@@ -5,9 +5,9 @@
 #include "signin/guncellemekontrol.h"
 #include "ui/app/frmlistemain.h"
 #include "ui/app/programwindow.h"
+#include "ui/common/uygulama.h"
 #include "ui/common/widgetdialogs.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -34,7 +34,7 @@ int main(int argc, char **argv)
                              "Bir masaüstü oturumunda çalıştırın ya da QT_QPA_PLATFORM=offscreen verin.\n");
         return 2;
     }
-    QApplication app(argc, argv);
+    bx::ui::Uygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bexora"));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 

@@ -67,8 +67,13 @@ bool Program::demoVeritabaniHazirla()
         d.uyari(p.keyError(), int(dialogs::UyariTip::Uyari));
         return false;
     }
-    if (!p.GetHostName().isEmpty())
+    try {
+        if (!p.GetHostName().isEmpty())
+            return true;
+    } catch (const settings::AyarBozuk &) {
+        // A damaged Host is not an empty one: nothing is created, the sign-in names it.
         return true;
+    }
     const QString yol = p.embeddedDbPath();
     // Made only where nothing lies yet; whatever lies there is never replaced.
     const QString engel = embedded::fileRefusal(yol);

@@ -50,18 +50,6 @@ void qrySepetUpdate(db::Connection &c, const signin::TProgramUser &user, const S
     q.exec();
 }
 
-QList<SevkiyatYeri> sevkiyatYerleriYukle(db::Connection &c, bool isCokluSube)
-{
-    db::Query q(c, isCokluSube ? QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")
-                               : QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR"));
-    q.open();
-    QList<SevkiyatYeri> out;
-    for (q.first(); !q.eof(); q.next())
-        out.append({q.str(QStringLiteral("SUBE_ADI")), q.str(QStringLiteral("SUBE_KODU")) + q.str(QStringLiteral("DEPO_KODU")),
-                    int(q.toInt(QStringLiteral("DEPO_KODU")))});
-    return out;
-}
-
 void SepetKotrol(db::Connection &c, dialogs::Dialogs &dialogs, catalogue::TStokBilgi &stok, const QString &cariKodu)
 {
     db::Query q(c);
@@ -342,6 +330,16 @@ void Sepet::acikSepetKisayol(QChar key)
         m_user.CariKodu = secilen;
 }
 
+void Sepet::cariDegistiArkada()
+{
+    // A ticked box not posted yet belongs to its line (by key) whatever customer comes next.
+    onayYaz();
+    m_rows.reset();
+    m_toplam = {};
+    m_odak = 0;
+    yuklendi();
+}
+
 bool Sepet::sepetteUrunVar()
 {
     try {
@@ -391,14 +389,19 @@ dialogs::ListDef Sepet::listDef(const catalogue::KatalogAyar &katalog) const
 
     dialogs::ListDef d;
     d.name = QStringLiteral("Sepet");
+    // The basket keeps the order the procedure gives; a header click sorts nothing.
+    d.sortable = false;
     dialogs::ListColumn onay = col(QStringLiteral("sp_onay"), QStringLiteral("Onay"));
     onay.checkBox = true;
     onay.editable = true;
     onay.width = 40;
     d.columns << onay << col(QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"))
               << col(QStringLiteral("STOK_ADI"), QStringLiteral("Ürün Adı"));
-    dialogs::ListColumn img = col(QStringLiteral("IMG"), QStringLiteral("Resim"), {}, true, dialogs::Align::Center);
-    img.iconMap.insert(QStringLiteral("1"), QStringLiteral(":/icons/resim.png"));
+    // The picture column shows a picture in its header; "Resim" is its hint.
+    dialogs::ListColumn img = col(QStringLiteral("IMG"), QString(), {}, true, dialogs::Align::Center);
+    img.headerIcon = catalogue::katalogIkon(QStringLiteral("resim"));
+    img.headerHint = QStringLiteral("Resim");
+    img.iconMap.insert(QStringLiteral("1"), catalogue::katalogIkon(QStringLiteral("resim")));
     img.width = 30;
     d.columns << img << col(QStringLiteral("sp_not"), QStringLiteral("Not"))
               << col(QStringLiteral("sepet_kayit"), QStringLiteral("Sepete atan"))
@@ -406,8 +409,11 @@ dialogs::ListDef Sepet::listDef(const catalogue::KatalogAyar &katalog) const
               << col(QStringLiteral("kayit_zamani"), QStringLiteral("Tarih Saat"), QStringLiteral("dd.mm.yyyy"))
               << col(QStringLiteral("marka"), QStringLiteral("Tedarikçi"));
     dialogs::ListColumn muadil = col(QStringLiteral("muadil"), QStringLiteral("M"), {}, true, dialogs::Align::Center);
-    muadil.iconMap.insert(QStringLiteral("1"), QStringLiteral(":/icons/muadil.png"));
-    muadil.iconMap.insert(QStringLiteral("2"), QStringLiteral(":/icons/muadil.png"));
+    muadil.headerHint = QStringLiteral("Muadil");
+    muadil.width = 30;
+    muadil.iconMap.insert(QStringLiteral("1"), catalogue::katalogIkon(QStringLiteral("muadil_var")));
+    muadil.iconMap.insert(QStringLiteral("2"), catalogue::katalogIkon(katalog.MuadilVarYok ? QStringLiteral("muadil_yok")
+                                                                                             : QStringLiteral("muadil_var")));
     muadil.hint = [](const db::RowSet &r, int row) {
         const int k = r.indexOf(QStringLiteral("muadil"));
         return k < 0 ? QString() : catalogue::muadilIpucu(int(db::asInt(r.at(row, k))), true);
@@ -416,6 +422,7 @@ dialogs::ListDef Sepet::listDef(const catalogue::KatalogAyar &katalog) const
     dialogs::ListColumn miktar = col(QStringLiteral("miktar"), QStringLiteral("Miktar"), {}, true, dialogs::Align::Right);
     miktar.footer = dialogs::FooterKind::Sum;
     miktar.footerFormat = QStringLiteral("#,##0.");
+    miktar.footerCaption = QStringLiteral("T.Miktar");
     dialogs::ListColumn anaDurum = durum(QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), true);
     const catalogue::KatalogAyar ayar = katalog;
     anaDurum.hint = [conn, user, ayar](const db::RowSet &r, int row) {
@@ -424,9 +431,17 @@ dialogs::ListDef Sepet::listDef(const catalogue::KatalogAyar &katalog) const
         if (k < 0 || s < 0) return QString();
         return catalogue::stokDurumIpucu(*conn, *user, ayar, db::asText(r.at(row, k)), db::asText(r.at(row, s)));
     };
+    dialogs::ListColumn fabrika = col(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"), {}, true, dialogs::Align::Center);
+    fabrika.iconMap.insert(QStringLiteral("1"), catalogue::katalogIkon(QStringLiteral("fabrika")));
+    fabrika.hint = [conn, user](const db::RowSet &r, int row) {
+        const int k = r.indexOf(QStringLiteral("TSTOKDURUM"));
+        const int s = r.indexOf(QStringLiteral("stok_kodu"));
+        if (k < 0 || s < 0 || db::asText(r.at(row, k)) != QLatin1String("1")) return QString();
+        return catalogue::fabrikaStokIpucu(*conn, *user, db::asText(r.at(row, s)));
+    };
     d.columns << miktar << anaDurum << durum(QStringLiteral("stok_durum1"), katalog.StokDurumCaption1, false)
               << durum(QStringLiteral("stok_durum2"), katalog.StokDurumCaption2, false)
-              << col(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"), {}, true, dialogs::Align::Center)
+              << fabrika
               << bakiye(QStringLiteral("STOK_BAKIYE"), QStringLiteral("Bakiye"))
               << bakiye(QStringLiteral("STOK_BAKIYE1"), QStringLiteral("Bakiye 1"))
               << bakiye(QStringLiteral("STOK_BAKIYE2"), QStringLiteral("Bakiye 2"))
@@ -455,6 +470,29 @@ dialogs::ListDef Sepet::listDef(const catalogue::KatalogAyar &katalog) const
     };
     d.rows = m_rows;
     return d;
+}
+
+const catalogue::KolonHaritasi &sepetListesiHaritasi()
+{
+    static const catalogue::KolonHaritasi h = [] {
+        catalogue::KolonHaritasi m;
+        auto e = [&m](const char *bayrak, QStringList alanlar) { m.bayrakAlanlari.append({QLatin1String(bayrak), alanlar}); };
+        e("kl_birim", {QStringLiteral("olcu_br1")});
+        e("kl_TedarikciDurum", {QStringLiteral("TSTOKDURUM")});
+        e("kl_bakiye", {QStringLiteral("STOK_BAKIYE")});
+        e("kl_liste_fiyati", {QStringLiteral("Liste_fiat")});
+        for (int i = 1; i <= 7; ++i)
+            m.bayrakAlanlari.append({QStringLiteral("kl_isk%1").arg(i), {QStringLiteral("ORAN%1").arg(i)}});
+        e("kl_net_maliyet", {QStringLiteral("NETMALIYET")});
+        e("kl_kdv_dahil_net_maliyet", {QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDVLINETTOPLAM")});
+        e("kl_ureticikodu", {QStringLiteral("uretici_kodu")});
+        e("kl_rafkodu", {QStringLiteral("raf_kodu")});
+        m.durum = QStringLiteral("stok_durum");
+        m.durum1 = QStringLiteral("stok_durum1");
+        m.durum2 = QStringLiteral("stok_durum2");
+        return m;
+    }();
+    return h;
 }
 
 void sepetKolonYetkileri(dialogs::ListDef &liste, const catalogue::KolonYetkileri &y, bool ozelFiyat)

@@ -7,6 +7,7 @@
 #include "catalogue/kolonayar.h"
 #include "catalogue/stokbilgi.h"
 #include "basket/siparisekle.h"
+#include "signin/calisancari.h"
 #include "db/rowset.h"
 #include "dialogs/listdef.h"
 
@@ -41,15 +42,8 @@ struct SepetSatiri {
 void qrySepetInsert(db::Connection &c, const signin::TProgramUser &user, const SepetSatiri &satir);
 void qrySepetUpdate(db::Connection &c, const signin::TProgramUser &user, const SepetSatiri &satir, int inckeyno);
 
-// A shipping place ("Sevkiyat Yeri"): caption SUBE_ADI, value branch code text
-// followed by depot code text, tag the depot code.
-struct SevkiyatYeri {
-    QString caption;
-    QString value;
-    int tag = 0;
-    QString subeKodu() const { return value.left(1); }
-};
-QList<SevkiyatYeri> sevkiyatYerleriYukle(db::Connection &c, bool isCokluSube);
+// A shipping place ("Sevkiyat Yeri"), as the working customer's lists load it.
+using SevkiyatYeri = signin::SevkiyatYeri;
 
 // The basket look-up run when the line editor opens (SepetKotrol of the stock
 // information): fills Yeni and the existing line's values, and from a product
@@ -75,9 +69,11 @@ public:
     // Equivalents window for an equivalence code; picture window for a stock.
     virtual void muadilGoster(const QString &muadilKod) = 0;
     virtual void resimGoster(const QString &stokKodu, const QString &stokAdi) = 0;
+    // True while the basket page is the page the user sees.
+    virtual bool sayfaAcik() const = 0;
 };
 
-class Sepet {
+class Sepet : public signin::ICariSayfasi {
 public:
     // `stok` is the shared stock-information object of the program.
     Sepet(db::Connection &c, dialogs::Dialogs &dialogs, signin::TProgramUser &user, const SepetAyarlari &ayar, catalogue::TStokBilgi &stok);
@@ -126,6 +122,13 @@ public:
 
     // Asked by closing: loads "Tüm Sepet" and answers whether it has a line.
     bool sepetteUrunVar();
+
+    // ICariSayfasi: a new working customer. Shown, the basket loads again with
+    // its lines and totals; not shown, the previous customer's rows and totals
+    // are dropped (the page loads when it is opened).
+    bool sayfaAcik() const override { return m_view && m_view->sayfaAcik(); }
+    void cariDegisti() override { actSepetOpen(); }
+    void cariDegistiArkada() override;
 
     // Order note "Notlar" (280 characters).
     QString notlar() const { return m_notlar; }
@@ -191,6 +194,9 @@ private:
         if (m_view) m_view->sepetYuklendi();
     }
 };
+
+// Which basket columns the user's column flags govern.
+const catalogue::KolonHaritasi &sepetListesiHaritasi();
 
 // The user's rights on the basket grid: the picture and equivalents columns
 // follow them, balances go when quantities are withheld, and "Özel Fiyat"

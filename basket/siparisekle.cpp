@@ -120,6 +120,7 @@ void SiparisEkle::ac()
         stokKoduEtiket = QStringLiteral("Stok Kodu  : (") + QString::number(m_stok.IskontoKisit) + u')';
 
     fiyat = round2(m_stok.NetFiat * (100 - cepIsk) / 100);
+    m_acildi = true;
 
     if (m_view) {
         m_view->yenile();

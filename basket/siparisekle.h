@@ -73,6 +73,9 @@ public:
 
     // Opening, in order: visibility, the basket look-up, the fields, the proposal.
     void ac();
+    // True once opened: a window shown for an opened editor only shows it
+    // (a second opening would run the look-up and its note again).
+    bool acildi() const { return m_acildi; }
     // Leaving the extra-discount box / the price box.
     void cepIskCikis();
     void fiyatCikis();
@@ -126,6 +129,7 @@ public:
     const catalogue::TStokBilgi &stok() const { return m_stok; }
 
 private:
+    bool m_acildi = false;
     db::Connection &m_c;
     dialogs::Dialogs &m_dialogs;
     const signin::TProgramUser &m_user;

@@ -119,7 +119,7 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         return Sonuc::Durdu;
     }
     const SevkiyatYeri sevkYeri = m_sepet.sevkiyatYerleri().at(yer);
-    if (ayar.IsCokluSube && !dialogs.sorgu(QStringLiteral("Sipariş ") + sevkYeri.caption + QStringLiteral(" geçilecek eminmisiniz?")))
+    if (ayar.IsCokluSube && !dialogs.sorgu(QStringLiteral("Sipariş ") + sevkYeri.baslik + QStringLiteral(" geçilecek eminmisiniz?")))
         return Sonuc::Durdu;
     if (m_sepet.duzenleniyor())
         m_sepet.onayPost();
@@ -151,7 +151,7 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         i.GONDERENID = user.kayitId();
         i.NAKLIYE = kargo ? 1 : 0;
         i.SUBEKODU = sevkYeri.subeKodu();
-        i.DEPOKODU = QString::number(sevkYeri.tag);
+        i.DEPOKODU = QString::number(sevkYeri.etiket);
         i.TUTAR = karar.tutar;
         m_pos.odemeyeDevret(i);
         return Sonuc::OdemeyeYonlendirildi;
@@ -181,7 +181,7 @@ SiparisGonder::Sonuc SiparisGonder::gonder()
         q.setParam(QStringLiteral("GONDERENID"), metin(user.kayitId()));
         q.setParam(QStringLiteral("NAKLIYE"), kargo);
         q.setParam(QStringLiteral("SUBEKODU"), metin(sevkYeri.subeKodu()));
-        q.setParam(QStringLiteral("DEPOKODU"), sevkYeri.tag);
+        q.setParam(QStringLiteral("DEPOKODU"), sevkYeri.etiket);
         q.exec();
     } catch (const std::exception &) {
         dikkat(QStringLiteral("Sipariş Kaydedilemedi"));

@@ -325,7 +325,7 @@ void TAramaSayfasi::sonucuKapat()
     m_view.sonucDegisti();
 }
 
-void TAramaSayfasi::actTemizle()
+void TAramaSayfasi::actTemizle(bool sayfayaGec)
 {
     m_k.Hizli.clear();
     m_k.Muadil.clear();
@@ -344,7 +344,7 @@ void TAramaSayfasi::actTemizle()
     m_k.AracModeller.clear();
     sonucuKapat();
     m_view.kriterleriGoster();
-    m_view.aramaSayfasinaGec();
+    if (sayfayaGec) m_view.aramaSayfasinaGec();
     m_pos = 0;
 }
 

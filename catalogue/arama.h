@@ -6,6 +6,7 @@
 #include "catalogue/katalogayar.h"
 #include "catalogue/sonucgrid.h"
 #include "db/query.h"
+#include "signin/calisancari.h"
 
 #include <QList>
 #include <QString>
@@ -123,7 +124,7 @@ public:
     virtual void urunBilgiMetniGoster(const QString &metin) = 0;
 };
 
-class TAramaSayfasi : public ISonucListesi {
+class TAramaSayfasi : public ISonucListesi, public signin::ICariSayfasi {
 public:
     TAramaSayfasi(bx::db::Connection &db, signin::TProgramUser &user, const KatalogAyar &ayar, dialogs::Dialogs &dialogs,
                   IAramaView &view, IKatalogIslemleri *islemler = nullptr);
@@ -140,7 +141,8 @@ public:
     void aracMarkaDegisti(const QString &marka);
     void anaKategoriDegisti(int pozisyon);
     void actBul();
-    void actTemizle();
+    // Clears the criteria and the list; `sayfayaGec`: and brings the search page to the front (F3).
+    void actTemizle(bool sayfayaGec = true);
     void oncekiArama();
     void gorunumDegistir();
     // Searches once with the hidden criteria, then forgets them.
@@ -148,8 +150,12 @@ public:
     // "FIRSAT ÜRÜNLERİNİ GETİR": a fresh search for the group code "E".
     void firsatUrunleri();
     void tamamlayiciAra(const QString &uyeListesi);
-    // The working customer changed.
-    void cariDegisti();
+    // ICariSayfasi: the working customer changed. Shown, the search runs again
+    // when a criterion is filled, else the list is cleared; not shown, the
+    // list of the previous customer's prices is cleared and nothing is searched.
+    bool sayfaAcik() const override { return m_view.aramaSayfasiAcik(); }
+    void cariDegisti() override;
+    void cariDegistiArkada() override { sonucuKapat(); }
 
     // Result.
     bx::db::Query &qryListe() { return m_qry; }

@@ -54,6 +54,17 @@ QString stokDurumIkon(const QString &kod)
     return {};
 }
 
+QString katalogIkon(const QString &ad) { return QStringLiteral(":/icons/katalog/") + ad; }
+
+QString fabrikaStokIpucu(bx::db::Connection &db, const signin::TProgramUser &user, const QString &stokKodu)
+{
+    bx::db::Query q(db, QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"));
+    q.setParam(QStringLiteral("STOKKODU"), stokKodu);
+    q.setParam(QStringLiteral("PLASIYERMI"), user.isPlasiyer());
+    q.open();
+    return q.isEmpty() || q.columns().isEmpty() ? QString() : q.str(q.columns().first());
+}
+
 QString stokIconMetni(const QString &kod)
 {
     if (kod == QLatin1String("1")) return QStringLiteral("Bu sene almış");
@@ -184,7 +195,7 @@ dialogs::ListColumn kolon(const QString &alan, const QString &baslik, int genisl
     return c;
 }
 
-QString ikon(const char *ad) { return QStringLiteral(":/icons/katalog/") + QLatin1String(ad); }
+QString ikon(const char *ad) { return katalogIkon(QLatin1String(ad)); }
 
 QString ayarVeya(const QString &ayar, const char *varsayilan)
 {
@@ -338,11 +349,7 @@ QString SonucGrid::ipucu(int satir, const QString &alan) const
     if (a == QLatin1String("stok_durum2")) return QStringLiteral("Temin süresi minumum 15 gündür");
     if (a == QLatin1String("tstokdurum")) {
         if (deger("TSTOKDURUM") != QLatin1String("1")) return {};
-        bx::db::Query q(m_db, QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"));
-        q.setParam(QStringLiteral("STOKKODU"), deger("stok_kodu"));
-        q.setParam(QStringLiteral("PLASIYERMI"), m_user.isPlasiyer());
-        q.open();
-        return q.isEmpty() || q.columns().isEmpty() ? QString() : q.str(q.columns().first());
+        return fabrikaStokIpucu(m_db, m_user, deger("stok_kodu"));
     }
     if (a == QLatin1String("stoknot")) {
         if (sayi("STOKNOT") != 1) return {};

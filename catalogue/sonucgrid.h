@@ -40,6 +40,10 @@ public:
 QString stokDurumMetni(const QString &kod, const KatalogAyar &ayar);
 // Legend / icon resource of a stock-status code; empty for unknown codes.
 QString stokDurumIkon(const QString &kod);
+// An icon of the product lists by name ("resim", "fabrika", "muadil_var").
+QString katalogIkon(const QString &ad);
+// Hint of the factory-stock mark: the supplier's stock text of the stock.
+QString fabrikaStokIpucu(bx::db::Connection &db, const signin::TProgramUser &user, const QString &stokKodu);
 // Hint of a purchase/basket icon code; empty for unknown codes.
 QString stokIconMetni(const QString &kod);
 // Open purchase-order and customer-order texts of one stock.

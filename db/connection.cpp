@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/connection_p.h"
+#include "db/sqllexer.h"
 
 #include <QAtomicInt>
 #include <QSqlDriver>
@@ -53,6 +54,7 @@ void Connection::close()
 {
     m_session.reset();
     m_cache.clear();
+    m_paramNames.clear();
     m_txDepth = 0;
     if (QSqlDatabase::contains(m_name)) {
         {
@@ -127,9 +129,35 @@ RowSetPtr Connection::execute(const QString &sql, const QVariantList &values, in
     return executeDriver(sql, values, rowsAffected, cache);
 }
 
+// A parameter nobody set would reach the server as NULL, and a value under a
+// misspelt name would be dropped: both are faults of the caller, told with the
+// statement so that the caller can be found.
+void Connection::checkParams(const QString &tsql, const QHash<QString, QVariant> &params)
+{
+    auto it = m_paramNames.constFind(tsql);
+    if (it == m_paramNames.constEnd()) {
+        QStringList names;
+        for (const Token &t : lex(tsql)) {
+            if (t.kind != Tok::Param) continue;
+            const QString n = t.paramName().toUpper();
+            if (!names.contains(n)) names.append(n);
+        }
+        if (m_paramNames.size() > 500) m_paramNames.clear();
+        it = m_paramNames.insert(tsql, names);
+    }
+    // A name the statement lacks first: a misspelt name is the cause of the unset one.
+    for (auto p = params.cbegin(); p != params.cend(); ++p)
+        if (!it->contains(p.key()))
+            throw DbError(QStringLiteral("Komutta '%1' adında bir parametre yok.\n%2").arg(p.key(), tsql));
+    for (const QString &n : *it)
+        if (!params.contains(n))
+            throw DbError(QStringLiteral("'%1' parametresine değer verilmedi.\n%2").arg(n, tsql));
+}
+
 Connection::Outcome Connection::run(const QString &tsql, const QHash<QString, QVariant> &params, bool wantRows, int timeoutSeconds)
 {
     if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
+    checkParams(tsql, params);
     startDeadline(timeoutSeconds);
     DeadlineReset reset{m_deadlineMs};
     Outcome out = m_dialect == Dialect::Embedded ? m_session->run(tsql, params) : runSqlServer(tsql, params);

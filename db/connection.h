@@ -100,6 +100,7 @@ private:
     bool m_sqliteDriver = false;
     int m_txDepth = 0;
     QHash<QString, std::shared_ptr<Cached>> m_cache;
+    QHash<QString, QStringList> m_paramNames; // a statement's parameters, upper-cased, by its text
     std::unique_ptr<EmbeddedSession> m_session; // the engine on an embedded file
     QElapsedTimer m_clock;
     qint64 m_deadlineMs = 0; // 0: no deadline
@@ -109,6 +110,7 @@ private:
     void quickCheck();
     static constexpr int kQuickCheckBudgetMs = 500;
     void startDeadline(int seconds);
+    void checkParams(const QString &tsql, const QHash<QString, QVariant> &params);
     RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
     RowSetPtr executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
     RowSetPtr executeDriver(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);

@@ -54,25 +54,24 @@ RowSetPtr Connection::executeDriver(const QString &sql, const QVariantList &valu
         auto it = m_cache.find(sql);
         if (it != m_cache.end()) c = it.value();
     }
-    bool fresh = false;
     if (!c) {
         c = std::make_shared<Cached>();
         c->query = QSqlQuery(database());
         c->query.setForwardOnly(true);
         if (!c->query.prepare(sql)) throw DbError(driverText(c->query.lastError()));
-        fresh = true;
         if (cache) {
             if (m_cache.size() > 200) m_cache.clear();
             m_cache.insert(sql, c);
         }
     }
     QSqlQuery &q = c->query;
-    if (!m_sqliteDriver && fresh) {
-        // Per-statement timeout through ODBC.
+    if (!m_sqliteDriver) {
+        // Per-statement timeout through ODBC, set for every run: a statement
+        // kept from an earlier run must not keep that run's timeout.
         const QVariant h = q.result() ? q.result()->handle() : QVariant();
-        if (h.isValid() && qstrcmp(h.typeName(), "SQLHANDLE") == 0 && m_deadlineMs > 0) {
+        if (h.isValid() && qstrcmp(h.typeName(), "SQLHANDLE") == 0) {
             SQLHANDLE hs = *static_cast<const SQLHANDLE *>(h.constData());
-            const qint64 secs = qMax<qint64>(1, (m_deadlineMs - m_clock.elapsed() + 999) / 1000);
+            const qint64 secs = m_deadlineMs > 0 ? qMax<qint64>(1, (m_deadlineMs - m_clock.elapsed() + 999) / 1000) : 0;
             SQLSetStmtAttr(hs, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(secs), 0);
         }
     }

@@ -34,6 +34,7 @@ struct ListColumn {
     QString field; // result column name
     QString caption;
     QString headerHint; // alternate caption, shown as the header's hint
+    QString headerIcon; // picture in the header (resource), beside or instead of the caption
     QString format;     // Delphi-style pattern: ",0.00;-,0.00", "dd.mm.yyyy", "" for text
     int width = 80;     // pixels
     Align align = Align::Left;
@@ -43,7 +44,8 @@ struct ListColumn {
     bool editable = false;
     QHash<QString, QString> iconMap; // raw value -> icon resource
     FooterKind footer = FooterKind::None;
-    QString footerFormat; // format of the footer value
+    QString footerFormat;  // format of the footer value
+    QString footerCaption; // text written before the footer value ("T.Miktar")
     // Hint for one cell (row index into the rows); empty: none.
     std::function<QString(const db::RowSet &, int row)> hint;
     // Style for one cell; returns a default CellStyle for none.
@@ -55,6 +57,7 @@ struct ListDef {
     QList<ListColumn> columns;
     std::function<CellStyle(const db::RowSet &, int row)> rowStyle; // whole-row colour
     db::RowSetPtr rows;
+    bool sortable = true; // a click on a header sorts the rows
 
     int indexOf(const QString &field) const
     {

@@ -6,6 +6,7 @@
 #include "embedded/aramadizini.h"
 #include "db/connection.h"
 #include "db/dberror.h"
+#include "util/turkish.h"
 
 #include "bexora_version.h"
 
@@ -473,7 +474,7 @@ private:
 
     QString holder()
     {
-        const QString first = QString::fromUtf8(firstNames()[rng.below(int(firstNames().size()))]).toUpper();
+        const QString first = util::trUpper(QString::fromUtf8(firstNames()[rng.below(int(firstNames().size()))]));
         return first + u' ' + QString::fromUtf8(surnames()[rng.below(int(surnames().size()))]);
     }
 
@@ -662,7 +663,7 @@ private:
             const double kmpOran = kampanya == 2 ? double(rng.range(1, 3) * 5) : 0.0;
             const QString kmpText = kampanya ? QStringLiteral("Kampanya: %1 sonuna kadar geçerlidir.").arg(today.addDays(30).toString(QStringLiteral("dd.MM.yyyy"))) : QString();
             const QString yeni = rng.chance(0.05) ? QStringLiteral("E") : QStringLiteral("H");
-            const QString note = rng.chance(0.05) ? QStringLiteral("Montaj öncesi %1 kontrol edilmelidir.").arg(part.toLower()) : QString();
+            const QString note = rng.chance(0.05) ? QStringLiteral("Montaj öncesi %1 kontrol edilmelidir.").arg(util::trLower(part)) : QString();
             // Equivalents: items of the same part name fall into groups of two to five.
             int muadil = 0;
             if (rng.chance(0.3)) {
@@ -768,7 +769,8 @@ private:
             const QString code = QStringLiteral("P%1").arg(i + 1, 2, 10, QChar(u'0'));
             const QString first = QString::fromUtf8(firstNames()[rng.below(int(firstNames().size()))]);
             const QString last = QString::fromUtf8(surnames()[rng.below(int(surnames().size()))]);
-            const QString name = first + u' ' + last.left(1) + last.mid(1).toLower();
+            // Turkish casing: "ÇİFTÇİ" is "Çiftçi", not "i" with a combining dot.
+            const QString name = first + u' ' + last.left(1) + util::trLower(last.mid(1));
             const QString tel = rng.pattern(QStringLiteral("0 53# ### ## ##"));
             const QString mail = asciiFold(first) + u'.' + asciiFold(last) + QStringLiteral("@ornek.com.tr");
             // Each representative sees only the own customers in the lookup.

@@ -134,8 +134,13 @@ HataSonuc HataDialog::btnKaydetClick()
     QString name = m_dialogs.saveFileName(QStringLiteral("Kaydet"), QStringLiteral("*.html (*.html)"));
     if (name.isEmpty())
         return HataSonuc::Acik;
-    if (QFileInfo(name).suffix().isEmpty())
+    if (QFileInfo(name).suffix().isEmpty()) {
         name += QLatin1String(".html");
+        // The file dialog asked about the name typed, not about this one.
+        if (QFileInfo::exists(name)
+            && !m_dialogs.sorgu(QStringLiteral("%1 dosyası zaten var. Üzerine yazılsın mı?").arg(QFileInfo(name).fileName())))
+            return HataSonuc::Acik;
+    }
     QSaveFile f(name);
     // The byte order mark lets a browser read the Turkish letters without a charset tag.
     const QByteArray bytes = "\xEF\xBB\xBF" + report.join(QLatin1String("\r\n")).toUtf8() + "\r\n";
@@ -164,7 +169,9 @@ void ErrorCapture::handle(const std::exception &error, const QString &senderClas
 
 void ErrorCapture::handle(const QString &className, const QString &message, const QString &senderClass)
 {
-    m_pending.append({className, message, senderClass});
+    // Who raised it is asked now, while its event is still being handled.
+    const QString sender = senderClass.isEmpty() && m_hooks.sender ? m_hooks.sender() : senderClass;
+    m_pending.append({className, message, sender});
     if (m_busy)
         return;
     m_busy = true;

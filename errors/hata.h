@@ -101,7 +101,8 @@ public:
         std::function<void()> closeWaitPopup;   // the waiting popup, when shown
         std::function<void()> connectionCheck;  // a lost connection goes here and nowhere else
         std::function<void()> exitProgram;      // "Çıkış": sign out and close, no questions
-        std::function<QString()> activeWindow;  // name of the window in front
+        std::function<QString()> activeWindow;  // caption of the window in front
+        std::function<QString()> sender;        // class of the object whose event raised it, when not given
         std::function<ReportContext()> context; // company and working customer, read when needed
         std::function<QDateTime()> now;         // the clock, replaceable in tests
     };

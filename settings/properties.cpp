@@ -24,11 +24,19 @@ const QString kDefDatabase = QStringLiteral("8X3qTOXRPXRy+kuBE5FtDQ==");
 const QString kDefErpUser = QStringLiteral("EA9o7g3WZHDY9vkQrPtrs9e5H5yK6PeT");
 const QString kDefPort = QStringLiteral("X4DbeTIvaeeLwAZ/cXbx9g==");
 const QString kDefMailPass = QStringLiteral("l3BzbqSdWMsZ1ufzg1GkSI0kM8vjE6bY");
-// Two signs of the 6-bit encoding, as an installation starts with.
-const QString kDefPass = QStringLiteral("Zr");
 const QString kDefEmbeddedDb = QStringLiteral("bexora-demo.db");
 
 } // namespace
+
+AyarBozuk::AyarBozuk(const QString &anahtar, const QString &dosya)
+    : util::Error(QStringLiteral("Ayar dosyasındaki %1 değeri bozuk, çözülemiyor: %2\n"
+                                 "Bu değer okunamadığı için bağlantı kurulmadı. Bağlantı değerlerini "
+                                 "bexora-config ile yeniden yazın.")
+                      .arg(anahtar, dosya),
+                  QStringLiteral("EAyarHatasi")),
+      m_anahtar(anahtar), m_dosya(dosya)
+{
+}
 
 const QString TProperties::kDefaultServer = QStringLiteral("sql.dravik.com.tr");
 const QString TProperties::kRetiredServer = QStringLiteral("192.0.2.45");
@@ -179,10 +187,46 @@ bool TProperties::writeClientAlias() const
 #endif
 }
 
+QString TProperties::readEnciphered(const QString &section, const QString &key, const QString &def) const
+{
+    const QString stored = read(section, key, def);
+    // Without a usable key every value would read as damaged; the key file is
+    // the one fault then, and whoever reads the settings reports keyError().
+    if (stored.trimmed().isEmpty() || !m_keyError.isEmpty())
+        return QString();
+    bool ok = false;
+    const QString plain = decipher(stored, &ok);
+    if (!ok)
+        throw AyarBozuk(QStringLiteral("[%1] %2").arg(section, key), settingsFile());
+    return plain;
+}
+
+QString TProperties::decipherStored(const QString &value, const QString &key) const
+{
+    bool ok = false;
+    const QString plain = decipher(value, &ok);
+    if (!ok && !value.trimmed().isEmpty() && m_keyError.isEmpty())
+        throw AyarBozuk(QStringLiteral("[%1] %2").arg(kConnect, key), settingsFile());
+    return plain;
+}
+
+QStringList TProperties::bozukDegerler() const
+{
+    QStringList out;
+    for (const char *key : {"Host", "Host_Local", "Port", "User", "Password", "Database", "ErpUser", "MailPass"}) {
+        try {
+            readEnciphered(kConnect, QLatin1String(key));
+        } catch (const AyarBozuk &e) {
+            out << e.anahtar();
+        }
+    }
+    return out;
+}
+
 QString TProperties::readHost() const
 {
     const QString key = FLocalConnection ? QStringLiteral("Host_Local") : QStringLiteral("Host");
-    return decipher(read(kConnect, key));
+    return readEnciphered(kConnect, key);
 }
 
 QString TProperties::GetHostName()
@@ -199,7 +243,7 @@ QString TProperties::GetServisHost()
 
 int TProperties::GetPort()
 {
-    const QString text = decipher(read(kConnect, QStringLiteral("Port"), kDefPort));
+    const QString text = readEnciphered(kConnect, QStringLiteral("Port"), kDefPort);
     bool ok = false;
     const int port = text.trimmed().toInt(&ok);
     if (!ok)
@@ -214,10 +258,10 @@ void TProperties::SetLocalConnection(bool on)
     GetServisHost();
 }
 
-QString TProperties::databaseUser() const { return decipher(FUserName); }
-QString TProperties::databasePassword() const { return decipher(FPassword); }
-QString TProperties::databaseName() const { return decipher(FDatabase); }
-QString TProperties::erpDatabaseUser() const { return decipher(FErpUser); }
+QString TProperties::databaseUser() const { return decipherStored(FUserName, QStringLiteral("User")); }
+QString TProperties::databasePassword() const { return decipherStored(FPassword, QStringLiteral("Password")); }
+QString TProperties::databaseName() const { return decipherStored(FDatabase, QStringLiteral("Database")); }
+QString TProperties::erpDatabaseUser() const { return decipherStored(FErpUser, QStringLiteral("ErpUser")); }
 QString TProperties::emailPassword() const { return util::decode6(FEmailPass); }
 
 bool TProperties::parseSwitch(const QString &text, bool def)
@@ -244,11 +288,11 @@ bool TProperties::rememberPassword() const
     return parseSwitch(read(kGiris, QStringLiteral("PassChk"), QStringLiteral("False")), false);
 }
 
-QString TProperties::rememberedPassword() const
+QString TProperties::rememberedPasswordText() const
 {
     if (!rememberPassword())
         return QString();
-    return util::decode6(read(kGiris, QStringLiteral("Pass"), kDefPass));
+    return read(kGiris, QStringLiteral("Pass"));
 }
 
 bool TProperties::writeLastSignIn(const QString &code, int terminalNo)
@@ -258,11 +302,11 @@ bool TProperties::writeLastSignIn(const QString &code, int terminalNo)
     return a && b;
 }
 
-bool TProperties::writeSignInScreen(bool local, bool remember, const QString &password)
+bool TProperties::writeSignInScreen(bool local, bool remember, const QString &encipheredPassword)
 {
     const bool a = write(kGiris, QStringLiteral("local"), switchText(local));
     const bool b = write(kGiris, QStringLiteral("PassChk"), switchText(remember));
-    const bool c = write(kGiris, QStringLiteral("Pass"), remember ? util::encode6(password) : QString());
+    const bool c = write(kGiris, QStringLiteral("Pass"), remember ? encipheredPassword : QString());
     return a && b && c;
 }
 

@@ -2,11 +2,27 @@
 // The settings object: values built into the program, the connection values
 // of the local settings file "Ayarlar.ini" (read on demand and deciphered),
 // and the company settings filled after sign-in.
+#include "util/error.h"
 #include "util/inifile.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace bx::settings {
+
+// A value that the settings file holds but that cannot be deciphered. It is
+// reported as what it is: read as empty it would send the program to the
+// embedded database, or elsewhere, as if nothing were wrong.
+class AyarBozuk : public util::Error {
+public:
+    AyarBozuk(const QString &anahtar, const QString &dosya);
+    const QString &anahtar() const { return m_anahtar; } // "[Connect] Host"
+    const QString &dosya() const { return m_dosya; }
+
+private:
+    QString m_anahtar;
+    QString m_dosya;
+};
 
 class TProperties {
 public:
@@ -31,15 +47,21 @@ public:
     QString keyError() const { return m_keyError; }
     void setReadErrorSink(util::IniErrorSink sink) { m_onReadError = std::move(sink); }
 
-    // Connection values.
+    // Connection values. Only an absent or empty Host means the embedded
+    // database; one that cannot be deciphered throws AyarBozuk.
     QString GetHostName();
     QString GetServisHost();
-    // Throws util::ConvertError when the stored port is not a number.
+    // Throws util::ConvertError when the stored port is not a number, and
+    // AyarBozuk when it cannot be deciphered.
     int GetPort();
     void SetLocalConnection(bool on);
     bool LocalConnection() const { return FLocalConnection; }
 
-    // Stored credentials, deciphered. Never log or show them.
+    // The enciphered values that are present but cannot be deciphered, as
+    // "[Section] Key", in the order of the file's sections.
+    QStringList bozukDegerler() const;
+
+    // Stored credentials, deciphered (AyarBozuk when they cannot be). Never log or show them.
     QString databaseUser() const;
     QString databasePassword() const;
     QString databaseName() const;
@@ -50,10 +72,13 @@ public:
     QString lastSignInCode() const;
     bool localSwitch() const;
     bool rememberPassword() const;
-    QString rememberedPassword() const; // decoded; empty unless remembered
+    // The remembered password as the file keeps it: enciphered by the
+    // sign-in's password store; empty unless remembered.
+    QString rememberedPasswordText() const;
     bool writeLastSignIn(const QString &code, int terminalNo);
-    // Stores an empty password when remember is off.
-    bool writeSignInScreen(bool local, bool remember, const QString &password);
+    // The switches, and the password text as the store enciphered it; an
+    // empty password is stored when remember is off.
+    bool writeSignInScreen(bool local, bool remember, const QString &encipheredPassword);
 
     // The password given to new accounts; signing in with it forces a change.
     QString initialPassword() const;
@@ -223,6 +248,9 @@ private:
     bool writeEnciphered(const QString &section, const QString &key, const QString &plain) const;
     void readKeyFile();
     QString readHost() const;
+    // A stored enciphered value, deciphered; empty when absent or stored empty.
+    QString readEnciphered(const QString &section, const QString &key, const QString &def = QString()) const;
+    QString decipherStored(const QString &value, const QString &key) const;
     void migrateAddress();
 
     QString m_folder;

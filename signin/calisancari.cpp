@@ -42,7 +42,25 @@ void CalisanCari::MusteriYukle(const QString &cariKodu, int)
     m_view.setDurumPaneli(2, QStringLiteral("Terminal No: ") + QString::number(u.TerninalNo));
     m_view.setDurumPaneli(3, QStringLiteral("K1 : ") + u.KosulKodu);
     m_view.setDurumPaneli(4, QStringLiteral("Tel: ") + u.CariTel);
-    m_view.calismaSayfasiniYenile();
+    // In place: the page the user sees stays the page, and only a search page
+    // that is shown searches again (and writes its search log row).
+    for (ICariSayfasi *s : QList<ICariSayfasi *>(m_sayfalar)) {
+        if (s->sayfaAcik())
+            s->cariDegisti();
+        else
+            s->cariDegistiArkada();
+    }
+}
+
+void CalisanCari::sayfaEkle(ICariSayfasi *sayfa)
+{
+    if (sayfa && !m_sayfalar.contains(sayfa))
+        m_sayfalar.append(sayfa);
+}
+
+void CalisanCari::sayfaCikar(ICariSayfasi *sayfa)
+{
+    m_sayfalar.removeAll(sayfa);
 }
 
 QString CalisanCari::cariRehber()
@@ -143,20 +161,26 @@ void CalisanCari::PlasiyerListesiYukle()
     m_view.setPlasiyerListesi(kodlar);
 }
 
-void CalisanCari::SevkiyatYerleriYukle()
+QList<SevkiyatYeri> sevkiyatYerleriOku(db::Connection &c, bool isCokluSube)
 {
-    const bool cokluSube = m_ctx.properties->IsCokluSube;
-    db::Query q(m_ctx.data->dbSirket, cokluSube ? QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")
-                                                : QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR"));
+    db::Query q(c, isCokluSube ? QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")
+                               : QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR"));
     q.open();
-    m_sevk.clear();
+    QList<SevkiyatYeri> yerler;
     for (q.first(); !q.eof(); q.next()) {
-        SevkiyatYeriSecenegi y;
+        SevkiyatYeri y;
         y.baslik = q.str(QStringLiteral("SUBE_ADI"));
         y.deger = q.str(QStringLiteral("SUBE_KODU")) + q.str(QStringLiteral("DEPO_KODU"));
         y.etiket = int(q.toInt(QStringLiteral("DEPO_KODU")));
-        m_sevk << y;
+        yerler << y;
     }
+    return yerler;
+}
+
+void CalisanCari::SevkiyatYerleriYukle()
+{
+    const bool cokluSube = m_ctx.properties->IsCokluSube;
+    m_sevk = sevkiyatYerleriOku(m_ctx.data->dbSirket, cokluSube);
     m_view.setSevkiyatYerleri(m_sevk, cokluSube);
 }
 

@@ -89,9 +89,11 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
     m_acilisHatasi.clear();
     try {
         sirketAc(m_etiket);
-    } catch (const std::exception &e) {
-        // The embedded file's own reason (which file, and why) is worth more
-        // to the user than "try again later".
+    } catch (const db::DbError &e) {
+        // Only the database's own refusal is "cannot connect"; a setting that
+        // cannot be read (a damaged value, a port that is not a number) goes
+        // to the caller as what it is. The embedded file's own reason (which
+        // file, and why) is worth more to the user than "try again later".
         if (m_props.FHostName.isEmpty())
             m_acilisHatasi = QString::fromUtf8(e.what());
         return GirisVeritabaniYok;
@@ -177,7 +179,7 @@ bool TDataListeModul::BaglantiKontrol()
     bool ok = true;
     try {
         sirketAc(m_etiket);
-    } catch (const std::exception &) {
+    } catch (const db::DbError &) {
         ok = false;
     }
     if (!ok) {

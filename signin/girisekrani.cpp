@@ -45,7 +45,7 @@ void GirisEkrani::goster()
     kod = p.lastSignInCode();
     local = p.localSwitch();
     sifremiHatirla = p.rememberPassword();
-    sifre = sifremiHatirla ? p.rememberedPassword() : QString();
+    sifre = sifremiHatirla ? m_kasa.coz(p.rememberedPasswordText()) : QString();
 }
 
 bool GirisEkrani::kabul()
@@ -59,10 +59,18 @@ bool GirisEkrani::kabul()
     bool kapanir = true;
     {
         dialogs::WaitScope bekle(d, QStringLiteral("Lütfen Bekleyin..."));
-        p.SetLocalConnection(local);
-        if (m_guncelleme.yeniSurumVar()) {
+        bool ayarOkundu = true;
+        try {
+            p.SetLocalConnection(local);
+        } catch (const settings::AyarBozuk &e) {
+            // Choosing the host reads it: a damaged one is named, nothing is opened, the screen stays.
+            ayarOkundu = false;
+            kapanir = false;
+            d.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
+        }
+        if (ayarOkundu && m_guncelleme.yeniSurumVar()) {
             m_guncelleme.sihirbaziCalistir();
-        } else {
+        } else if (ayarOkundu) {
             try {
                 sonSonuc = m_ctx.data->KullaniciGirisTest(kod, sifre, m_girisTuru, false);
                 QString mesaj = TDataListeModul::girisMesaji(sonSonuc);
@@ -78,6 +86,11 @@ bool GirisEkrani::kabul()
                     sifreDegismeli = sifre == p.initialPassword();
                 }
                 kapanir = !TDataListeModul::girisEkraniKalir(sonSonuc);
+            } catch (const settings::AyarBozuk &e) {
+                // Nothing was opened: the damaged value is named, the screen stays.
+                girisYapildi = false;
+                kapanir = false;
+                d.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
             } catch (const std::exception &e) {
                 // The check failed past the connection: the screen stays for another try.
                 girisYapildi = false;
@@ -92,7 +105,7 @@ bool GirisEkrani::kabul()
 
 void GirisEkrani::kapanis()
 {
-    m_ctx.properties->writeSignInScreen(local, sifremiHatirla, sifre);
+    m_ctx.properties->writeSignInScreen(local, sifremiHatirla, sifremiHatirla ? m_kasa.sifrele(sifre) : QString());
 }
 
 GirisEkrani::PortDurumu GirisEkrani::portKontrol()
@@ -107,11 +120,16 @@ GirisEkrani::PortDurumu GirisEkrani::portKontrol()
 GirisEkrani::Resim GirisEkrani::girisResmi(const QString &klasor)
 {
     const settings::TProperties &p = *m_ctx.properties;
-    QString adres = p.CompanyWeb() + QStringLiteral("/zelmar/giris.jpg");
+    return girisResmi(p.GirisResmi(), p.CompanyWeb(), klasor);
+}
+
+GirisEkrani::Resim GirisEkrani::girisResmi(bool girisResmiAcik, const QString &companyWeb, const QString &klasor)
+{
+    QString adres = companyWeb + QStringLiteral("/zelmar/giris.jpg");
     if (!adres.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) && !adres.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         adres.prepend(QStringLiteral("http://"));
     Resim r;
-    if (!p.GirisResmi() || !util::webAddressOk(adres)) {
+    if (!girisResmiAcik || companyWeb.isEmpty() || !util::webAddressOk(adres)) {
         r.yerlesik = true;
         return r;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The sign-in screen (TfrmGirisEkrani) without its widgets: the remembered
 // values, the sign-in try and what is written back on close.
+#include "signin/girissifrekasasi.h"
+
 #include <QImage>
 #include <QString>
 
@@ -26,7 +28,9 @@ public:
     QString terminalMetni() const; // "Terminal : " + number
     QString versiyonMetni() const; // "Versiyon: " + file version
 
-    // On show: the remembered code, switches and password.
+    // On show: the remembered code, switches and password (deciphered by the
+    // password store of this user; the file holds it enciphered, never in a
+    // reversible encoding).
     void goster();
 
     // The picture of the screen: fetched from the company's web site into
@@ -38,11 +42,14 @@ public:
         QImage resim;          // null: the area stays empty
     };
     Resim girisResmi(const QString &klasor = QString());
+    // The same from the two settings it reads, for a worker of the screen.
+    static Resim girisResmi(bool girisResmiAcik, const QString &companyWeb, const QString &klasor);
     // "Giriş": true when the screen closes (signed in, or the program ends).
     bool kabul();
     // True while a close request may start a check; false while one runs.
     bool kontrolSerbest() const { return m_serbest; }
-    // On close, whatever the outcome.
+    // On close, whatever the outcome: the switches, and the password
+    // enciphered when "Şifremi Hatırla" is on (empty otherwise).
     void kapanis();
 
     // "Port Kontrol": is the service port ("Zelmar Port") and the database
@@ -62,6 +69,7 @@ private:
     AppContext &m_ctx;
     CalisanCari &m_cari;
     GuncellemeKontrol &m_guncelleme;
+    GirisSifreKasasi m_kasa;
     int m_girisTuru = 1;
     bool m_serbest = true;
 };

@@ -82,15 +82,12 @@ QString tutarYazi(double amount, int kind)
 {
     // The amount is written in the general float format (15 significant
     // digits); anything that format shows with an exponent is out of range,
-    // except tiny positive amounts, which are below one kuruş and read as 0.
+    // the tiny as well as the huge: its digits are not where the words look.
     if (!std::isfinite(amount) || amount < 0)
         throw ConvertError(QStringLiteral("'%1' is not a valid amount").arg(amount));
     QString text = QString::number(amount, 'g', 15);
-    if (text.contains(QLatin1Char('e'))) {
-        if (amount >= 1)
-            throw ConvertError(QStringLiteral("'%1' is not a valid amount").arg(text));
-        text = QStringLiteral("0");
-    }
+    if (text.contains(QLatin1Char('e')))
+        throw ConvertError(QStringLiteral("'%1' is not a valid amount").arg(text));
     if (!text.contains(QLatin1Char('.')))
         text += QStringLiteral(".00");
     const int sep = text.indexOf(QLatin1Char('.'));

@@ -33,10 +33,9 @@ BEGIN
     SELECT @CARIKOD, @CARIKOD, bx_getdate(), @PLASIYERMI, @PLASIYERKODU, @TERMINALNO, @GONDERENID,
            IFNULL(@SIPARISNOT, ''), IFNULL(@SEVKTIPI, ''), IFNULL(@SEVKFIRMA, ''), @NAKLIYE,
            CAST(IFNULL(NULLIF(@SUBEKODU, ''), '0') AS INTEGER), @DEPOKODU, IFNULL(c.VADE_GUNU, 0),
-           IFNULL(k.ORAN1, 0), IFNULL(k.ORAN2, 0), IFNULL(k.ORAN3, 0)
+           0, 0, 0
     FROM (SELECT @CARIKOD AS KOD) o
-    LEFT JOIN TB_CARISABIT c ON c.CARI_KOD = o.KOD
-    LEFT JOIN TB_KOSULISKONTO k ON k.KOSUL_KODU = c.KOSUL_KODU AND k.ISK_GRUP = '';
+    LEFT JOIN TB_CARISABIT c ON c.CARI_KOD = o.KOD;
     DECLARE @NO INT = (SELECT MAX(siparis_no) FROM tb_siparis);
 
     INSERT INTO tb_siparisdetay (siparis_no, cari_kodu, SIRA, stok_kodu, sp_not, miktar, brutfiyat,
@@ -83,6 +82,13 @@ BEGIN
                        FROM tb_siparisdetay d WHERE d.siparis_no = @NO)
     WHERE siparis_no = @NO;
     UPDATE tb_siparis SET genel_toplam = brut_toplam - iskonto + kdv WHERE siparis_no = @NO;
+    -- The header's general rates are those its lines were priced with (the
+    -- first line's), not the rates of the condition's empty discount group.
+    UPDATE tb_siparis SET
+        genel_isk1o = IFNULL((SELECT d.genel_isk1 FROM tb_siparisdetay d WHERE d.siparis_no = @NO ORDER BY d.SIRA LIMIT 1), 0),
+        genel_isk2o = IFNULL((SELECT d.genel_isk2 FROM tb_siparisdetay d WHERE d.siparis_no = @NO ORDER BY d.SIRA LIMIT 1), 0),
+        genel_isk3o = IFNULL((SELECT d.genel_isk3 FROM tb_siparisdetay d WHERE d.siparis_no = @NO ORDER BY d.SIRA LIMIT 1), 0)
+    WHERE siparis_no = @NO;
 
     DELETE FROM tb_sepet
     WHERE inckeyno IN (SELECT x.inckeyno FROM vw_sepet_satir x

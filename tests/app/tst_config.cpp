@@ -111,7 +111,8 @@ private slots:
         // Without the key file the values no longer read: the key really changed.
         QFile::remove(dir.path() + QStringLiteral("/Anahtar.key"));
         TProperties q(dir.path());
-        QCOMPARE(q.GetHostName(), QString());
+        QVERIFY_THROWS_EXCEPTION(bx::settings::AyarBozuk, q.GetHostName());
+        QVERIFY(q.bozukDegerler().contains(QStringLiteral("[Connect] Host")));
     }
 
     void keyTextReadWhole()
@@ -126,12 +127,12 @@ private slots:
         TProperties p(dir.path());
         QCOMPARE(p.GetHostName(), QStringLiteral("sql.bayi.local"));
         QCOMPARE(p.GetPort(), 1500);
-        // A key that shares only its first signs is another key.
+        // A key that shares only its first signs is another key: the Host cannot be read with it.
         QVERIFY(key.remove());
         QVERIFY(key.open(QIODevice::WriteOnly));
         key.write("my-other-key-2026");
         key.close();
-        QCOMPARE(TProperties(dir.path()).GetHostName(), QString());
+        QVERIFY_THROWS_EXCEPTION(bx::settings::AyarBozuk, TProperties(dir.path()).GetHostName());
     }
 
     void keyTextRefused_data()

@@ -305,7 +305,11 @@ private slots:
         };
         QVERIFY(b.ana.FormShow());
         QVERIFY(b.o.props->rememberPassword());
-        QCOMPARE(b.o.props->rememberedPassword(), QStringLiteral("1234"));
+        // Kept enciphered under this user's key; neither in plain nor in a reversible encoding.
+        const QString saklanan = b.o.props->rememberedPasswordText();
+        QVERIFY(!saklanan.isEmpty());
+        QVERIFY(!saklanan.contains(QStringLiteral("1234")));
+        QVERIFY(saklanan != bx::util::encode6(QStringLiteral("1234")));
         GirisEkrani g(b.o.ctx, b.ana.cari(), b.guncelleme);
         g.goster();
         QCOMPARE(g.kod, QStringLiteral("120.01.0001"));
@@ -314,7 +318,7 @@ private slots:
         g.sifremiHatirla = false;
         g.kapanis();
         QVERIFY(!b.o.props->rememberPassword());
-        QVERIFY(b.o.props->rememberedPassword().isEmpty());
+        QVERIFY(b.o.props->rememberedPasswordText().isEmpty());
     }
 
     void kapanis_data()

@@ -43,6 +43,8 @@ struct KayitView : ISepetView, ISiparisEkleView {
     void miktarOdakla() override {}
     void yenile() override {}
     void kapat() override { ++kapanislar; }
+    bool acik = true;
+    bool sayfaAcik() const override { return acik; }
 };
 
 } // namespace

@@ -66,9 +66,9 @@ struct Gonderim {
         o.satir(QStringLiteral("TST-A"), 2);
         o.satir(QStringLiteral("TST-B"), 4, true, 10);
         o.satir(QStringLiteral("TST-C"), 1, false);
-        sepet.setSevkiyatYerleri(sevkiyatYerleriYukle(*o.c, true));
+        sepet.setSevkiyatYerleri(bx::signin::sevkiyatYerleriOku(*o.c, true));
         for (int i = 0; i < sepet.sevkiyatYerleri().size(); ++i)
-            if (sepet.sevkiyatYerleri()[i].caption == QLatin1String("TEST DEPO")) sepet.setSeciliSevkiyatYeri(i);
+            if (sepet.sevkiyatYerleri()[i].baslik == QLatin1String("TEST DEPO")) sepet.setSeciliSevkiyatYeri(i);
         posView.pos = &pos;
         pos.setView(&posView);
         gonder.setSevkBilgiView(&sevk);
@@ -235,8 +235,9 @@ private slots:
         QVERIFY(qAbs(h.toFloat(QStringLiteral("genel_toplam")) - 389.88) < 1e-9);
         QVERIFY(qAbs(h.toFloat(QStringLiteral("genel_isk1t")) - 36.1) < 1e-9);
         QCOMPARE(h.toFloat(QStringLiteral("genel_isk2t")), 0.0);
-        QCOMPARE(h.toFloat(QStringLiteral("genel_isk1o")), 3.0); // the condition's own general rates
-        QCOMPARE(h.toFloat(QStringLiteral("genel_isk2o")), 2.0);
+        // The header's general rates are its lines' (the first line's), whatever the empty group holds.
+        QCOMPARE(h.toFloat(QStringLiteral("genel_isk1o")), 10.0);
+        QCOMPARE(h.toFloat(QStringLiteral("genel_isk2o")), 0.0);
         QCOMPARE(h.str(QStringLiteral("SEVKTIPI")), QStringLiteral("BYOK"));
         QCOMPARE(h.str(QStringLiteral("SEVKFIRMA")), QStringLiteral("KENDİ ARACIMIZLA"));
         QCOMPARE(h.toInt(QStringLiteral("SUBE_KODU")), 0);

@@ -303,8 +303,10 @@ private slots:
         auto odbc = tdb.connect(QStringLiteral("odbc"), true);
         QCOMPARE(odbc->dialect(), Dialect::Embedded);
         Query a(*lite, sql), b(*odbc, sql);
-        a.setParam(QStringLiteral("KOD"), QStringLiteral("A1"));
-        b.setParam(QStringLiteral("KOD"), QStringLiteral("A1"));
+        if (sql.contains(QLatin1String(":KOD"))) {
+            a.setParam(QStringLiteral("KOD"), QStringLiteral("A1"));
+            b.setParam(QStringLiteral("KOD"), QStringLiteral("A1"));
+        }
         a.open();
         b.open();
         QVERIFY(a.rowCount() > 0);
@@ -316,6 +318,54 @@ private slots:
             for (int col = 0; col < a.columns().size(); ++col)
                 QCOMPARE(asText(b.value(col)), asText(a.value(col)));
         }
+    }
+
+    // A parameter the statement uses but nobody set, or a value under a name
+    // the statement does not have, is an error carrying the statement; never a
+    // silent NULL. The same on the SQLite driver and through ODBC.
+    void strictParameters_data()
+    {
+        QTest::addColumn<bool>("odbc");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("missing");
+        const QString select = QStringLiteral("SELECT kod FROM bxt_satir WHERE kod = :KOD AND tutar > :ALT");
+        const QString exec = QStringLiteral("EXEC bxtest_Ozet :KOD");
+        for (const bool odbc : {false, true}) {
+            const char *road = odbc ? "odbc" : "sqlite";
+            QTest::addRow("%s: unset", road) << odbc << select << QStringList{"KOD"} << "ALT";
+            QTest::addRow("%s: misspelt", road) << odbc << select << QStringList{"KOD", "ALTT"} << "ALTT";
+            QTest::addRow("%s: exec unset", road) << odbc << exec << QStringList{} << "KOD";
+            QTest::addRow("%s: exec extra", road) << odbc << exec << QStringList{"KOD", "CARIKODU"} << "CARIKODU";
+        }
+    }
+    void strictParameters()
+    {
+        QFETCH(bool, odbc);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, names);
+        QFETCH(QString, missing);
+        test::TestDatabase tdb;
+        {
+            auto c = tdb.connect();
+            createTable(*c);
+        }
+        auto c = tdb.connect(QStringLiteral("strict"), odbc);
+        Query q(*c, sql);
+        for (const QString &n : names) q.setParam(n, QStringLiteral("A1"));
+        try {
+            q.open();
+            QFAIL("no error");
+        } catch (const DbError &e) {
+            QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(sql), qPrintable(e.message()));
+        }
+        // Set as the statement names them, it runs.
+        Query ok(*c, sql);
+        for (const QString &n : {QStringLiteral("KOD"), QStringLiteral("ALT")})
+            if (sql.contains(u':' + n)) ok.setParam(n.toLower(), n == QLatin1String("ALT") ? QVariant(1.0) : QVariant(QStringLiteral("A1")));
+        ok.open();
+        QVERIFY(ok.rowCount() > 0);
     }
 
     void odbcProcedureOutputs()

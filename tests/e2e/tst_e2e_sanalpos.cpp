@@ -79,7 +79,7 @@ struct Ortam {
     {
         o.calistir("INSERT INTO TB_SUBELER(SUBE_KODU, DEPO_KODU, SUBE_ADI, SIRA) VALUES(0, 5, 'TEST DEPO', 9)");
         o.calistir("INSERT INTO tb_odemeyonlendirme(CARI_KOD, ONCE_ODEME, NAKLIYE_TUTAR) VALUES('TST001', 1, 0)");
-        sepet.setSevkiyatYerleri(sevkiyatYerleriYukle(*o.c, true));
+        sepet.setSevkiyatYerleri(bx::signin::sevkiyatYerleriOku(*o.c, true));
         sayfa.sevkiyatYerleriniGoster();
         gonder.setSevkBilgiView(&sevk);
         gonder.setMusteriYukle([](const QString &, int) {});

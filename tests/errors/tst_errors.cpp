@@ -346,6 +346,33 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     }
 
+    // The file dialog asked about "rapor"; the report goes to "rapor.html", so
+    // replacing an existing one is asked here. "Hayır" keeps the file and the dialog.
+    void saveReportAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("evet");
+        QTest::newRow("Evet replaces") << true;
+        QTest::newRow("Hayır keeps") << false;
+    }
+    void saveReportAsksBeforeReplacing()
+    {
+        QFETCH(bool, evet);
+        QTemporaryDir dir;
+        QFile eski(dir.filePath("rapor.html"));
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.write("eski");
+        eski.close();
+        test::ScriptedDialogs dialogs;
+        dialogs.fileNames << dir.filePath("rapor");
+        dialogs.answers << evet;
+        HataDialog d({}, {}, {}, dialogs);
+        QCOMPARE(d.btnKaydetClick(), evet ? HataSonuc::Devam : HataSonuc::Acik);
+        QCOMPARE(dialogs.texts("sorgu"), QStringList{"rapor.html dosyası zaten var. Üzerine yazılsın mı?"});
+        QFile f(dir.filePath("rapor.html"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll() == "eski", !evet);
+    }
+
     void saveReportCancelledOrFailing()
     {
         QTemporaryDir dir;

@@ -32,7 +32,8 @@ private slots:
     void credentials();
     void portNotNumber_data();
     void portNotNumber();
-    void garbledHost();
+    void damagedValues_data();
+    void damagedValues();
     void readError();
     void readOnlyFile();
     void addressMigration_data();
@@ -66,7 +67,7 @@ void TstProperties::defaultsWithoutFile()
     QCOMPARE(p.lastSignInCode(), QString());
     QVERIFY(!p.localSwitch());
     QVERIFY(!p.rememberPassword());
-    QCOMPARE(p.rememberedPassword(), QString());
+    QCOMPARE(p.rememberedPasswordText(), QString());
     QCOMPARE(p.terminalNo(), 1);
     QCOMPARE(p.terminalKind(), 0);
     QCOMPARE(p.embeddedDbPath(), m_dir->filePath(QStringLiteral("bexora-demo.db")));
@@ -177,25 +178,23 @@ void TstProperties::signInMemory()
 {
     TProperties p(m_dir->path());
     QVERIFY(p.writeLastSignIn(QStringLiteral("120.ŞİŞ.01"), 3));
-    QVERIFY(p.writeSignInScreen(true, true, QStringLiteral("gizli Şifre")));
+    // The settings keep the text the sign-in's password store gives them, as it is.
+    QVERIFY(p.writeSignInScreen(true, true, QStringLiteral("c2FrbGFuYW4=")));
     QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("-1"));
     QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("PassChk")), QStringLiteral("-1"));
     QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Terminal")), QStringLiteral("3"));
-    QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass")),
-             bx::util::encode6(QStringLiteral("gizli Şifre")));
-    QVERIFY(!readAll(file()).contains("gizli"));
     TProperties again(m_dir->path());
     QCOMPARE(again.lastSignInCode(), QStringLiteral("120.ŞİŞ.01"));
     QVERIFY(again.localSwitch());
-    QCOMPARE(again.rememberedPassword(), QStringLiteral("gizli Şifre"));
+    QCOMPARE(again.rememberedPasswordText(), QStringLiteral("c2FrbGFuYW4="));
 
     // Remember switched off: the password is not kept.
-    QVERIFY(again.writeSignInScreen(false, false, QStringLiteral("gizli Şifre")));
+    QVERIFY(again.writeSignInScreen(false, false, QStringLiteral("c2FrbGFuYW4=")));
     QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("<none>")),
              QString());
     QCOMPARE(bx::util::iniRead(file(), QStringLiteral("Giris"), QStringLiteral("local")), QStringLiteral("0"));
     QVERIFY(!again.rememberPassword());
-    QCOMPARE(again.rememberedPassword(), QString());
+    QCOMPARE(again.rememberedPasswordText(), QString());
 }
 
 void TstProperties::terminalAndEmbeddedPath()
@@ -244,7 +243,6 @@ void TstProperties::portNotNumber_data()
     QTest::addColumn<QString>("port");
     QTest::newRow("letters") << false << "12a";
     QTest::newRow("empty") << false << "";
-    QTest::newRow("garbled enciphered value") << true << "not-base64!";
 }
 
 void TstProperties::portNotNumber()
@@ -262,15 +260,55 @@ void TstProperties::portNotNumber()
     }
 }
 
-void TstProperties::garbledHost()
+// A value that is there but cannot be deciphered is named as damaged, never
+// read as empty (which would mean the embedded database) or as a default.
+void TstProperties::damagedValues_data()
 {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Host cut short") << "Host" << "cut";
+    QTest::newRow("Host in plain") << "Host" << "10.0.0.5";
+    QTest::newRow("Host_Local in plain") << "Host_Local" << "1.2.3.4";
+    QTest::newRow("Port garbled") << "Port" << "not-base64!";
+    QTest::newRow("User garbled") << "User" << "%%%";
+}
+
+void TstProperties::damagedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
     TProperties p(m_dir->path());
-    const QString good = p.encipher(QStringLiteral("10.0.0.5"));
-    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host"), good.left(good.size() - 4)));
-    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), QStringLiteral("Host_Local"), QStringLiteral("1.2.3.4")));
-    QCOMPARE(p.GetHostName(), QString());
-    p.SetLocalConnection(true);
-    QCOMPARE(p.GetHostName(), QString());
+    QString value = stored;
+    if (stored == QLatin1String("cut")) {
+        const QString good = p.encipher(QStringLiteral("10.0.0.5"));
+        value = good.left(good.size() - 4);
+    }
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), key, value));
+    TProperties again(m_dir->path());
+    QCOMPARE(again.bozukDegerler(), QStringList{QStringLiteral("[Connect] ") + key});
+    const std::function<void()> read = [&] {
+        if (key == QLatin1String("Host")) {
+            again.GetHostName();
+        } else if (key == QLatin1String("Host_Local")) {
+            again.SetLocalConnection(true);
+        } else if (key == QLatin1String("Port")) {
+            again.GetPort();
+        } else {
+            again.databaseUser();
+        }
+    };
+    try {
+        read();
+        QFAIL("read as if nothing were wrong");
+    } catch (const AyarBozuk &e) {
+        QCOMPARE(e.anahtar(), QStringLiteral("[Connect] ") + key);
+        QVERIFY2(e.message().contains(key) && e.message().contains(file()), qPrintable(e.message()));
+    }
+    // Absent and stored empty stay what they were: the embedded database.
+    QVERIFY(bx::util::iniWrite(file(), QStringLiteral("Connect"), key, QString()));
+    TProperties cleared(m_dir->path());
+    QVERIFY(cleared.bozukDegerler().isEmpty());
+    QCOMPARE(cleared.GetHostName(), QString());
 }
 
 void TstProperties::readError()

@@ -2,6 +2,7 @@
 #include "db/query.h"
 #include "signin/calisancari.h"
 #include "signin/girisekrani.h"
+#include "util/inifile.h"
 #include "util/netcheck.h"
 #include "util/textutil.h"
 #include "tests/support/kayitview.h"
@@ -147,6 +148,50 @@ private slots:
         }
     }
 
+    // A setting that cannot be read stops the sign-in as what it is: a damaged
+    // value is named (nothing is opened), a port that is not a number reaches
+    // the error capture. Neither is "cannot connect" (code 1).
+    void okunamayanAyar_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("uyari");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("bozuk Host") << "bozuk!" << "1433" << "[Connect] Host" << "";
+        QTest::newRow("sayı olmayan Port") << "127.0.0.1" << "12a" << "" << "is not a valid integer value";
+    }
+    void okunamayanAyar()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(QString, uyari);
+        QFETCH(QString, hata);
+        Ortam o;
+        KayitView view;
+        CalisanCari cari(o.ctx, view);
+        bx::signin::GuncellemeKontrol &guncelleme = o.program.guncelleme();
+        const QString dosya = o.props->settingsFile();
+        bx::util::iniWrite(dosya, QStringLiteral("Connect"), QStringLiteral("Host"), host == QLatin1String("bozuk!") ? host : o.props->encipher(host));
+        bx::util::iniWrite(dosya, QStringLiteral("Connect"), QStringLiteral("Port"), o.props->encipher(port));
+        GirisEkrani giris(o.ctx, cari, guncelleme);
+        giris.kod = QStringLiteral("120.01.0001");
+        giris.sifre = QStringLiteral("1234");
+        QVERIFY(!giris.kabul());
+        QVERIFY(!giris.girisYapildi);
+        QVERIFY(giris.sonSonuc != TDataListeModul::GirisVeritabaniYok);
+        QVERIFY(!o.data->dbSirket.isOpen());
+        if (uyari.isEmpty()) {
+            QVERIFY(o.dialogs.texts().isEmpty());
+        } else {
+            QCOMPARE(o.dialogs.texts().size(), 1);
+            QVERIFY(o.dialogs.lastUyari().contains(uyari));
+            QVERIFY(o.dialogs.lastUyari().contains(dosya));
+        }
+        QCOMPARE(o.hatalar.size(), hata.isEmpty() ? 0 : 1);
+        if (!hata.isEmpty()) QVERIFY2(o.hatalar.first().contains(hata), qPrintable(o.hatalar.first()));
+        QCOMPARE(o.dialogs.waitDepth, 0);
+    }
+
     // The user record after a valid sign-in, for both kinds.
     void kullaniciKaydi()
     {
@@ -248,6 +293,17 @@ private slots:
         Ortam o;
         KayitView view;
         CalisanCari cari(o.ctx, view);
+        // Two pages follow the customer: the one shown refreshes, the other only forgets.
+        struct Sayfa : ICariSayfasi {
+            bool acik = false;
+            QStringList olan;
+            bool sayfaAcik() const override { return acik; }
+            void cariDegisti() override { olan << QStringLiteral("yenile"); }
+            void cariDegistiArkada() override { olan << QStringLiteral("unut"); }
+        } gorunen, arkadaki;
+        gorunen.acik = true;
+        cari.sayfaEkle(&gorunen);
+        cari.sayfaEkle(&arkadaki);
         QVERIFY(o.data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false) == 0);
         cari.MusteriYukle(QStringLiteral("120.01.0003"), 1);
         auto b = o.bak();
@@ -262,7 +318,9 @@ private slots:
         QCOMPARE(view.paneller.value(2), QStringLiteral("Terminal No: 1"));
         QCOMPARE(view.paneller.value(3), QStringLiteral("K1 : ") + q.str(QStringLiteral("KOSUL_KODU")));
         QCOMPARE(view.paneller.value(4), QStringLiteral("Tel: ") + q.str(QStringLiteral("TEL1")));
-        QCOMPARE(view.yenileme, 1);
+        QCOMPARE(gorunen.olan, QStringList{QStringLiteral("yenile")});
+        QCOMPARE(arkadaki.olan, QStringList{QStringLiteral("unut")});
+        cari.sayfaCikar(&arkadaki);
 
         cari.MusteriYukle(QStringLiteral("999.YOK"), 1);
         QCOMPARE(o.user.CariKodu, QStringLiteral("999.YOK"));
@@ -316,11 +374,12 @@ private slots:
         cari_.MusteriYukle(cari, 1);
         o.props->CokluCari = cokluCari;
         if (!liste.isEmpty()) o.dialogs.lookups.enqueue(liste.last());
+        o.dialogs.searchLookups = true;
         cari_.ackCariSecim();
         QCOMPARE(o.dialogs.lookupRequests.size(), cokluCari ? 1 : 0);
         QVERIFY(o.hatalar.isEmpty());
         if (!cokluCari) return;
-        const bx::db::RowSetPtr rows = o.dialogs.lookupRequests.first().search({});
+        const bx::db::RowSetPtr rows = o.dialogs.lookupRows.first();
         QStringList kodlar;
         for (int i = 0; i < rows->rowCount(); ++i) kodlar << rows->at(i, rows->indexOf(QStringLiteral("cari_kod"))).toString();
         kodlar.sort();

@@ -15,13 +15,13 @@ public:
     QMap<app::AnaEleman, QString> metinler;
     QMap<int, QString> paneller;
     QString musteriAdi, baslik;
-    int yenileme = 0, aramaTemizleme = 0, hareketTemizleme = 0, vadeUyarilari = 0;
+    int aramaTemizleme = 0, hareketTemizleme = 0, vadeUyarilari = 0;
     bool plsKutusu = false;
     QStringList plsKutu;
     bool dovizGorunur = false;
     QString euro, dolar;
     QStringList plsListesi;
-    QList<signin::SevkiyatYeriSecenegi> sevkYerleri;
+    QList<signin::SevkiyatYeri> sevkYerleri;
     bool sevkGorunur = false;
     int kapatma = 0, sepetSayfasi = 0, bakiyeSayfasi = 0, ses = 0, yerlesim = 0;
     bool karartma = false;
@@ -38,7 +38,6 @@ public:
 
     void setMusteriAdi(const QString &u) override { musteriAdi = u; }
     void setDurumPaneli(int p, const QString &m) override { paneller[p] = m; }
-    void calismaSayfasiniYenile() override { ++yenileme; }
     void aramayiTemizle() override { ++aramaTemizleme; }
     void cariHareketTemizle() override { ++hareketTemizleme; }
     void vadeUyarisi() override { ++vadeUyarilari; }
@@ -54,7 +53,7 @@ public:
         dolar = d;
     }
     void setPlasiyerListesi(const QStringList &k) override { plsListesi = k; }
-    void setSevkiyatYerleri(const QList<signin::SevkiyatYeriSecenegi> &y, bool g) override
+    void setSevkiyatYerleri(const QList<signin::SevkiyatYeri> &y, bool g) override
     {
         sevkYerleri = y;
         sevkGorunur = g;

@@ -24,6 +24,8 @@ public:
     QList<Shown> shown;
     QStringList openedUrls;
     QList<dialogs::LookupRequest> lookupRequests;
+    bool searchLookups = false;          // run each lookup's empty search while it is open
+    QList<db::RowSetPtr> lookupRows;     // its rows
     QString clipboardText;
     int alerts = 0;
     int beeps = 0;
@@ -43,6 +45,8 @@ public:
     QString rehber(const dialogs::LookupRequest &request) override
     {
         lookupRequests.append(request);
+        // A request's search lives only as long as its lookup: run it here when asked for.
+        if (searchLookups) lookupRows.append(request.search({}));
         shown.append({"rehber", request.caption, -1});
         return lookups.isEmpty() ? QString() : lookups.dequeue();
     }

@@ -18,12 +18,12 @@ QString templateDatabase(int items, quint32 seed)
     if (dir.isEmpty()) dir = QStringLiteral(BEXORA_TEST_BUILD_DIR "/testdata");
     QDir().mkpath(dir);
     const QString path = QStringLiteral("%1/template-%2-%3.db").arg(dir).arg(items).arg(seed);
-    // Rebuilt whenever the core library (schema, procedures, generator) is newer.
+    // Rebuilt whenever the embedded library (schema, procedures, generator) is newer.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) throw std::runtime_error("template lock failed");
     const QFileInfo fi(path);
-    if (!fi.exists() || fi.lastModified() < QFileInfo(QStringLiteral(BEXORA_TEST_BUILD_DIR "/libbexora_core.a")).lastModified()
+    if (!fi.exists() || fi.lastModified() < QFileInfo(QStringLiteral(BEXORA_TEST_BUILD_DIR "/embedded/libbexora_embedded.a")).lastModified()
         || fi.size() == 0) {
         const QString tmp = path + QStringLiteral(".tmp");
         embedded::DemoOptions options;

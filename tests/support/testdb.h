@@ -40,4 +40,14 @@ inline double sayi(db::Connection &c, const QString &sql, const QString &cari = 
     return q.isEmpty() ? 0 : db::asFloat(q.value(0));
 }
 
+// The same as text (empty without rows).
+inline QString ilkMetin(db::Connection &c, const QString &sql, const QString &cari = QString())
+{
+    db::Query q(c, sql);
+    if (sql.contains(QLatin1String(":C")))
+        q.setParam(QStringLiteral("C"), cari);
+    q.open();
+    return q.isEmpty() ? QString() : db::asText(q.value(0));
+}
+
 } // namespace bx::test

@@ -1,7 +1,7 @@
 #pragma once
 // What every test that runs screens or the whole program shares before it
 // starts: the user's configuration (remembered layout, the remembered
-// password's key) in a folder of the test's own, and the Turkish locale.
+// password's key) and caches in a folder of the test's own, and the Turkish locale.
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +14,8 @@ public:
     {
         const QString klasor = m_dir.filePath(QStringLiteral("config"));
         qputenv("XDG_CONFIG_HOME", klasor.toUtf8());
+        // Caches the program clears at start-up are the test's own.
+        qputenv("XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("cache")).toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, klasor);
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     }

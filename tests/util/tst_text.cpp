@@ -55,7 +55,7 @@ void TstText::amountInWords_data()
                                      << QStringLiteral("DOKUZYÜZDOKSANDOKUZTRİLYONDOKUZYÜZDOKSANDOKUZMİLYAR"
                                                        "DOKUZYÜZDOKSANDOKUZMİLYONDOKUZYÜZDOKSANDOKUZBİN"
                                                        "DOKUZYÜZDOKSANDOKUZ.TL ");
-    QTest::newRow("tiny amount is zero") << 0.000001 << 0 << QStringLiteral(".TL / .KR ");
+    QTest::newRow("below a kuruş, no exponent") << 0.0001 << 0 << QStringLiteral(".TL / .KR ");
     QTest::newRow("unknown kind") << 5.0 << 7 << QString();
 }
 
@@ -72,6 +72,8 @@ void TstText::amountOutOfRange_data()
     QTest::addColumn<double>("amount");
     QTest::newRow("negative") << -1.5;
     QTest::newRow("exponent") << 1e15;
+    QTest::newRow("tiny, with exponent") << 1e-05;
+    QTest::newRow("tinier") << 0.000001;
     QTest::newRow("huge") << 1e300;
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity();

@@ -12,6 +12,7 @@
 #include "ui/signin/frmgirisekrani.h"
 #include "ui/signin/frmuserpasswordchange.h"
 #include "ui/app/gorunum.h"
+#include "ui/common/akislayout.h"
 #include "ui/common/olcum.h"
 #include "ui/common/tekerkurali.h"
 #include "ui/common/widgetdialogs.h"
@@ -22,8 +23,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QStatusBar>
+#include <QFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,10 +79,10 @@ TfrmListeMain::TfrmListeMain(signin::AppContext &ctx, signin::GuncellemeKontrol 
     ab.widget = m_altBanner;
     ab.gorunur = false;
 
-    // The look: remembered layout first, then the colours of the settings.
+    // The look: the colours of the settings. The remembered layout is restored
+    // by the program's window once the pages that own its lists are in place.
     m_yerlesim = std::make_unique<Yerlesim>(ctx.properties->CompanyBr());
     m_yerlesim->pencereEkle(this);
-    m_yerlesim->geriYukle();
     qApp->setStyleSheet(bx::ui::gorunumStili(*ctx.properties));
 
     m_karartma = new Dimmer(this);
@@ -100,20 +104,33 @@ TfrmListeMain::~TfrmListeMain()
 
 void TfrmListeMain::araclariKur()
 {
-    m_anaCubuk = addToolBar(QStringLiteral("Sayfalar"));
+    // The page buttons wrap onto a second row on a narrow screen rather than run off it.
+    m_anaCubuk = new QFrame(this);
     m_anaCubuk->setObjectName(QStringLiteral("anaAracCubugu"));
-    m_anaCubuk->setMovable(false);
-    m_anaCubuk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_anaCubuk->setAccessibleName(QStringLiteral("Sayfalar"));
+    auto *akis = new AkisLayout(m_anaCubuk);
+    akis->setContentsMargins(2, 2, 2, 2);
+    setMenuWidget(m_anaCubuk);
     m_sayfaGrubu = new QActionGroup(this);
     m_sayfaGrubu->setExclusive(true);
     for (int i = 0; i < kAnaSayfaSayisi; ++i) {
         const AnaSayfa s = AnaSayfa(i);
-        QAction *a = m_anaCubuk->addAction(anaSayfaBasligi(s));
+        auto *a = new QAction(anaSayfaBasligi(s), this);
+        auto *dugme = new QToolButton(m_anaCubuk);
+        dugme->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        dugme->setDefaultAction(a);
+        akis->addWidget(dugme);
+        // A hidden page hides its button; the layout closes the gap.
+        connect(a, &QAction::changed, dugme, [a, dugme] { dugme->setVisible(a->isVisible()); });
         a->setObjectName(anaSayfaBasligi(s));
         a->setCheckable(true);
         m_sayfaGrubu->addAction(a);
         m_sayfaDugmeleri.insert(i, a);
-        connect(a, &QAction::triggered, this, [this, s] { sayfaGoster(s); });
+        // Whatever checks the button (a click, a key, the toggle of assistive
+        // technology) shows its page; showing a page checks its button.
+        connect(a, &QAction::toggled, this, [this, s](bool acik) {
+            if (acik && aktifSayfa() != s) sayfaGoster(s);
+        });
     }
     const struct {
         app::AnaEleman e;
@@ -138,7 +155,6 @@ void TfrmListeMain::araclariKur()
 
 void TfrmListeMain::kucukAraclariKur()
 {
-    addToolBarBreak();
     QToolBar *kucuk = addToolBar(QStringLiteral("Araçlar"));
     kucuk->setObjectName(QStringLiteral("kucukAracCubugu"));
     kucuk->setMovable(false);
@@ -174,9 +190,33 @@ bool TfrmListeMain::baslat()
 {
     if (!m_logic->FormShow())
         return false;
+    ekranaSigdir();
     show();
+    // The frame is known once the window is on the screen: what still runs
+    // off the screen (a remembered size of a larger screen) is taken in.
+    QTimer::singleShot(0, this, [this] { ekranaSigdir(); });
     bx::ui::olcum::satir("ana_pencere");
     return true;
+}
+
+void TfrmListeMain::ekranaSigdir()
+{
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran || isMaximized() || isFullScreen())
+        return;
+    const QRect alan = ekran->availableGeometry();
+    // The window manager's frame around the window; a guess until it is shown.
+    const QSize cerceve = isVisible() ? frameGeometry().size() - size() : QSize(16, 48);
+    const QSize sigan = (alan.size() - cerceve).expandedTo(minimumSize());
+    const QSize yeni = size().boundedTo(sigan);
+    if (yeni != size())
+        resize(yeni);
+    QRect f = isVisible() ? frameGeometry() : QRect(pos(), yeni + cerceve);
+    if (!alan.contains(f)) {
+        f.moveLeft(qBound(alan.left(), f.left(), qMax(alan.left(), alan.right() - f.width() + 1)));
+        f.moveTop(qBound(alan.top(), f.top(), qMax(alan.top(), alan.bottom() - f.height() + 1)));
+        move(f.topLeft());
+    }
 }
 
 void TfrmListeMain::sayfaKoy(AnaSayfa s, QWidget *yeni)
@@ -360,7 +400,6 @@ void TfrmListeMain::yerlesimKaydet() { m_yerlesim->kaydet(); }
 
 void TfrmListeMain::setMusteriAdi(const QString &unvan) { m_ust->musteriIsimCubugu->setText(unvan); }
 void TfrmListeMain::setDurumPaneli(int panel, const QString &metin) { m_durum->setMetin(panel, metin); }
-void TfrmListeMain::calismaSayfasiniYenile() { emit calismaSayfasiYenilensin(); }
 void TfrmListeMain::aramayiTemizle() { emit aramaTemizlensin(); }
 void TfrmListeMain::cariHareketTemizle() { emit cariHareketTemizlensin(); }
 void TfrmListeMain::vadeUyarisi() { emit vadeUyarisiIstendi(); }
@@ -381,7 +420,7 @@ void TfrmListeMain::setPlasiyerListesi(const QStringList &kodlar)
     emit plasiyerListesiDegisti();
 }
 
-void TfrmListeMain::setSevkiyatYerleri(const QList<signin::SevkiyatYeriSecenegi> &yerler, bool acik)
+void TfrmListeMain::setSevkiyatYerleri(const QList<signin::SevkiyatYeri> &yerler, bool acik)
 {
     m_sevk = yerler;
     m_sevkGorunur = acik;

@@ -16,6 +16,7 @@
 
 class QAction;
 class QActionGroup;
+class QFrame;
 class QLabel;
 class QStackedWidget;
 class QToolBar;
@@ -50,7 +51,7 @@ public:
     void alanKoy(AnaAlan a, QWidget *w) override;
     QStringList iskontoBasliklari() const override { return m_iskonto; }
     QStringList plasiyerListesi() const override { return m_plsListesi; }
-    QList<signin::SevkiyatYeriSecenegi> sevkiyatYerleri() const override { return m_sevk; }
+    QList<signin::SevkiyatYeri> sevkiyatYerleri() const override { return m_sevk; }
     bool sevkiyatYeriGorunur() const override { return m_sevkGorunur; }
     QString aktifSureMetni() const override;
 
@@ -86,14 +87,13 @@ public:
     // ICalisanCariView
     void setMusteriAdi(const QString &unvan) override;
     void setDurumPaneli(int panel, const QString &metin) override;
-    void calismaSayfasiniYenile() override;
     void aramayiTemizle() override;
     void cariHareketTemizle() override;
     void vadeUyarisi() override;
     void setPlasiyerKutusu(bool gorunur, const QString &ad, const QString &cepTel, const QString &email) override;
     void setDovizPaneli(bool gorunur, const QString &euro, const QString &dolar) override;
     void setPlasiyerListesi(const QStringList &kodlar) override;
-    void setSevkiyatYerleri(const QList<signin::SevkiyatYeriSecenegi> &yerler, bool gorunur) override;
+    void setSevkiyatYerleri(const QList<signin::SevkiyatYeri> &yerler, bool gorunur) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -110,7 +110,7 @@ private:
     signin::AppContext &m_ctx;
     std::unique_ptr<app::ListeMain> m_logic;
     std::unique_ptr<Yerlesim> m_yerlesim;
-    QToolBar *m_anaCubuk = nullptr;
+    QFrame *m_anaCubuk = nullptr;
     QActionGroup *m_sayfaGrubu = nullptr;
     QStackedWidget *m_sayfalar = nullptr;
     QHash<int, QAction *> m_sayfaDugmeleri;
@@ -126,13 +126,15 @@ private:
     QStringList m_stokBasliklari;
     QImage m_posResmi;
     QStringList m_plsListesi;
-    QList<signin::SevkiyatYeriSecenegi> m_sevk;
+    QList<signin::SevkiyatYeri> m_sevk;
     bool m_sevkGorunur = false;
     bool m_uyariSesi = false;
     bool m_sorusuz = false;
     bool m_kapandi = false;
 
     void araclariKur();
+    // Size and place so that the whole window, status bar included, is on its screen.
+    void ekranaSigdir();
     void kucukAraclariKur();
     Eleman &eleman(app::AnaEleman e) { return m_elemanlar[e]; }
 };

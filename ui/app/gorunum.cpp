@@ -25,11 +25,11 @@ QString gorunumStili(const settings::TProperties &p)
     QString s;
     s += QStringLiteral("QMainWindow, QDialog { background-color: %1; color: %2; }\n").arg(r(p.FP_FormColor), r(p.FP_FormTextColor));
     s += QStringLiteral("QLabel, QCheckBox, QRadioButton, QGroupBox { color: %1; }\n").arg(r(p.FP_FormTextColor));
-    s += QStringLiteral("QToolBar#anaAracCubugu { background: %1; }\n").arg(egim(p.FP_TopBarColorStart, p.FP_TopBarColorStop));
-    s += QStringLiteral("QToolBar#anaAracCubugu QToolButton { color: %1; background: %2; border: 1px solid %3;"
+    s += QStringLiteral("QFrame#anaAracCubugu { background: %1; }\n").arg(egim(p.FP_TopBarColorStart, p.FP_TopBarColorStop));
+    s += QStringLiteral("QFrame#anaAracCubugu QToolButton { color: %1; background: %2; border: 1px solid %3;"
                         " border-radius: 3px; padding: 3px 8px; margin: 2px; }\n")
              .arg(r(p.FP_TopBarTextColor), egim(p.FP_TopBarButtonColorStart, p.FP_TopBarButtonColorStop), r(p.FP_TopBarButtonColorStop));
-    s += QStringLiteral("QToolBar#anaAracCubugu QToolButton:checked { background: %1; }\n")
+    s += QStringLiteral("QFrame#anaAracCubugu QToolButton:checked { background: %1; }\n")
              .arg(egim(p.FP_TopBarButtonColorStop, p.FP_TopBarButtonColorStart));
     s += QStringLiteral("QLabel#musteriIsimCubugu { background: %1; color: %2; font-weight: bold; padding: 4px; }\n")
              .arg(egim(p.FP_NameBarColorStar, p.FP_NameBarColorStop), r(p.FP_NameBarTextColor));

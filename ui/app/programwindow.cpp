@@ -1,5 +1,6 @@
 #include "ui/app/programwindow.h"
 
+#include "accounts/export.h"
 #include "accounts/vade.h"
 #include "app/program.h"
 #include "errors/hata.h"
@@ -18,6 +19,8 @@
 #include "ui/catalogue/surumprofilihedefi.h"
 #include "ui/basket/sepetsayfasi.h"
 #include "ui/common/frmhata.h"
+#include "ui/common/yerlesim.h"
+#include "ui/common/uygulama.h"
 #include "ui/common/widgetdialogs.h"
 #include "ui/orders/siparismodulu.h"
 #include "ui/messaging/mesajmodulu.h"
@@ -33,6 +36,8 @@ ProgramWindow::ProgramWindow(app::Program &program) : m_program(program)
     m_ana = std::make_unique<TfrmListeMain>(program.context(), program.guncelleme());
     if (auto *wd = dynamic_cast<WidgetDialogs *>(&program.dialogs())) {
         wd->setWindow(m_ana.get());
+        // "Excel'e Aktar" of the lookup dialogs.
+        wd->setExporter([wd](const dialogs::ListDef &liste) { accounts::SaveToExcel(liste, *wd); });
         TfrmListeMain *ana = m_ana.get();
         // A click on a pending-order popup opens the approval desk.
         wd->setPopupClickHandler([ana] {
@@ -42,6 +47,8 @@ ProgramWindow::ProgramWindow(app::Program &program) : m_program(program)
         });
     }
     sayfalariKur();
+    // The remembered layout, now that the lists it keeps exist.
+    m_ana->yerlesim().geriYukle();
     hataYakalamayiKur();
 }
 
@@ -50,6 +57,8 @@ ProgramWindow::~ProgramWindow()
     // The window goes while the error capture can still take what its closing raises.
     m_ana.reset();
     m_program.context().hataYakala = nullptr;
+    if (Uygulama *u = Uygulama::instance())
+        u->setYakalayici({});
 }
 
 bool ProgramWindow::baslat()
@@ -68,6 +77,7 @@ void ProgramWindow::sayfalariKur()
     m_arama = new KatalogAramaSayfasi(ctx, ana);
     ana.sayfaKoy(AnaSayfa::Arama, m_arama);
     ana.sayfaGoster(AnaSayfa::Arama);
+    ana.yerlesim().listeEkle(QStringLiteral("grdArama"), m_arama->grdArama);
 
     // Basket: basket, ordering and payment; the add-to-basket entry of every product list.
     m_sepet = new SepetModulu(ana, ctx, m_program.stok());
@@ -165,17 +175,25 @@ void ProgramWindow::hataYakalamayiKur()
     };
     kancalar.connectionCheck = [&ctx] { ctx.data->BaglantiKontrol(); };
     kancalar.exitProgram = [ana] { ana->logic().oturumuKapat(); };
-    kancalar.activeWindow = [] {
-        QWidget *w = QApplication::activeWindow();
-        // The class as the window names itself, without the namespace.
-        return w ? QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1) : QString();
+    kancalar.activeWindow = [ana] {
+        // The caption the user sees on the window in front.
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            w = QApplication::activeWindow();
+        if (!w)
+            w = ana;
+        return w->windowTitle();
     };
+    kancalar.sender = [] { return Uygulama::olayKaynagi(); };
     kancalar.context = [&ctx] {
         return errors::ReportContext{ctx.properties->Company, ctx.user->CariKodu, ctx.user->Cariisim};
     };
     m_hataEkrani = std::make_unique<HataEkrani>();
     m_hataYakalama = std::make_unique<errors::ErrorCapture>(*ctx.dialogs, *m_hataEkrani, errors::mailSettings(*ctx.properties), kancalar);
     ctx.hataYakala = [this](const std::exception &e) { m_hataYakalama->handle(e); };
+    // What no handler caught reaches the same capture, through whichever one the context holds.
+    if (Uygulama *u = Uygulama::instance())
+        u->setYakalayici([&ctx](const std::exception &e, const QString &) { ctx.hata(e); });
 }
 
 } // namespace bx::ui

@@ -112,7 +112,8 @@ TfrmSiparisEkle::TfrmSiparisEkle(bx::basket::SiparisEkle &logic, QWidget *parent
     });
 
     m_logic.setView(this);
-    m_logic.ac();
+    if (!m_logic.acildi())
+        m_logic.ac();
     yenile();
     miktarOdakla();
 }

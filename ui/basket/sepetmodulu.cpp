@@ -12,6 +12,7 @@
 #include "ui/catalogue/katalogaramasayfasi.h"
 #include "ui/basket/sanalpossayfasi.h"
 #include "ui/basket/sepetsayfasi.h"
+#include "ui/common/grid.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -40,6 +41,8 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
 
     auto hata = [&ctx](const std::exception &e) { ctx.hata(e); };
     m_sepetSayfa = new SepetSayfasi(*m_sepet, *m_gonder);
+    // A new working customer reloads the basket while its page is shown.
+    ana.logic().cari().sayfaEkle(m_sepet.get());
     m_sepetSayfa->setHataYakala(hata);
     m_posSayfa = new SanalPosSayfasi(*m_pos, *ctx.dialogs);
     m_posSayfa->setHataYakala(hata);
@@ -56,8 +59,11 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
     h.pos = [this] { m_pos->posMesajKontrol(); };
 
     connect(&ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
-        if (s == AnaSayfa::Sepet && m_ana.logic().girisYapildi())
+        if (s == AnaSayfa::Sepet && m_ana.logic().girisYapildi()) {
             m_sepetSayfa->sayfaAcildi();
+            // The keyboard starts in the basket's lines.
+            m_sepetSayfa->grid->setFocus(Qt::ShortcutFocusReason);
+        }
     });
     if (QAction *pos = ana.sayfaDugmesi(AnaSayfa::SanalPos))
         connect(pos, &QAction::triggered, m_posSayfa, &SanalPosSayfasi::toolbarAcildi);
@@ -78,6 +84,8 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
     // basket asks for are the search page's.
     if (auto *arama = qobject_cast<KatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama))) {
         m_sepet->setAramaGridBilgisi([arama] { return basket::aramaGridBilgisi(arama->arama().liste()); });
+        // The column configuration that the search list follows governs the basket's columns too.
+        arama->kolonUygulayiciEkle([this](const catalogue::KolonBayraklari &b) { m_sepetSayfa->setKolonBayraklari(b); });
         connect(m_sepetSayfa, &SepetSayfasi::resimIstendi, arama, &KatalogAramaSayfasi::stokResmiGoster);
     }
 
@@ -106,10 +114,7 @@ void SepetModulu::ayarlariYukle()
 
 void SepetModulu::sevkiyatYerleri()
 {
-    QList<basket::SevkiyatYeri> yerler;
-    for (const signin::SevkiyatYeriSecenegi &y : m_ana.sevkiyatYerleri())
-        yerler << basket::SevkiyatYeri{y.baslik, y.deger, y.etiket};
-    m_sepet->setSevkiyatYerleri(yerler);
+    m_sepet->setSevkiyatYerleri(m_ana.sevkiyatYerleri());
     m_sepetSayfa->sevkiyatYerleriniGoster();
     m_sepetSayfa->setSevkiyatYeriGorunur(m_ana.sevkiyatYeriGorunur());
 }

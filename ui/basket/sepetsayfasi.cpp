@@ -5,6 +5,7 @@
 #include "db/values.h"
 #include "messaging/kisayollar.h"
 #include "ui/common/grid.h"
+#include "ui/common/kisayollar.h"
 #include "ui/basket/frmsiparisekle.h"
 #include "util/formats.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace bx::ui {
@@ -160,6 +162,12 @@ SepetSayfasi::SepetSayfasi(basket::Sepet &sepet, basket::SiparisGonder &gonder, 
         kisa->setContext(Qt::WidgetWithChildrenShortcut);
         connect(kisa, &QShortcut::activated, this, [this, k] { guvenli([this, k] { m_sepet.acikSepetKisayol(k); }); });
     }
+    // The order goes with the keyboard too: F9 sends, and Tab leaves the grid.
+    auto *gonderTusu = new QShortcut(kisayolTusu(Kisayol::SiparisGonder), this);
+    gonderTusu->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(gonderTusu, &QShortcut::activated, btnSiparisGonder, &QPushButton::click);
+    btnSiparisGonder->setToolTip(kisayolTusu(Kisayol::SiparisGonder).toString(QKeySequence::PortableText));
+    grid->view()->setTabKeyNavigation(false);
     m_sepet.setView(this);
 }
 
@@ -205,6 +213,9 @@ void SepetSayfasi::kolonlariKur(dialogs::ListDef liste)
         m_liste.columns[onay].checkBox = true;
         m_liste.columns[onay].editable = true;
     }
+    // The flags first, then the rights: a right withheld hides whatever a flag shows.
+    if (m_bayrak)
+        catalogue::kolonBayraklariniUygula(m_liste, *m_bayrak, bx::basket::sepetListesiHaritasi(), m_katalog);
     bx::basket::sepetKolonYetkileri(m_liste, m_yetki, m_ozelFiyat);
     if (m_kolonDuzeltici) m_kolonDuzeltici(m_liste);
     grid->setList(&m_liste);
@@ -227,8 +238,16 @@ void SepetSayfasi::setKolonYetkileri(const catalogue::KolonYetkileri &y, bool oz
     kolonlariKur(m_liste);
 }
 
+void SepetSayfasi::setKolonBayraklari(const catalogue::KolonBayraklari &b)
+{
+    m_bayrak = b;
+    kolonlariKur(m_liste);
+}
+
 void SepetSayfasi::setKatalogAyar(const catalogue::KatalogAyar &katalog)
 {
+    m_katalog = katalog;
+    // Columns of the design again; the flags and rights kept are applied over them.
     kolonlariKur(m_sepet.listDef(katalog));
 }
 
@@ -251,7 +270,7 @@ void SepetSayfasi::sevkiyatYerleriniGoster()
     QSignalBlocker blok(cmbSevkiyatYeri);
     cmbSevkiyatYeri->clear();
     for (const basket::SevkiyatYeri &y : m_sepet.sevkiyatYerleri())
-        cmbSevkiyatYeri->addItem(y.caption, y.value);
+        cmbSevkiyatYeri->addItem(y.baslik, y.deger);
     cmbSevkiyatYeri->setCurrentIndex(m_sepet.seciliSevkiyatYeri());
 }
 
@@ -299,6 +318,13 @@ void SepetSayfasi::resimGoster(const QString &stokKodu, const QString &stokAdi)
     emit resimIstendi(stokKodu, stokAdi);
 }
 
+bool SepetSayfasi::sayfaAcik() const
+{
+    // The page sits in the main window's work area; it is open when it is the one shown there.
+    const auto *alan = qobject_cast<const QStackedWidget *>(parentWidget());
+    return alan && alan->currentWidget() == this;
+}
+
 void SepetSayfasi::menuKur(QMenu &menu, int row)
 {
     if (row >= 0)
@@ -308,7 +334,7 @@ void SepetSayfasi::menuKur(QMenu &menu, int row)
     QAction *miktar = menu.addAction(QStringLiteral("Miktar Değiştir"));
     connect(miktar, &QAction::triggered, this, [this] { guvenli([this] { m_sepet.MiktarDegistir(); }); });
     QAction *kopyala = menu.addAction(QStringLiteral("Stok Kodu Kopyala"));
-    kopyala->setShortcut(QKeySequence::Copy);
+    kopyala->setShortcut(kisayolTusu(Kisayol::Kopyala));
     connect(kopyala, &QAction::triggered, this, [this] {
         const QModelIndex i = grid->view()->currentIndex();
         m_sepet.hucreKopyala(i.data(ListModel::FieldRole).toString());

@@ -6,8 +6,11 @@
 #include "basket/siparisgonder.h"
 #include "dialogs/listdef.h"
 
+#include "catalogue/katalogayar.h"
+
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,10 +20,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-
-namespace bx::catalogue {
-struct KatalogAyar;
-} // namespace bx::catalogue
 
 namespace bx::ui {
 
@@ -38,6 +37,8 @@ public:
     void setSevkiyatYeriGorunur(bool gorunur);
     // The user's column rights and the "Özel Fiyat" switch; kept across column rebuilds.
     void setKolonYetkileri(const catalogue::KolonYetkileri &y, bool ozelFiyat);
+    // The user's column flags, as the column configuration read them; kept likewise.
+    void setKolonBayraklari(const catalogue::KolonBayraklari &b);
     const dialogs::ListDef &liste() const { return m_liste; }
     // Last word on the columns at every rebuild (the edition profile).
     void setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f);
@@ -72,6 +73,7 @@ public:
     void siparisEkleGoster(bx::basket::SiparisEkle &editor) override;
     void muadilGoster(const QString &muadilKod) override;
     void resimGoster(const QString &stokKodu, const QString &stokAdi) override;
+    bool sayfaAcik() const override;
 
 signals:
     // Windows that belong to the catalogue screens.
@@ -84,6 +86,8 @@ private:
     dialogs::ListDef m_liste;
     QStringList m_iskonto;
     catalogue::KolonYetkileri m_yetki;
+    std::optional<catalogue::KolonBayraklari> m_bayrak;
+    catalogue::KatalogAyar m_katalog;
     bool m_ozelFiyat = false;
     bx::basket::SiparisGonder::Sonuc m_sonuc = bx::basket::SiparisGonder::Sonuc::Durdu;
     bool m_yukleniyor = false;

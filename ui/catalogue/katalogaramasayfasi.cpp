@@ -11,6 +11,7 @@
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 #include "ui/common/grid.h"
+#include "ui/common/kisayollar.h"
 #include "ui/catalogue/katalogpencereler.h"
 #include "util/formats.h"
 
@@ -404,8 +405,11 @@ void KatalogAramaSayfasi::kur()
     bx::db::Connection &db = m_ctx.data->dbSirket;
     grdArama->setList(nullptr);
     m_kolonAyar.reset();
+    // The search follows the working customer; the one it replaces stops following it.
+    if (m_arama) m_ana.logic().cari().sayfaCikar(m_arama.get());
     m_arama = std::make_unique<catalogue::TAramaSayfasi>(db, *m_ctx.user, m_ayar, *m_ctx.dialogs, *this,
                                                          static_cast<catalogue::IKatalogIslemleri *>(this));
+    m_ana.logic().cari().sayfaEkle(m_arama.get());
     m_kolonAyar = std::make_unique<catalogue::KolonAyar>(db, *m_ctx.user, m_ayar, m_arama->liste());
     for (const catalogue::KolonAyar::Uygulayici &u : m_uygulayicilar) m_kolonAyar->uygulayiciEkle(u);
     m_liste = std::make_unique<Liste>(*this);
@@ -467,11 +471,8 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
     app::ListeMainHooks &h = m_ana.logic().hooks;
     h.aramaListeleri = [this] { oturumAcildi(); };
     h.kolonAyarlari = [this] { kolonAyarlariniUygula(); };
-    connect(&m_ana, &AnaPencere::aramaTemizlensin, this, &KatalogAramaSayfasi::temizle);
-    connect(&m_ana, &AnaPencere::calismaSayfasiYenilensin, this, [this] {
-        if (m_ctx.user->CariKodu.isEmpty()) return;
-        islemYap([this] { m_arama->cariDegisti(); });
-    });
+    // A customer choice clears the search where it is: the page the user works on stays in front.
+    connect(&m_ana, &AnaPencere::aramaTemizlensin, this, [this] { islemYap([this] { m_arama->actTemizle(aramaSayfasiAcik()); }); });
     m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, *m_ctx.dialogs, [this] { return m_ctx.user->CariKodu; });
     m_ana.sayfaKoy(AnaSayfa::OemFiyatlar, m_oemFiyat);
     connect(&m_ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
@@ -669,10 +670,10 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
     ekle(QStringLiteral("Tamamlayıcı Ürünleri Göster"), {}, [this, satir] {
         islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("tamamlayici")); });
     })->setVisible(false);
-    ekle(QStringLiteral("Cari Bazda Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_W),
+    ekle(QStringLiteral("Cari Bazda Stok Hareket"), kisayolTusu(Kisayol::CariBazdaStokHareket),
          [this, kod] { if (!kod.isEmpty()) emit cariBazdaStokHareket(kod); })
         ->setEnabled(var);
-    ekle(QStringLiteral("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+    ekle(QStringLiteral("Stok Hareket"), kisayolTusu(Kisayol::StokHareket),
          [this, kod] { if (!kod.isEmpty()) emit stokHareket(kod); })
         ->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokHareket));
     ekle(QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
@@ -680,7 +681,7 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
         ->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokBazindaBakiye));
     ekle(QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {}, [this] { emit cariBazindaSiparisBakiyesi(); })
         ->setVisible(m_ana.gorunur(app::AnaEleman::MnuCariBazindaBakiye));
-    ekle(QStringLiteral("Stok Kodu Kopyala"), QKeySequence(QKeySequence::Copy), [this] {
+    ekle(QStringLiteral("Stok Kodu Kopyala"), kisayolTusu(Kisayol::Kopyala), [this] {
         const QModelIndex i = grdArama->view()->currentIndex();
         const dialogs::ListColumn *c = i.isValid() ? grdArama->model()->column(i.column()) : nullptr;
         if (c) catalogue::hucreKopyala(m_arama->liste(), grdArama->currentRow(), c->field, *m_ctx.dialogs);

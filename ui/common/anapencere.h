@@ -62,7 +62,7 @@ public:
     // What the logic handed over for the pages.
     virtual QStringList iskontoBasliklari() const = 0;
     virtual QStringList plasiyerListesi() const = 0;
-    virtual QList<signin::SevkiyatYeriSecenegi> sevkiyatYerleri() const = 0;
+    virtual QList<signin::SevkiyatYeri> sevkiyatYerleri() const = 0;
     virtual bool sevkiyatYeriGorunur() const = 0;
     // The activity clock, "hh:mm:ss".
     virtual QString aktifSureMetni() const = 0;
@@ -71,7 +71,6 @@ public:
 
 signals:
     void elemanDegisti(bx::app::AnaEleman e);
-    void calismaSayfasiYenilensin();
     void aramaTemizlensin();
     void cariHareketTemizlensin();
     void vadeUyarisiIstendi();

@@ -66,6 +66,8 @@ TableView::TableView(QWidget *parent) : QTableView(parent)
     verticalHeader()->hide();
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
+    // A caption wider than its column loses its end, never both of its sides.
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
 }
 
 void TableView::wheelEvent(QWheelEvent *e)
@@ -125,6 +127,10 @@ Grid::Grid(QWidget *parent) : QWidget(parent)
             [this](const QModelIndex &cur) { emit currentRowChanged(cur.isValid() ? m_model->sourceRow(cur.row()) : -1); });
     connect(m_view, &QWidget::customContextMenuRequested, this, &Grid::showContextMenu);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); });
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
+        if (m_applyingWidths || size <= 0) return;
+        if (const dialogs::ListColumn *col = m_model->column(c)) m_widths.insert(col->field.toLower(), size);
+    });
     auto *copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -136,6 +142,10 @@ Grid::Grid(QWidget *parent) : QWidget(parent)
 void Grid::setList(dialogs::ListDef *list)
 {
     m_model->setList(list);
+    // A list that is not to be sorted keeps its order whatever header is clicked.
+    const bool sirala = !list || list->sortable;
+    m_view->setSortingEnabled(sirala);
+    m_view->horizontalHeader()->setSortIndicatorShown(sirala);
 }
 
 void Grid::reload()
@@ -144,10 +154,25 @@ void Grid::reload()
     m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
+QHash<QString, int> Grid::columnWidths() const
+{
+    return m_widths;
+}
+
+void Grid::setColumnWidths(const QHash<QString, int> &widths)
+{
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+        if (it.value() > 0) m_widths.insert(it.key().toLower(), it.value());
+    applyWidths();
+}
+
 void Grid::applyWidths()
 {
+    m_applyingWidths = true;
     for (int c = 0; c < m_model->columnCount(); ++c)
-        if (const dialogs::ListColumn *col = m_model->column(c)) m_view->setColumnWidth(c, col->width);
+        if (const dialogs::ListColumn *col = m_model->column(c))
+            m_view->setColumnWidth(c, m_widths.value(col->field.toLower(), col->width));
+    m_applyingWidths = false;
     m_footer->setVisible(m_model->hasFooter());
     m_footer->update();
 }
@@ -199,7 +224,20 @@ void Grid::copyCurrentCell()
 
 void Grid::exportList()
 {
-    if (m_export && list()) m_export(*list());
+    const dialogs::ListDef *l = list();
+    if (!m_export || !l) return;
+    if (!l->rows) {
+        m_export(*l);
+        return;
+    }
+    // The file holds the rows in the order the list shows them (a header click sorts them).
+    dialogs::ListDef gorunen = *l;
+    auto rows = std::make_shared<db::RowSet>(db::RowSet::sameColumns(*l->rows));
+    const int n = l->rows->rowCount();
+    rows->reserve(n);
+    for (int m = 0; m < n; ++m) rows->appendRow(l->rows->row(m_model->sourceRow(m)));
+    gorunen.rows = rows;
+    m_export(gorunen);
 }
 
 void Grid::fillContextMenu(QMenu &menu, int sourceRow)

@@ -36,8 +36,12 @@ class Grid : public QWidget {
 public:
     explicit Grid(QWidget *parent = nullptr);
 
-    // Shows the list (not owned); column widths come from it.
+    // Shows the list (not owned); column widths come from it, unless the user
+    // has set a column's width, which then stays through reloads.
     void setList(dialogs::ListDef *list);
+    // The widths the user set, by field; and setting them (a remembered layout).
+    QHash<QString, int> columnWidths() const;
+    void setColumnWidths(const QHash<QString, int> &widths);
     dialogs::ListDef *list() const { return m_model->list(); }
     // Shows the list's rows again after they or its columns changed.
     void reload();
@@ -76,6 +80,8 @@ private:
     GridFooter *m_footer;
     std::function<void(QMenu &, int)> m_menuHook;
     std::function<void(const dialogs::ListDef &)> m_export;
+    QHash<QString, int> m_widths; // by lower-cased field
+    bool m_applyingWidths = false;
 
     void applyWidths();
     void showContextMenu(const QPoint &pos);

@@ -278,6 +278,12 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (!c) return {};
     if (role == Qt::DisplayRole) return c->caption;
     if (role == FieldRole) return c->field;
+    if (role == Qt::ToolTipRole && !c->headerHint.isEmpty()) return c->headerHint;
+    if (role == Qt::DecorationRole && !c->headerIcon.isEmpty()) {
+        auto it = m_icons.find(c->headerIcon);
+        if (it == m_icons.end()) it = m_icons.insert(c->headerIcon, QIcon(c->headerIcon));
+        return *it;
+    }
     return {};
 }
 
@@ -347,13 +353,13 @@ QString ListModel::footerText(int modelColumn) const
     const db::RowSet *r = rows();
     const int n = r ? r->rowCount() : 0;
     const QString fmt = c->footerFormat.isEmpty() ? c->format : c->footerFormat;
+    const QString onEk = c->footerCaption.isEmpty() ? QString() : c->footerCaption + u' ';
     if (c->footer == dialogs::FooterKind::Count)
-        return isNumberPattern(c->footerFormat) ? util::formatFloat(c->footerFormat, n) : QString::number(n);
+        return onEk + (isNumberPattern(c->footerFormat) ? util::formatFloat(c->footerFormat, n) : QString::number(n));
     const int rc = r ? r->indexOf(c->field) : -1;
     double sum = 0;
     for (int i = 0; rc >= 0 && i < n; ++i) sum += db::asFloat(r->at(i, rc));
-    return isNumberPattern(fmt) ? util::formatFloat(fmt, sum)
-                                : util::formatFloat(QString(), sum);
+    return onEk + (isNumberPattern(fmt) ? util::formatFloat(fmt, sum) : util::formatFloat(QString(), sum));
 }
 
 } // namespace bx::ui

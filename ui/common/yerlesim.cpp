@@ -1,7 +1,8 @@
 #include "ui/common/yerlesim.h"
 
+#include "ui/common/grid.h"
+
 #include <QAbstractButton>
-#include <QHeaderView>
 #include <QSettings>
 #include <QWidget>
 
@@ -18,7 +19,7 @@ QSettings ayarlar(const QString &marka)
 Yerlesim::Yerlesim(const QString &markaAnahtari) : m_marka(markaAnahtari) {}
 
 void Yerlesim::anahtarEkle(const QString &ad, QAbstractButton *anahtar) { m_anahtarlar.append({ad, anahtar}); }
-void Yerlesim::listeEkle(const QString &ad, QHeaderView *baslik) { m_listeler.append({ad, baslik}); }
+void Yerlesim::listeEkle(const QString &ad, Grid *liste) { m_listeler.append({ad, liste}); }
 void Yerlesim::pencereEkle(QWidget *pencere) { m_pencere = pencere; }
 
 void Yerlesim::geriYukle()
@@ -30,16 +31,18 @@ void Yerlesim::geriYukle()
             a->setChecked(s.value(ad).toBool());
     s.endGroup();
     s.beginGroup(QStringLiteral("Kolonlar"));
-    for (const auto &[ad, h] : m_listeler) {
-        if (!h)
+    for (const auto &[ad, g] : m_listeler) {
+        if (!g)
             continue;
-        const QStringList genislikler = s.value(ad).toStringList();
-        for (int i = 0; i < genislikler.size() && i < h->count(); ++i) {
+        // "field=width" entries; anything else is left out.
+        QHash<QString, int> genislikler;
+        for (const QString &e : s.value(ad).toStringList()) {
             bool ok = false;
-            const int g = genislikler.at(i).toInt(&ok);
-            if (ok && g > 0)
-                h->resizeSection(i, g);
+            const int w = e.section(u'=', 1).toInt(&ok);
+            if (ok && w > 0 && !e.section(u'=', 0, 0).isEmpty())
+                genislikler.insert(e.section(u'=', 0, 0), w);
         }
+        g->setColumnWidths(genislikler);
     }
     s.endGroup();
     if (m_pencere && s.contains(QStringLiteral("Pencere")))
@@ -55,12 +58,14 @@ void Yerlesim::kaydet() const
             s.setValue(ad, a->isChecked());
     s.endGroup();
     s.beginGroup(QStringLiteral("Kolonlar"));
-    for (const auto &[ad, h] : m_listeler) {
-        if (!h)
+    for (const auto &[ad, g] : m_listeler) {
+        if (!g)
             continue;
         QStringList genislikler;
-        for (int i = 0; i < h->count(); ++i)
-            genislikler << QString::number(h->sectionSize(i));
+        const QHash<QString, int> w = g->columnWidths();
+        for (auto it = w.cbegin(); it != w.cend(); ++it)
+            genislikler << it.key() + u'=' + QString::number(it.value());
+        genislikler.sort();
         s.setValue(ad, genislikler);
     }
     s.endGroup();

@@ -8,17 +8,20 @@
 #include <QString>
 
 class QAbstractButton;
-class QHeaderView;
 class QWidget;
 
 namespace bx::ui {
+
+class Grid;
 
 class Yerlesim {
 public:
     explicit Yerlesim(const QString &markaAnahtari);
 
     void anahtarEkle(const QString &ad, QAbstractButton *anahtar);
-    void listeEkle(const QString &ad, QHeaderView *baslik);
+    // A list's column widths, kept by field so that a column added or hidden
+    // later does not move the others' widths.
+    void listeEkle(const QString &ad, Grid *liste);
     void pencereEkle(QWidget *pencere);
 
     // Restores what was stored; missing values keep the design state.
@@ -30,7 +33,7 @@ public:
 private:
     QString m_marka;
     QList<QPair<QString, QPointer<QAbstractButton>>> m_anahtarlar;
-    QList<QPair<QString, QPointer<QHeaderView>>> m_listeler;
+    QList<QPair<QString, QPointer<Grid>>> m_listeler;
     QPointer<QWidget> m_pencere;
 };
 

@@ -5,9 +5,7 @@
 #include "settings/properties.h"
 #include "signin/girisekrani.h"
 #include "ui/signin/frmportkontrol.h"
-#include "signin/girissifrekasasi.h"
 #include "ui/common/olcum.h"
-#include "util/inifile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,21 +18,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace bx::ui {
 
 namespace {
-// The picture is a greeting, not a reason to wait.
-constexpr int kResimSuresiMs = 3000;
-const QString kGiris = QStringLiteral("Giris");
-const QString kPass = QStringLiteral("Pass");
 const QString kYardimProgrami = QStringLiteral("zelmaryazilimCMXD.exe");
 
 void adlandir(QWidget *w, const QString &ad)
@@ -45,8 +38,7 @@ void adlandir(QWidget *w, const QString &ad)
 } // namespace
 
 TfrmGirisEkrani::TfrmGirisEkrani(signin::AppContext &ctx, signin::GirisEkrani &giris, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_giris(giris),
-      m_kasa(std::make_unique<signin::GirisSifreKasasi>())
+    : QDialog(parent), m_ctx(ctx), m_giris(giris)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("Giriş"));
@@ -148,9 +140,6 @@ void TfrmGirisEkrani::showEvent(QShowEvent *e)
         move(s->availableGeometry().center() - rect().center());
 
     m_giris.goster();
-    // The password is remembered under this user's own key, not the program's.
-    if (m_giris.sifremiHatirla)
-        m_giris.sifre = m_kasa->coz(util::iniRead(m_ctx.properties->settingsFile(), kGiris, kPass));
     edtKullaniciKodu->setText(m_giris.kod);
     chkLocal->setChecked(m_giris.local);
     chkSifremiHatirla->setChecked(m_giris.sifremiHatirla);
@@ -170,43 +159,33 @@ void TfrmGirisEkrani::showEvent(QShowEvent *e)
 
 void TfrmGirisEkrani::resmiYukle()
 {
+    // The logic's own check and download, off the screen's thread: the
+    // built-in picture greets meanwhile.
     const settings::TProperties &p = *m_ctx.properties;
-    if (!p.GirisResmi() || p.CompanyWeb().isEmpty()) {
-        emit resimYuklendi(false);
-        return;
-    }
-    QString adres = p.CompanyWeb() + QStringLiteral("/zelmar/giris.jpg");
-    if (!adres.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) && !adres.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        adres.prepend(QStringLiteral("http://"));
-    const QUrl url(adres);
-    if (!dialogs::isWebAddress(url.toString())) {
-        emit resimYuklendi(false);
-        return;
-    }
-    m_ag = new QNetworkAccessManager(this);
-    QNetworkRequest istek(url);
-    istek.setTransferTimeout(kResimSuresiMs);
-    QNetworkReply *cevap = m_ag->get(istek);
-    connect(cevap, &QNetworkReply::finished, this, [this, cevap] {
-        cevap->deleteLater();
-        const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        bool oldu = false;
-        if (cevap->error() == QNetworkReply::NoError && durum == 200) {
-            const QByteArray veri = cevap->readAll();
-            QPixmap resim;
-            if (resim.loadFromData(veri)) {
-                imgResim->setPixmap(resim.scaled(imgResim->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                oldu = m_webResmi = true;
-                const QString dosya = resimDosyasi();
-                QDir().mkpath(QFileInfo(dosya).absolutePath());
-                QFile f(dosya);
-                if (f.open(QIODevice::WriteOnly))
-                    f.write(veri);
+    const bool acik = p.GirisResmi();
+    const QString web = p.CompanyWeb();
+    const QString klasor = p.settingsFolder();
+    auto sonuc = std::make_shared<signin::GirisEkrani::Resim>();
+    QThread *is = QThread::create([acik, web, klasor, sonuc] { *sonuc = signin::GirisEkrani::girisResmi(acik, web, klasor); });
+    QPointer<TfrmGirisEkrani> ekran(this);
+    connect(is, &QThread::finished, is, [is, ekran, sonuc] {
+        is->deleteLater();
+        if (!ekran)
+            return;
+        bool web = false;
+        if (!sonuc->yerlesik) {
+            // Fetched: shown; a failed download or a picture that does not load leaves the area empty.
+            if (sonuc->resim.isNull()) {
+                ekran->imgResim->clear();
+            } else {
+                ekran->imgResim->setPixmap(QPixmap::fromImage(sonuc->resim)
+                                               .scaled(ekran->imgResim->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                web = ekran->m_webResmi = true;
             }
         }
-        // Whatever failed, the built-in picture stays.
-        emit resimYuklendi(oldu);
+        emit ekran->resimYuklendi(web);
     });
+    is->start();
 }
 
 void TfrmGirisEkrani::alanlariAktar()
@@ -242,14 +221,7 @@ void TfrmGirisEkrani::done(int r)
     if (!m_kapandi) {
         m_kapandi = true;
         alanlariAktar();
-        // The password never reaches the file in the logic's reversible form:
-        // it is written empty there, then enciphered under this user's key.
-        const QString sifre = m_giris.sifre;
-        m_giris.sifre.clear();
         m_giris.kapanis();
-        m_giris.sifre = sifre;
-        util::iniWrite(m_ctx.properties->settingsFile(), kGiris, kPass,
-                       m_giris.sifremiHatirla ? m_kasa->sifrele(m_giris.sifre) : QString());
     }
     QDialog::done(r);
 }
@@ -275,8 +247,14 @@ bool TfrmGirisEkrani::eventFilter(QObject *o, QEvent *e)
 
 void TfrmGirisEkrani::lblPortKontrolClick()
 {
-    TfrmPortKontrol frm(m_ctx, this);
-    frm.exec();
+    // The ports come from the settings: one that cannot be read is an error
+    // to report, and the sign-in screen stays.
+    try {
+        TfrmPortKontrol frm(m_ctx, this);
+        frm.exec();
+    } catch (const std::exception &e) {
+        m_ctx.hata(e);
+    }
 }
 
 void TfrmGirisEkrani::lblYardimClick()

@@ -9,13 +9,11 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
 class QPushButton;
 
 namespace bx::signin {
 struct AppContext;
 class GirisEkrani;
-class GirisSifreKasasi;
 } // namespace bx::signin
 
 namespace bx::ui {
@@ -36,7 +34,8 @@ public:
     QLabel *lblVersiyon = nullptr;
     QLabel *imgResim = nullptr;
 
-    // Where the web picture is kept: "Media/Giris.jpg" beside the settings file.
+    // Where the web picture is kept: "Media/Giris.jpg" beside the settings file
+    // (the program's folder may not be writable).
     QString resimDosyasi() const;
     // Starts the remote-support program of the program folder (also the main
     // window's "Uzaktan Yardım").
@@ -61,8 +60,6 @@ protected:
 private:
     signin::AppContext &m_ctx;
     signin::GirisEkrani &m_giris;
-    std::unique_ptr<signin::GirisSifreKasasi> m_kasa;
-    QNetworkAccessManager *m_ag = nullptr;
     bool m_gosterildi = false;
     bool m_kapandi = false;
     bool m_webResmi = false;

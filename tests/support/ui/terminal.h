@@ -3,7 +3,8 @@
 // settings folder beside it, the program's own widget dialogs, and the
 // program built by its composition roots (app::Program and
 // ui::ProgramWindow) as `main` builds it. Errors that reach the error capture
-// are kept in `hatalar` instead of opening the error screen.
+// are kept in `hatalar` instead of opening the error screen, unless
+// `hataEkrani` asks for the program's own capture (log, error window).
 #include "app/program.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
@@ -29,6 +30,8 @@ struct Terminal {
     signin::TDataListeModul *data = &program.data();
     signin::AppContext &ctx = program.context();
     QStringList hatalar;
+    // True: the program's own error capture stays in place (its window, its log).
+    bool hataEkrani = false;
 
     // kind: the provisioned sign-in kind, 0 customer, 1 representative;
     // kurulumKlasoru: where an update installs (empty: the program's folder).
@@ -44,7 +47,8 @@ struct Terminal {
     {
         m_pencere.reset();
         m_pencere = std::make_unique<ui::ProgramWindow>(program);
-        ctx.hataYakala = [this](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
+        if (!hataEkrani)
+            ctx.hataYakala = [this](const std::exception &e) { hatalar << QString::fromUtf8(e.what()); };
         return m_pencere->pencere();
     }
     ui::ProgramWindow &pencere() { return *m_pencere; }

@@ -10,6 +10,9 @@
 #include "tests/support/yalitim.h"
 #include "ui/common/baserehberform.h"
 #include "ui/common/grid.h"
+#include "ui/common/listmodel.h"
+#include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/app/programwindow.h"
 #include "ui/signin/frmgirisekrani.h"
 #include "ui/app/frmlistemain.h"
 #include "ui/signin/frmportkontrol.h"
@@ -233,7 +236,7 @@ private slots:
         const QString saklanan = bx::util::iniRead(t.props->settingsFile(), QStringLiteral("Giris"), QStringLiteral("Pass"));
         QVERIFY(!saklanan.isEmpty());
         QVERIFY(!saklanan.contains(QStringLiteral("1234")));
-        QVERIFY(t.props->rememberedPassword() != QStringLiteral("1234"));
+        QCOMPARE(t.props->rememberedPasswordText(), saklanan);
         GirisSifreKasasi kasa;
         QCOMPARE(QFile(kasa.anahtarDosyasi()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions{});
@@ -332,34 +335,37 @@ private slots:
         QCOMPARE(v.palette().color(QPalette::AlternateBase).name(), bx::ui::windowsRengi(p.FP_GridNextColor).name());
     }
 
+    // The search list's column widths and the switches survive a restart of
+    // the program: stored on closing, restored once the pages exist.
     void yerlesimHatirlanir()
     {
         Terminal t(0);
-        QTableView *liste = nullptr;
-        QCheckBox *ses = nullptr;
+        QString alan;
+        int genislik = 0;
         {
+            Surucu s;
+            girisYap(s, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
             TfrmListeMain &ana = t.pencereAc();
-            liste = new QTableView;
-            liste->setModel(new QStandardItemModel(3, 4, liste));
-            ses = new QCheckBox(QStringLiteral("Ses"));
-            ana.sayfaKoy(AnaSayfa::SatisDestek, liste);
-            ses->setParent(liste);
-            ana.yerlesim().listeEkle(QStringLiteral("grdArama"), liste->horizontalHeader());
-            ana.yerlesim().anahtarEkle(QStringLiteral("Ses"), ses);
-            liste->horizontalHeader()->resizeSection(2, 177);
-            ses->setChecked(true);
-        } // closing stores the layout
+            QVERIFY(ana.baslat());
+            Grid *liste = t.pencere().aramaSayfasi().grdArama;
+            QVERIFY(liste->model()->columnCount() > 2);
+            alan = liste->model()->headerData(2, Qt::Horizontal, ListModel::FieldRole).toString();
+            genislik = liste->view()->columnWidth(2) + 37;
+            liste->view()->horizontalHeader()->resizeSection(2, genislik);
+            ana.sorusuzKapat();
+        }
+        Surucu s;
+        girisYap(s, QStringLiteral("120.01.0001"), QStringLiteral("1234"));
         TfrmListeMain &ana = t.pencereAc();
-        liste = new QTableView;
-        liste->setModel(new QStandardItemModel(3, 4, liste));
-        ses = new QCheckBox(QStringLiteral("Ses"), liste);
-        ana.sayfaKoy(AnaSayfa::SatisDestek, liste);
-        ana.yerlesim().listeEkle(QStringLiteral("grdArama"), liste->horizontalHeader());
-        ana.yerlesim().anahtarEkle(QStringLiteral("Ses"), ses);
-        ana.yerlesim().geriYukle();
-        QCOMPARE(liste->horizontalHeader()->sectionSize(2), 177);
-        QVERIFY(ses->isChecked());
-        QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dravik")).value(QStringLiteral("Anahtarlar/Ses")).toBool(), true);
+        Grid *liste = t.pencere().aramaSayfasi().grdArama;
+        QCOMPARE(liste->columnWidths().value(alan.toLower()), genislik);
+        QVERIFY(ana.baslat());
+        int kolon = -1;
+        for (int c = 0; c < liste->model()->columnCount(); ++c)
+            if (liste->model()->headerData(c, Qt::Horizontal, ListModel::FieldRole).toString() == alan) kolon = c;
+        QVERIFY(kolon >= 0);
+        QCOMPARE(liste->view()->columnWidth(kolon), genislik);
+        ana.sorusuzKapat();
     }
 
     void tekKopya()

@@ -44,7 +44,7 @@ struct Sayfa {
     Sayfa()
     {
         o.calistir("INSERT INTO TB_SUBELER(SUBE_KODU, DEPO_KODU, SUBE_ADI, SIRA) VALUES(0, 5, 'TEST DEPO', 9)");
-        sepet.setSevkiyatYerleri(sevkiyatYerleriYukle(*o.c, true));
+        sepet.setSevkiyatYerleri(bx::signin::sevkiyatYerleriOku(*o.c, true));
         sayfa.sevkiyatYerleriniGoster();
         gonder.setSevkBilgiView(&sevk);
         gonder.setMusteriYukle([](const QString &, int) {});

@@ -397,13 +397,16 @@ private slots:
         QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
         QCOMPARE(oemSayfa->lstFiyat->topLevelItemCount(), onceki);
 
-        // The basket asks for equivalents: the equivalents window opens on the group, over the basket.
+        // The basket asks for equivalents: the equivalents window opens on the group, over the basket;
+        // the search page is left alone (no search, criteria kept).
         auto *sepetSayfa = qobject_cast<SepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
         QVERIFY(sepetSayfa);
         const QStringList muadil = ilk("SELECT CAST(MUADILID AS TEXT) AS A, STOK_KODU AS B FROM TB_STOKSABIT "
                                        "WHERE MUADILID <> 0 ORDER BY STOK_KODU");
         QCOMPARE(muadil.size(), 2);
         o.ana.sayfaGoster(AnaSayfa::Sepet);
+        p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE");
+        const int satirOnce = o.satirSayisi();
         QStringList bulunan;
         o.s.ekle<MuadilEkrani>([&bulunan](MuadilEkrani *frm) {
             for (int r = 0; r < frm->pencere().satirSayisi(); ++r)
@@ -413,6 +416,9 @@ private slots:
         emit sepetSayfa->muadilIstendi(muadil.at(0));
         QTRY_VERIFY(bulunan.contains(muadil.at(1)));
         QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Sepet);
+        QCOMPARE(p.arama().kriter().Hizli, QStringLiteral("ZZZ-YOK-BOYLE"));
+        QCOMPARE(o.satirSayisi(), satirOnce);
+        p.arama().kriter().Hizli.clear();
 
         // The basket asks for a stock's pictures: the viewer opens on it, walking no list.
         emit sepetSayfa->resimIstendi(oem.at(1), QStringLiteral("Sepetteki Ürün"));
