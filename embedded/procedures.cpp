@@ -602,7 +602,7 @@ QList<QPair<QString, bool>> procedureParameters(const QString &name)
 
 QList<QPair<QString, bool>> parseProcedure(const QString &text, const QString &name)
 {
-    const Procedure p = Parser(db::significant(db::lex(text)), name).parse();
+    const Procedure p = Parser(db::significant(db::lex(expand(text, name))), name).parse();
     QList<QPair<QString, bool>> out;
     for (const Param &prm : p.params) out.append({prm.shown, prm.output});
     return out;

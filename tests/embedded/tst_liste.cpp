@@ -1,11 +1,11 @@
 // The list procedures on the demo data: for a table of searches, the rows come
-// back in the order and with the values recorded in liste_sonuclari.txt (each
-// row as its stock code and a digest of every column the program reads). The
-// purchase mark depends on today's date and is checked against the movements
-// and the basket instead. BEXORA_LISTE_KAYDET=<file> writes the recording
-// from the procedure as it stands (only when a change of results is meant).
+// back in the order and with the values of ap_ListeOnceki, the procedure as it
+// was before keys drove it (each row compared as its stock code and a digest
+// of every column the program reads). The purchase mark depends on today's
+// date and is checked against the movements and the basket instead.
 #include "catalogue/arama.h"
 #include "db/query.h"
+#include "embedded/procedures.h"
 #include "tests/support/testdb.h"
 
 #include <QCryptographicHash>
@@ -56,30 +56,10 @@ QStringList satirlar(db::Query &q)
     return out;
 }
 
-// The recording: "[name]" then one row per line.
-QHash<QString, QStringList> kayit()
-{
-    QHash<QString, QStringList> out;
-    QFile f(QFINDTESTDATA("liste_sonuclari.txt"));
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    QString ad;
-    for (const QByteArray &satir : f.readAll().split('\n')) {
-        const QString s = QString::fromUtf8(satir).trimmed();
-        if (s.isEmpty()) continue;
-        if (s.startsWith(u'[') && s.endsWith(u']')) {
-            ad = s.mid(1, s.size() - 2);
-            out.insert(ad, {});
-        } else {
-            out[ad] << s;
-        }
-    }
-    return out;
-}
-
 struct Arama {
     QString ad;
     QVariantMap p;
-    QString esdeger; // the recorded search whose rows this one must give
+    QString esdeger; // the search whose reference rows this one must give
 };
 
 QList<Arama> aramalar()
@@ -152,53 +132,47 @@ class TstListe : public QObject {
     std::unique_ptr<db::Connection> m_db = m_tdb.connect();
 
 private slots:
-    void kaydet();
     void ayniSatirlar_data();
     void ayniSatirlar();
     void kisaKelimeler_data();
     void kisaKelimeler();
+    void ortakGovde_data();
+    void ortakGovde();
 };
-
-void TstListe::kaydet()
-{
-    const QString yol = qEnvironmentVariable("BEXORA_LISTE_KAYDET");
-    if (yol.isEmpty()) QSKIP("records only when asked");
-    QFile f(yol);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const Arama &a : aramalar()) {
-        if (!a.esdeger.isEmpty()) continue;
-        db::Query q(*m_db, QStringLiteral("EXEC ap_Liste") + catalogue::kListeParametreleri);
-        bagla(q, a.p);
-        q.open();
-        f.write(QStringLiteral("[%1]\n").arg(a.ad).toUtf8());
-        for (const QString &s : satirlar(q)) f.write(s.toUtf8() + '\n');
-    }
-}
 
 void TstListe::ayniSatirlar_data()
 {
     QTest::addColumn<QString>("prosedur");
     QTest::addColumn<QVariantMap>("p");
-    QTest::addColumn<QString>("kayitAdi");
+    QTest::addColumn<QVariantMap>("referans");
+    const QList<Arama> liste = aramalar();
+    auto ara = [&](const QString &ad) {
+        for (const Arama &a : liste)
+            if (a.ad == ad) return a.p;
+        return QVariantMap();
+    };
     for (const char *proc : {"ap_Liste", "ap_ListeNew"})
-        for (const Arama &a : aramalar())
+        for (const Arama &a : liste)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(proc), a.ad)))
-                << QString::fromLatin1(proc) << a.p << (a.esdeger.isEmpty() ? a.ad : a.esdeger);
+                << QString::fromLatin1(proc) << a.p << (a.esdeger.isEmpty() ? a.p : ara(a.esdeger));
 }
 
 void TstListe::ayniSatirlar()
 {
     QFETCH(QString, prosedur);
     QFETCH(QVariantMap, p);
-    QFETCH(QString, kayitAdi);
-    static const QHash<QString, QStringList> beklenen = kayit();
-    QVERIFY2(beklenen.contains(kayitAdi), qPrintable(kayitAdi));
+    QFETCH(QVariantMap, referans);
+
+    db::Query once(*m_db, QStringLiteral("EXEC ap_ListeOnceki") + catalogue::kListeParametreleri);
+    bagla(once, referans);
+    once.open();
+    const QStringList beklenen = satirlar(once);
 
     db::Query q(*m_db, QStringLiteral("EXEC ") + prosedur + catalogue::kListeParametreleri);
     bagla(q, p);
     q.open();
-    const QStringList gelen = satirlar(q);
-    QCOMPARE(gelen, beklenen.value(kayitAdi));
+    QCOMPARE(satirlar(q), beklenen);
+    if (referans != p) QVERIFY(!beklenen.isEmpty()); // a code with separators finds what its digits find
 
     // The purchase mark: 1 bought this year, 2 last year, 3 in the basket now.
     const db::RowSetPtr r = q.rows();
@@ -277,6 +251,32 @@ void TstListe::kisaKelimeler()
     QCOMPARE(gelen, beklenen);
     if (aranan == QLatin1String("QJ")) QCOMPARE(gelen, QStringList{QStringLiteral("ZZZ999")});
     if (aranan == QLatin1String("ON")) QVERIFY(gelen.size() > 20);
+}
+
+// Shared bodies: defined names are put in, a name left undefined or a body
+// from outside the procedures' folder is refused.
+void TstListe::ortakGovde_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("parametre"); // -1: refused
+    QTest::newRow("tanımlı") << "#define AD ap_Deneme\n#define EK , 2 AS B\nCREATE PROCEDURE $(AD) @A INT AS BEGIN SELECT @A AS A $(EK); END"
+                             << 1;
+    QTest::newRow("tanımsız") << "#define AD ap_Deneme\nCREATE PROCEDURE $(AD) @A INT AS BEGIN SELECT @A $(EK); END" << -1;
+    QTest::newRow("liste gövdesi") << "#define PROSEDUR ap_Deneme\n#define EK_KOLONLAR\n#include liste.sqlinc" << 14;
+    QTest::newRow("gövde eksik tanımla") << "#define PROSEDUR ap_Deneme\n#include liste.sqlinc" << -1;
+    QTest::newRow("klasör dışı") << "#define X 1\n#include ../schema/001_system.sql" << -1;
+    QTest::newRow("bulunmayan gövde") << "#include yok.sqlinc" << -1;
+}
+
+void TstListe::ortakGovde()
+{
+    QFETCH(QString, metin);
+    QFETCH(int, parametre);
+    if (parametre < 0) {
+        QVERIFY_THROWS_EXCEPTION(embedded::ProcedureError, embedded::parseProcedure(metin, QStringLiteral("ap_Deneme")));
+    } else {
+        QCOMPARE(embedded::parseProcedure(metin, QStringLiteral("ap_Deneme")).size(), parametre);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstListe)
