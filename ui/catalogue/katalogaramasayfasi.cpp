@@ -10,6 +10,7 @@
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
+#include "ui/catalogue/oemnumaralarisayfasi.h"
 #include "ui/common/grid.h"
 #include "ui/common/kisayollar.h"
 #include "ui/catalogue/katalogpencereler.h"
@@ -29,9 +30,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace bx::ui {
@@ -123,8 +122,6 @@ KatalogAramaSayfasi::KatalogAramaSayfasi(signin::AppContext &ctx, AnaPencere &an
 {
     setObjectName(QStringLiteral("Arama"));
     setAccessibleName(QStringLiteral("Arama"));
-    bx::db::Connection &db = ctx.data->dbSirket;
-    m_oem = std::make_unique<catalogue::OemSayfasi>(db);
 
     auto *kutu = new QVBoxLayout(this);
     kutu->setContentsMargins(4, 4, 4, 4);
@@ -353,32 +350,9 @@ void KatalogAramaSayfasi::sonucAlaniKur(QWidget *alan)
     lk->addWidget(pnlUrunBilgi);
     sonucSekmeleri->addTab(liste, QStringLiteral("Stok Listesi"));
 
-    // "OEM Numaraları".
-    auto *oem = new QWidget(sonucSekmeleri);
-    oem->setObjectName(QStringLiteral("OEM Numaraları"));
-    auto *ok = new QVBoxLayout(oem);
-    auto *baslik = new QHBoxLayout;
-    lblOemStokKodu = new QLabel(m_oem->stokKoduBaslik, oem);
-    lblOemStokAdi = new QLabel(m_oem->stokAdiBaslik, oem);
-    for (QLabel *l : {lblOemStokKodu, lblOemStokAdi}) {
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumHeight(l->sizeHint().height() + 8);
-    }
-    baslik->addWidget(lblOemStokKodu);
-    baslik->addWidget(lblOemStokAdi, 1);
-    ok->addLayout(baslik);
-    auto *bolme = new QSplitter(oem);
-    memOem = new QPlainTextEdit(bolme);
-    memOem->setReadOnly(true);
-    memOem->setAccessibleName(QStringLiteral("OEM Bilgi"));
-    lstOem = new QTreeWidget(bolme);
-    lstOem->setObjectName(QStringLiteral("lstOem"));
-    lstOem->setAccessibleName(QStringLiteral("Oem Numaraları"));
-    lstOem->setHeaderLabels({QStringLiteral("Oem Numaraları")});
-    lstOem->setRootIsDecorated(false);
-    lstOem->installEventFilter(this);
-    ok->addWidget(bolme, 1);
-    sonucSekmeleri->addTab(oem, QStringLiteral("OEM Numaraları"));
+    oemSayfasi = new OemNumaralariSayfasi(m_ctx.data->dbSirket, sonucSekmeleri);
+    connect(oemSayfasi, &OemNumaralariSayfasi::enterBasildi, this, [this] { islemYap([this] { m_arama->enterTusu(); }); });
+    sonucSekmeleri->addTab(oemSayfasi, QStringLiteral("OEM Numaraları"));
     connect(sonucSekmeleri, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1) oemSayfasiGoster();
     });
@@ -623,12 +597,8 @@ void KatalogAramaSayfasi::alanAyarlariAc()
 
 void KatalogAramaSayfasi::oemSayfasiGoster()
 {
-    islemYap([this] { m_oem->goster(m_liste.get(), m_arama->sonucAcik()); });
-    lblOemStokKodu->setText(m_oem->stokKoduBaslik);
-    lblOemStokAdi->setText(m_oem->stokAdiBaslik);
-    memOem->setPlainText(m_oem->metin);
-    lstOem->clear();
-    for (const QString &n : m_oem->numaralar) new QTreeWidgetItem(lstOem, {n});
+    islemYap([this] { oemSayfasi->yukle(m_liste.get(), m_arama->sonucAcik()); });
+    oemSayfasi->yenile();
 }
 
 void KatalogAramaSayfasi::panelDegerleri()
@@ -708,14 +678,6 @@ bool KatalogAramaSayfasi::eventFilter(QObject *o, QEvent *e)
     if (o == edtHizli && e->type() == QEvent::MouseButtonDblClick) {
         edtHizli->selectAll();
         return true;
-    }
-    if (o == lstOem && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            islemYap([this] { m_arama->enterTusu(); });
-            return true;
-        }
-        return false;
     }
     // Outside the result list Enter searches, as a default button would.
     if (e->type() == QEvent::KeyPress && qobject_cast<QWidget *>(o) && o != grdArama->view()->viewport()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The search page of the main window: criteria panel, result grid with its
-// legend bar and product information panel, and the "OEM Numaraları" page.
+// legend bar and product information panel, and the "OEM Numaraları" page
+// (OemNumaralariSayfasi).
 // Everything it decides is in TAramaSayfasi; this class shows it.
 #include "catalogue/arama.h"
 #include "catalogue/surumprofili.h"
@@ -23,11 +24,11 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
 
 namespace bx::ui {
 
 class Grid;
+class OemNumaralariSayfasi;
 
 // The column rights the main window holds for the signed-in user.
 catalogue::KolonYetkileri kolonYetkileri(const AnaPencere &ana);
@@ -90,9 +91,7 @@ public:
     QWidget *lejant;
     QGroupBox *pnlUrunBilgi;
     QPlainTextEdit *memUrunBilgi;
-    QLabel *lblOemStokKodu, *lblOemStokAdi;
-    QPlainTextEdit *memOem;
-    QTreeWidget *lstOem;
+    OemNumaralariSayfasi *oemSayfasi;
 
     // IAramaView
     void kriterleriGoster() override;
@@ -127,7 +126,6 @@ private:
     std::unique_ptr<catalogue::TAramaSayfasi> m_arama;
     std::unique_ptr<catalogue::KolonAyar> m_kolonAyar;
     std::unique_ptr<Liste> m_liste;
-    std::unique_ptr<catalogue::OemSayfasi> m_oem;
     QList<catalogue::KolonAyar::Uygulayici> m_uygulayicilar;
     catalogue::IKatalogIslemleri *m_sepet = nullptr;
     catalogue::IKatalogIslemleri *m_ekler = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/basket/frmsiparisekle.h"
 #include "ui/common/frmuyari.h"
 #include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/catalogue/oemnumaralarisayfasi.h"
 #include "ui/catalogue/katalogpencereler.h"
 #include "ui/catalogue/muadilekrani.h"
 #include "ui/basket/sepetmodulu.h"
@@ -313,8 +314,8 @@ private slots:
         // The OEM page shows the focused row and Enter there hands it to the basket.
         const QString kod = o.hucre(p.grdArama->view()->currentIndex().row(), QStringLiteral("stok_kodu"));
         p.sonucSekmeleri->setCurrentIndex(1);
-        QCOMPARE(p.lblOemStokKodu->text(), kod);
-        QTest::keyClick(p.lstOem, Qt::Key_Return);
+        QCOMPARE(p.oemSayfasi->lblOemStokKodu->text(), kod);
+        QTest::keyClick(p.oemSayfasi->lstOem, Qt::Key_Return);
         QCOMPARE(o.sepet.cagrilar, QStringList{kod + QStringLiteral("|liste")});
         p.sonucSekmeleri->setCurrentIndex(0);
 
