@@ -2,7 +2,11 @@
 // values and the terminal provisioning into Ayarlar.ini, and creates or
 // resets the embedded demo database.
 #include "embedded/demodata.h"
+#include "messaging/ftpguncelleme.h"
+#include "messaging/yayinci.h"
+#include "embedded/databasefile.h"
 #include "settings/properties.h"
+#include "util/cipher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,10 +39,16 @@ int usage()
         "                                        from standard input\n"
         "  terminal --no N [--kind K]            terminal number (1-12), sign-in kind\n"
         "                                        (0 customer, 1 representative)\n"
-        "  demo [--items N] [--path FILE]        create or reset the embedded demo database\n"
-        "  key                                   give this installation its own settings\n"
-        "                                        key and encipher the values again\n",
+        "  demo [--items N] [--path FILE] [--reset]\n"
+        "                                        create the embedded demo database where\n"
+        "                                        no file is; --reset replaces a Bexora\n"
+        "                                        database that no program has open\n"
+        "  key [--stdin]                         give this installation its own settings\n"
+        "                                        key (a random one, or the key text read\n"
+        "                                        from standard input) and encipher the\n"
+        "                                        values again\n",
         stderr);
+    std::fputs(bx::messaging::kGuncellemeKullanimi, stderr);
     return 2;
 }
 
@@ -52,18 +62,22 @@ struct Args {
     bool has(const QString &name) const { return rest.contains(name); }
 };
 
-QString readPasswordFromStdin()
+QString readLineFromStdin()
 {
     std::string line;
     std::getline(std::cin, line);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
-    return QString::fromStdString(line);
+    return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
 int show(TProperties &p)
 {
     out(QStringLiteral("Ayarlar dosyası : ") + p.settingsFile());
+    if (!p.keyError().isEmpty()) {
+        out(QStringLiteral("Anahtar         : ") + p.keyError());
+        return 1;
+    }
     const QString bozuk = QStringLiteral("BOZUK (çözülemiyor)");
     // Each value on its own line; a damaged one is named, never shown as empty.
     auto deger = [&](const std::function<QString()> &oku) {
@@ -120,11 +134,22 @@ int demo(TProperties &p, const Args &a)
         path = p.embeddedDbPath();
     else
         path = QFileInfo(path).absoluteFilePath();
+    const bool reset = a.has(QStringLiteral("--reset"));
     QElapsedTimer t;
     t.start();
-    bx::embedded::createDemoDatabase(path, o);
-    out(QStringLiteral("Demo veritabanı hazır: %1 (%2 stok, %3 s)")
-            .arg(path)
+    try {
+        if (reset)
+            bx::embedded::resetDemoDatabaseFile(path, o);
+        else
+            bx::embedded::createDemoDatabaseFile(path, o);
+    } catch (const std::exception &e) {
+        err(QString::fromUtf8(e.what()));
+        if (!reset && !bx::embedded::nothingAt(path))
+            err(QStringLiteral("bir Bexora veritabanını yenilemek için: bexora-config demo --path \"%1\" --reset").arg(path));
+        return 1;
+    }
+    out(QStringLiteral("Demo veritabanı %1: %2 (%3 stok, %4 s)")
+            .arg(reset ? QStringLiteral("yenilendi") : QStringLiteral("hazır"), path)
             .arg(o.items)
             .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
     if (!a.value(QStringLiteral("--path")).isEmpty() && !p.writeEmbeddedPath(path)) {
@@ -134,10 +159,15 @@ int demo(TProperties &p, const Args &a)
     return 0;
 }
 
-int newKey(const QString &folder)
+int newKey(const QString &folder, bool fromStdin)
 {
     // Read everything under the old key before the new one takes over.
     TProperties old(folder);
+    if (!old.keyError().isEmpty()) {
+        err(old.keyError());
+        err(QStringLiteral("kayıtlı değerler bu anahtar olmadan okunamaz; anahtar dosyasını düzeltin"));
+        return 1;
+    }
     old.SetLocalConnection(false);
     const QString host = old.GetHostName();
     old.SetLocalConnection(true);
@@ -151,11 +181,27 @@ int newKey(const QString &folder)
     }
     const QString user = old.databaseUser(), password = old.databasePassword(), database = old.databaseName();
     const QString erpUser = old.erpDatabaseUser(), mailPassword = old.emailPassword();
+    const bx::messaging::GuncellemeAyarlari update = bx::messaging::GuncellemeAyarlari::oku(old);
 
-    QByteArray key(24, Qt::Uninitialized);
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (char &c : key)
-        c = alphabet[QRandomGenerator::system()->bounded(62)];
+    QByteArray key;
+    if (fromStdin) {
+        // Taken whole, whatever its letters; only what the file could not keep is refused.
+        const QString text = readLineFromStdin();
+        const QString problem = bx::util::keyTextProblem(text, true);
+        if (!problem.isEmpty()) {
+            err(QStringLiteral("anahtar kabul edilmedi: ") + problem);
+            err(QStringLiteral("kabul edilen: en az %1 karakter, her harf, rakam ve işaret; "
+                               "baştaki ve sondaki boşluklar ile sekme, satır sonu gibi kontrol karakterleri hariç")
+                    .arg(bx::util::kMinNewKeyLength));
+            return 2;
+        }
+        key = text.toUtf8();
+    } else {
+        key.resize(24);
+        static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (char &c : key)
+            c = alphabet[QRandomGenerator::system()->bounded(62)];
+    }
     QFile f(old.programKeyFile());
     const QString tmp = f.fileName() + QStringLiteral(".new");
     QFile nf(tmp);
@@ -178,7 +224,9 @@ int newKey(const QString &folder)
     TProperties fresh(folder);
     const bool ok = fresh.writeConnection(host, hostLocal, port)
                     && fresh.writeCredentials(user, password, database)
-                    && fresh.writeErpDatabaseUser(erpUser) && fresh.writeEmailPassword(mailPassword);
+                    && fresh.writeErpDatabaseUser(erpUser) && fresh.writeEmailPassword(mailPassword)
+                    && (update.sunucu.isEmpty()
+                        || bx::messaging::GuncellemeAyarlari::yaz(fresh, update.sunucu, update.port, update.kullanici, update.sifre));
     if (!ok) {
         // Put the old key back so the file stays readable.
         QFile::remove(f.fileName());
@@ -209,10 +257,15 @@ int main(int argc, char **argv)
     Args a{args};
     try {
         if (cmd == QLatin1String("key"))
-            return newKey(folder);
+            return newKey(folder, a.has(QStringLiteral("--stdin")));
         TProperties p(folder, [](const QString &title, const QString &text) { err(title + QStringLiteral(": ") + text); });
         if (cmd == QLatin1String("show"))
             return show(p);
+        if (!p.keyError().isEmpty()) {
+            // Nothing is written under another key than the one the values have.
+            err(p.keyError());
+            return 1;
+        }
         if (cmd == QLatin1String("connect")) {
             const QString host = a.value(QStringLiteral("--host"));
             if (host.isEmpty())
@@ -232,6 +285,10 @@ int main(int argc, char **argv)
                 return 2;
             }
             const QString hostLocal = a.has(QStringLiteral("--host-local")) ? a.value(QStringLiteral("--host-local")) : host;
+            if (!bx::util::settingsStorable(host) || !bx::util::settingsStorable(hostLocal)) {
+                err(QStringLiteral("adres kontrol karakteri içeremez"));
+                return 2;
+            }
             if (!p.writeConnection(host, hostLocal, port)) {
                 err(QStringLiteral("ayarlar dosyasına yazılamadı: ") + p.settingsFile());
                 return 1;
@@ -258,7 +315,13 @@ int main(int argc, char **argv)
             const QString database = a.value(QStringLiteral("--database"));
             if (user.isEmpty() || database.isEmpty())
                 return usage();
-            const QString password = readPasswordFromStdin();
+            const QString password = readLineFromStdin();
+            if (!bx::util::settingsStorable(password) || !bx::util::settingsStorable(user)
+                || !bx::util::settingsStorable(database)) {
+                err(QStringLiteral("şifre, kullanıcı ve veritabanı adı sekme ya da başka bir kontrol karakteri içeremez "
+                                   "(böyle bir değer geri okunamaz); hiçbir şey yazılmadı"));
+                return 2;
+            }
             if (!p.writeCredentials(user, password, database)) {
                 err(QStringLiteral("ayarlar dosyasına yazılamadı: ") + p.settingsFile());
                 return 1;
@@ -290,6 +353,9 @@ int main(int argc, char **argv)
         }
         if (cmd == QLatin1String("demo"))
             return demo(p, a);
+        const int rc = bx::messaging::guncellemeKomutu(p, cmd, args, {out, err, readLineFromStdin});
+        if (rc >= 0)
+            return rc;
     } catch (const std::exception &e) {
         err(QString::fromUtf8(e.what()));
         return 1;

@@ -155,8 +155,9 @@ bool ListeMain::baslat()
         m_view.uyariSesiYukle();
     // 11. Every client runs the version the distributor publishes.
     if (signin::TDataListeModul::programVersiyonu() != m_ctx.ayar->Versiyon) {
-        m_guncelleme.sihirbaziCalistir();
-        d.uyari(QStringLiteral("Güncelleme başarısız.."), int(dialogs::UyariTip::Dikkat));
+        // A wizard that installed the new version ends the program for it.
+        if (!m_guncelleme.sihirbaziCalistir())
+            d.uyari(QStringLiteral("Güncelleme başarısız.."), int(dialogs::UyariTip::Dikkat));
         oturumuKapat();
         return false;
     }

@@ -2,6 +2,7 @@
 // use, then the program's window, which runs the sign-in.
 #include "app/program.h"
 #include "app/singleinstance.h"
+#include "signin/guncellemekontrol.h"
 #include "ui/app/frmlistemain.h"
 #include "ui/app/programwindow.h"
 #include "ui/common/uygulama.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <cstdio>
 
 namespace {
@@ -37,26 +39,34 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     bx::ui::WidgetDialogs dialogs;
-    bx::app::SingleInstance tekKopya(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
-    if (!tekKopya.birincil()) {
-        dialogs.uyari(QStringLiteral("Program zaten çalışıyor"), int(bx::dialogs::UyariTip::Dikkat));
-        return 1;
-    }
+    // An installed update starts once this copy has let go of everything.
+    QString yeniSurum;
+    const int sonuc = [&] {
+        bx::app::SingleInstance tekKopya(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+        if (!tekKopya.birincil()) {
+            dialogs.uyari(QStringLiteral("Program zaten çalışıyor"), int(bx::dialogs::UyariTip::Dikkat));
+            return 1;
+        }
 
-    bx::app::Program program(dialogs);
-    if (!program.demoVeritabaniHazirla())
-        return 1;
+        bx::app::Program program(dialogs);
+        if (!program.demoVeritabaniHazirla())
+            return 1;
 
-    bx::ui::ProgramWindow pencere(program);
-    bx::ui::TfrmListeMain &ana = pencere.pencere();
-    QObject::connect(&tekKopya, &bx::app::SingleInstance::oneGetir, &ana, &bx::ui::TfrmListeMain::oneGetir);
+        bx::ui::ProgramWindow pencere(program);
+        bx::ui::TfrmListeMain &ana = pencere.pencere();
+        QObject::connect(&tekKopya, &bx::app::SingleInstance::oneGetir, &ana, &bx::ui::TfrmListeMain::oneGetir);
 
-    if (!pencere.baslat())
-        return 0;
-    if (qEnvironmentVariable("BEXORA_OLCUM") == QLatin1String("1")) {
-        // Measured start: the window is ready, nothing more to do.
-        ana.sorusuzKapat();
-        return 0;
-    }
-    return app.exec();
+        int kod = 0;
+        if (pencere.baslat()) {
+            if (qEnvironmentVariable("BEXORA_OLCUM") == QLatin1String("1"))
+                ana.sorusuzKapat(); // measured start: the window is ready, nothing more to do
+            else
+                kod = app.exec();
+        }
+        yeniSurum = program.guncelleme().baslatilacakProgram();
+        return kod;
+    }();
+    if (!yeniSurum.isEmpty())
+        QProcess::startDetached(yeniSurum, {});
+    return sonuc;
 }

@@ -3,7 +3,8 @@
 #include "catalogue/stokbilgi.h"
 #include "dialogs/dialogs.h"
 #include "embedded/demodata.h"
-#include "messaging/guncellemeyok.h"
+#include "messaging/ftpguncelleme.h"
+#include "embedded/databasefile.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
@@ -16,6 +17,8 @@
 
 namespace bx::app {
 
+Program::Program(dialogs::Dialogs &dialogs) : Program(dialogs, Secenekler{}) {}
+
 Program::Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler)
     : m_properties(std::make_unique<settings::TProperties>(secenekler.ayarKlasoru)),
       m_ayar(std::make_unique<settings::TAyar>()),
@@ -26,7 +29,16 @@ Program::Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler)
         m_properties->writeEmbeddedPath(secenekler.veritabani);
     m_data = std::make_unique<signin::TDataListeModul>(*m_properties, *m_user, dialogs);
     m_stok = std::make_unique<catalogue::TStokBilgi>(m_data->dbSirket, *m_user);
-    m_guncelleme = std::make_unique<messaging::GuncellemeYok>();
+    auto guncelleme = std::make_unique<messaging::FtpGuncelleme>(
+        [p = m_properties.get(), klasor = secenekler.kurulumKlasoru] {
+            messaging::GuncellemeAyarlari a = messaging::GuncellemeAyarlari::oku(*p);
+            if (!klasor.isEmpty())
+                a.kurulumKlasoru = klasor;
+            return a;
+        },
+        dialogs);
+    guncelleme->arkaPlanda = messaging::arkaPlandaCalistir;
+    m_guncelleme = std::move(guncelleme);
     m_ctx.properties = m_properties.get();
     m_ctx.ayar = m_ayar.get();
     m_ctx.user = m_user.get();
@@ -49,6 +61,12 @@ bool Program::demoVeritabaniHazirla()
 {
     settings::TProperties &p = *m_properties;
     dialogs::Dialogs &d = *m_ctx.dialogs;
+    // Without its key nothing of the settings can be read, not even whether a
+    // server is set: the built-in key is never taken instead.
+    if (!p.keyError().isEmpty()) {
+        d.uyari(p.keyError(), int(dialogs::UyariTip::Uyari));
+        return false;
+    }
     try {
         if (!p.GetHostName().isEmpty())
             return true;
@@ -57,16 +75,22 @@ bool Program::demoVeritabaniHazirla()
         return true;
     }
     const QString yol = p.embeddedDbPath();
-    if (QFileInfo(yol).size() > 0)
+    // Made only where nothing lies yet; whatever lies there is never replaced.
+    const QString engel = embedded::fileRefusal(yol);
+    if (!engel.isEmpty()) {
+        d.uyari(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)").arg(QDir::toNativeSeparators(yol), engel),
+                int(dialogs::UyariTip::Uyari));
+        return false;
+    }
+    if (!embedded::nothingAt(yol))
         return true;
-    QDir().mkpath(QFileInfo(yol).absolutePath());
     // In the background, so that the waiting popup stays alive.
     dialogs::WaitScope bekle(d, QStringLiteral("Demo veritabanı hazırlanıyor..."));
     QString hata;
     QEventLoop dongu;
     QThread *is = QThread::create([&] {
         try {
-            embedded::createDemoDatabase(yol, embedded::DemoOptions{});
+            embedded::createDemoDatabaseFile(yol, embedded::DemoOptions{});
         } catch (const std::exception &e) {
             hata = QString::fromUtf8(e.what());
         }
@@ -77,7 +101,7 @@ bool Program::demoVeritabaniHazirla()
     is->wait();
     delete is;
     if (!hata.isEmpty()) {
-        d.uyari(QStringLiteral("Demo veritabanı oluşturulamadı: ") + hata, int(dialogs::UyariTip::Uyari));
+        d.uyari(hata, int(dialogs::UyariTip::Uyari));
         return false;
     }
     return true;

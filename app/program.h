@@ -39,10 +39,13 @@ public:
         // The embedded database to work on, written into the settings; empty:
         // the one the settings name.
         QString veritabani;
+        // Where an update is installed; empty: the program's own folder.
+        QString kurulumKlasoru = {};
     };
 
     // The dialogs belong to the caller and must outlive the program.
-    explicit Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler = {});
+    explicit Program(dialogs::Dialogs &dialogs);
+    Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -57,8 +60,10 @@ public:
     signin::GuncellemeKontrol &guncelleme() { return *m_guncelleme; }
 
     // The embedded demo database on first use: when no server is configured and
-    // the file is missing or empty, it is made in the background behind the
-    // waiting popup. False when it could not be made (the user is told).
+    // nothing lies at its path, it is made in the background behind the
+    // waiting popup. Something there that cannot be the database (a folder, a
+    // device, an empty or cut-short file) is refused, as is a settings key
+    // file that cannot be read. False then (the user is told).
     bool demoVeritabaniHazirla();
 
 private:

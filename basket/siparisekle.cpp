@@ -161,6 +161,13 @@ bool SiparisEkle::sepeteEkle()
     bool yazildi = false;
     try {
         yazildi = kontrolEtVeYaz();
+    } catch (const db::DbError &e) {
+        // The line stays in the editor as typed, so the user can simply try again.
+        butonEtkin = true;
+        if (m_view) m_view->yenile();
+        m_dialogs.uyari(e.busy() ? kMesajMesgul : QStringLiteral("Satır sepete yazılamadı: ") + e.message(), 1);
+        odakla();
+        return false;
     } catch (...) {
         butonEtkin = true;
         if (m_view) m_view->yenile();
@@ -212,6 +219,8 @@ bool SiparisEkle::kontrolEtVeYaz()
     s.cepIsk = cepIsk;
     s.spNot = satirNot.left(kNotUzunluk);
     s.ozelFiyat = ozelFiyat;
+    // Another window's long write makes this one wait up to the busy timeout.
+    dialogs::WaitScope bekle(m_dialogs, QStringLiteral("Sepete yazılıyor..."));
     if (m_stok.Yeni)
         qrySepetInsert(m_c, m_user, s);
     else

@@ -79,8 +79,12 @@ public:
     // Leaving the extra-discount box / the price box.
     void cepIskCikis();
     void fiyatCikis();
-    // "Sepete Ekle" / "Sepeti Güncelle": true when the line was written.
+    // "Sepete Ekle" / "Sepeti Güncelle": true when the line was written. A
+    // database error (another writer holding the file past the busy timeout
+    // among them) is shown and leaves the editor open as it was.
     bool sepeteEkle();
+    static inline const QString kMesajMesgul = QStringLiteral(
+        "Veritabanı şu anda başka bir işlem tarafından kullanılıyor. Satır sepete yazılmadı; biraz sonra tekrar deneyiniz.");
     // "İptal" or the close key: nothing is written.
     void iptal();
     // A click on the picture panel.

@@ -14,6 +14,9 @@ int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
 int search(const Options &o);
 int basket(const Options &o);
+int orders(const Options &o);
+int catalogueExtras(const Options &o);
+int accounts(const Options &o);
 } // namespace bench
 
 int main(int argc, char **argv)
@@ -21,7 +24,7 @@ int main(int argc, char **argv)
     if (argc > 1 && QByteArray(argv[1]) == "startup-baseline")
         return bench::startupBaseline(argc, argv);
     // The search figure ends in the grid's model, which needs a GUI application.
-    const bool gui = argc > 1 && QByteArray(argv[1]) == "search";
+    const bool gui = argc > 1 && (QByteArray(argv[1]) == "search" || QByteArray(argv[1]) == "accounts");
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> appPtr(gui ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
@@ -29,7 +32,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|startup|basket|all> [--items N] [--runs R] [--path FILE]\n");
+                     "usage: bexora-bench <generate|lookup|search|startup|basket|orders|catalogue-extras|accounts|messaging|all> [--items N] [--runs R] [--path FILE]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -45,6 +48,14 @@ int main(int argc, char **argv)
             return bench::startup(o);
         if (what == QLatin1String("basket"))
             return bench::basket(o);
+        if (what == QLatin1String("orders"))
+            return bench::orders(o);
+        if (what == QLatin1String("catalogue-extras"))
+            return bench::catalogueExtras(o);
+        if (what == QLatin1String("accounts"))
+            return bench::accounts(o);
+        if (what == QLatin1String("messaging"))
+            return bench::messaging(o);
         if (what == QLatin1String("all")) {
             int rc = bench::generate(o);
             rc |= bench::lookup(o);

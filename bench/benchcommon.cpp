@@ -1,7 +1,9 @@
 #include "benchcommon.h"
 #include "embedded/demodata.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -45,13 +47,31 @@ double median(QList<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The cached file is shared by every build on the machine; builds with other
+// schema steps must not pick up each other's file.
+static QString schemaStamp()
+{
+    QCryptographicHash h(QCryptographicHash::Md5);
+    QStringList files;
+    for (QDirIterator it(QStringLiteral(":/schema")); it.hasNext();)
+        files << it.next();
+    files.sort();
+    for (const QString &f : files) {
+        QFile file(f);
+        h.addData(f.toUtf8());
+        if (file.open(QIODevice::ReadOnly))
+            h.addData(file.readAll());
+    }
+    return QString::fromLatin1(h.result().toHex().left(8));
+}
+
 QString demoDatabase(const Options &o, double *generateMs)
 {
     QString path = o.path;
     if (path.isEmpty()) {
         const QString dir = QDir::tempPath() + QLatin1String("/bexora-bench");
         QDir().mkpath(dir);
-        path = dir + QStringLiteral("/demo-%1.db").arg(o.items);
+        path = dir + QStringLiteral("/demo-%1-%2.db").arg(o.items).arg(schemaStamp());
     }
     if (!QFileInfo::exists(path) || generateMs) {
         bx::embedded::DemoOptions d;

@@ -47,5 +47,6 @@ void print(const QString &name, const QStringList &fields);
 
 int generate(const Options &o);
 int lookup(const Options &o);
+int messaging(const Options &o);
 
 } // namespace bench

@@ -1,4 +1,5 @@
 #include "catalogue/arama.h"
+#include "db/sqltext.h"
 #include "catalogue/stokbilgi.h"
 #include "util/sysinfo.h"
 #include "util/textutil.h"
@@ -210,6 +211,18 @@ void TAramaSayfasi::actBul()
         m_dialogs.uyari(QStringLiteral("Arama yapma yetkiniz bulunmamaktadır"), int(dialogs::UyariTip::Dikkat));
         return;
     }
+    // Typed text reaches the statement and the search log as the box shows it.
+    try {
+        const QString hizli = bx::db::searchText(m_k.Hizli), tedarikci = bx::db::searchText(m_k.Tedarikci);
+        if (hizli != m_k.Hizli || tedarikci != m_k.Tedarikci) {
+            m_k.Hizli = hizli;
+            m_k.Tedarikci = tedarikci;
+            m_view.kriterleriGoster();
+        }
+    } catch (const bx::db::SearchTextError &e) {
+        m_dialogs.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
+        return;
+    }
     m_pos = 0;
     m_view.bulEtkin(false);
     struct BulGeriAc {
@@ -354,6 +367,17 @@ void TAramaSayfasi::muadilAra(const QString &muadilKod)
         QString &s;
         ~Unut() { s.clear(); }
     } unut{m_k.Muadil};
+    actBul();
+}
+
+void TAramaSayfasi::firsatUrunleri()
+{
+    actTemizle();
+    m_k.GrupKodu = QStringLiteral("E");
+    struct Unut {
+        QString &s;
+        ~Unut() { s.clear(); }
+    } unut{m_k.GrupKodu};
     actBul();
 }
 

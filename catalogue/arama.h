@@ -147,6 +147,8 @@ public:
     void gorunumDegistir();
     // Searches once with the hidden criteria, then forgets them.
     void muadilAra(const QString &muadilKod);
+    // "FIRSAT ÜRÜNLERİNİ GETİR": a fresh search for the group code "E".
+    void firsatUrunleri();
     void tamamlayiciAra(const QString &uyeListesi);
     // ICariSayfasi: the working customer changed. Shown, the search runs again
     // when a criterion is filled, else the list is cleared; not shown, the

@@ -1,4 +1,5 @@
 #include "catalogue/katalogayar.h"
+#include "catalogue/surumprofili.h"
 #include "settings/properties.h"
 
 namespace bx::catalogue {
@@ -18,10 +19,9 @@ KatalogAyar katalogAyar(const settings::TProperties &p, bool webOem, const QStri
     a.StokDurumCaption1 = p.StokDurumCaption1;
     a.StokDurumCaption2 = p.StokDurumCaption2;
     // Editions that rename the "ask us" status or drop the list-price hint.
-    if (a.CompanyBr == QLatin1String("wexlor")) a.ArayinizCaption = QStringLiteral("2 Güne Tedarik");
-    static const char *const ipucsuz[] = {"lumtar", "Nalvor", "orvest", "wexlor"};
-    for (const char *e : ipucsuz)
-        if (a.CompanyBr == QLatin1String(e)) a.ListeFiyatIpucu = false;
+    if (const QVariant arayiniz = profilDegeri(a.CompanyBr, DegisiklikTuru::ArayinizBasligi); arayiniz.isValid())
+        a.ArayinizCaption = arayiniz.toString();
+    a.ListeFiyatIpucu = !profilGizler(a.CompanyBr, ProfilOgesi::ListeFiyatIpucu);
     a.OemFiyatAdresi = oemFiyatAdresi.isEmpty() ? p.oemFiyatAdresi() : oemFiyatAdresi;
     a.GridKmpColor = KatalogAyar::fromDelphi(quint32(p.FP_GridKmpColor));
     a.GridCostColumn = KatalogAyar::fromDelphi(quint32(p.FP_GridCostCoulmn));

@@ -3,6 +3,7 @@
 #include "catalogue/stokbilgi.h"
 #include "util/textutil.h"
 #include "db/query.h"
+#include "db/sqltext.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/listdef.h"
 
@@ -106,15 +107,15 @@ void oemFiyatlar(const KatalogAyar &ayar, dialogs::Dialogs &dialogs, IOemFiyatVi
 QList<OemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const QString &cariKod)
 {
     QList<OemFiyat> sonuc;
-    const QString aranan = oemNo.trimmed();
+    const QString aranan = bx::db::searchText(oemNo).trimmed();
     if (aranan.isEmpty()) return sonuc;
     bx::db::Query q(db, QStringLiteral(
                             "SELECT o.OEM_NO,v.STOK_KODU,v.STOK_ADI,v.LISTE_FIAT,"
                             "((1 - v.ORAN1 / 100) * (1 - v.ORAN2 / 100) * (1 - v.ORAN3 / 100) * (1 - v.ORAN4 / 100) * (1 - v.ORAN5 / 100) * (1 - v.ORAN6 / 100)* (1 - v.ORAN7 / 100)) * v.LISTE_FIAT AS NETMALIYET "
                             "FROM TB_STOKOEM o JOIN VW_SATIS v ON v.STOK_KODU=o.STOK_KODU "
-                            "WHERE v.CARI_KOD=:CARIKOD AND o.OEM_NO LIKE :OEM ORDER BY o.OEM_NO,v.STOK_KODU"));
+                            "WHERE v.CARI_KOD=:CARIKOD AND o.OEM_NO LIKE :OEM ESCAPE '\\' ORDER BY o.OEM_NO,v.STOK_KODU"));
     q.setParam(QStringLiteral("CARIKOD"), cariKod);
-    q.setParam(QStringLiteral("OEM"), QString(aranan + QLatin1Char('%')));
+    q.setParam(QStringLiteral("OEM"), QString(bx::db::likeLiteral(aranan) + QLatin1Char('%')));
     q.open();
     for (q.first(); !q.eof(); q.next()) {
         OemFiyat f;

@@ -97,8 +97,9 @@ struct OemFiyat {
     QString oemNo, stokKodu, stokAdi;
     double listeFiat = 0, netFiat = 0;
 };
-// OEM numbers starting with `oemNo` (spaces around it ignored); an empty
-// number lists nothing rather than the whole catalogue.
+// OEM numbers starting with `oemNo` (spaces around it ignored, every sign
+// matching itself); an empty number lists nothing rather than the whole
+// catalogue. An over-long number throws db::SearchTextError.
 QList<OemFiyat> oemFiyatAra(bx::db::Connection &db, const QString &oemNo, const QString &cariKod);
 
 // The supplier list "Tedarikçi Listesi".

@@ -88,7 +88,16 @@ void Connection::commit()
     if (m_txDepth == 0) throw DbError(QStringLiteral("Açık bir işlem (transaction) yok"));
     if (--m_txDepth > 0) return;
     if (m_dialect == Dialect::Embedded) {
-        runSqlite(QStringLiteral("COMMIT"), {});
+        try {
+            runSqlite(QStringLiteral("COMMIT"), {});
+        } catch (...) {
+            // A refused COMMIT leaves the transaction open; nothing of it may stay.
+            try {
+                runSqlite(QStringLiteral("ROLLBACK"), {});
+            } catch (...) {
+            }
+            throw;
+        }
     } else if (!database().commit()) {
         throw DbError(driverText(database().lastError()));
     }

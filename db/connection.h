@@ -78,6 +78,12 @@ public:
     Outcome run(const QString &tsql, const QHash<QString, QVariant> &params, bool wantRows, int timeoutSeconds);
     Outcome call(const QString &procedure, const QList<ProcArg> &args, bool wantRows, int timeoutSeconds);
 
+    // How long a write on the embedded file waits for another writer before
+    // it fails with DbError::busy().
+    void setBusyTimeout(int ms);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+    static constexpr int kBusyTimeoutMs = 10000;
+
     // SqlExecutor: one SQLite statement (embedded dialect only).
     RowSetPtr runSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
 
@@ -98,8 +104,11 @@ private:
     std::unique_ptr<EmbeddedSession> m_session; // the engine on an embedded file
     QElapsedTimer m_clock;
     qint64 m_deadlineMs = 0; // 0: no deadline
+    int m_busyTimeoutMs = kBusyTimeoutMs;
 
     void prepareEmbedded(EmbeddedEngine &engine, bool create);
+    void quickCheck();
+    static constexpr int kQuickCheckBudgetMs = 500;
     void startDeadline(int seconds);
     void checkParams(const QString &tsql, const QHash<QString, QVariant> &params);
     RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);

@@ -13,6 +13,21 @@
 
 namespace bx::db {
 
+namespace {
+
+bool isBusy(int rc)
+{
+    return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED;
+}
+
+} // namespace
+
+void Connection::setBusyTimeout(int ms)
+{
+    m_busyTimeoutMs = ms;
+    if (isOpen() && m_dialect == Dialect::Embedded) runSqlite(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), {});
+}
+
 Connection::Cached::~Cached()
 {
     if (stmt) sqlite3_finalize(stmt);
@@ -50,13 +65,15 @@ void Connection::openEmbedded(const QString &path, EmbeddedEngine &engine, bool 
     const QFileInfo fi(path);
     if (!create && !fi.exists())
         throw DbError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(path));
+    if (fi.isDir())
+        throw DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (bir klasör, veritabanı dosyası değil)").arg(path));
     m_dialect = Dialect::Embedded;
     m_sqliteDriver = true;
     m_path = fi.absoluteFilePath();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(m_path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
         if (!db.open()) {
             const QString err = driverText(db.lastError());
             close();
@@ -92,10 +109,12 @@ void Connection::openEmbeddedOdbc(const QString &path, EmbeddedEngine &engine)
 void Connection::prepareEmbedded(EmbeddedEngine &engine, bool create)
 {
     try {
-        runSqlite(QStringLiteral("PRAGMA busy_timeout = 10000"), {});
+        runSqlite(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs), {});
         sqlite3 *h = m_sqliteDriver ? static_cast<sqlite3 *>(sqliteHandle()) : nullptr;
-        if (h) sqlite3_progress_handler(h, 20000, &Connection::progress, this);
+        // The engine may time its own checks while attaching; the deadline
+        // of statements applies from then on.
         m_session = engine.attach(*this, h, create);
+        if (h) sqlite3_progress_handler(h, 20000, &Connection::progress, this);
     } catch (const std::exception &e) {
         const QString msg = QString::fromUtf8(e.what());
         close();
@@ -116,8 +135,8 @@ RowSetPtr Connection::executeSqlite(sqlite3 *h, const QString &sql, const QVaria
         c = std::make_shared<Cached>();
         const QByteArray text = sql.toUtf8();
         const char *tail = nullptr;
-        if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &c->stmt, &tail) != SQLITE_OK)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+        const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &c->stmt, &tail);
+        if (rc != SQLITE_OK) throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), isBusy(rc));
         if (!c->stmt) throw DbError(QStringLiteral("Boş komut"));
         if (tail && *tail) {
             // Only blanks, semicolons and comments may follow: one statement per call.
@@ -200,7 +219,7 @@ RowSetPtr Connection::executeSqlite(sqlite3 *h, const QString &sql, const QVaria
         if (rc != SQLITE_ROW) {
             if (rc == SQLITE_INTERRUPT && m_deadlineMs > 0 && m_clock.elapsed() > m_deadlineMs)
                 throw DbError(QStringLiteral("Query timeout expired"));
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), isBusy(rc));
         }
         if (!rows) continue;
         QVector<QVariant> row(n);

@@ -210,11 +210,13 @@ QStringList TRehber::searchLines(const RehberTanim &def, const QStringList &text
         fields << c.field;
     bx::db::SqlBuilder sql(QStringLiteral("select ") + fields.join(u',') + QStringLiteral(" from ") + def.source);
     for (int i = 0; i < def.columns.size() && i < texts.size(); ++i) {
-        if (texts[i].isEmpty())
+        const QString text = bx::db::searchText(texts[i]);
+        if (text.isEmpty())
             continue;
-        const QString pattern = bx::db::quoted(u'%' + util::foldLookAlike(texts[i]) + u'%');
+        // What the user typed is looked for as typed: '%', '_' and '[' match themselves.
+        const QString pattern = bx::db::quoted(u'%' + bx::db::likeLiteral(util::foldLookAlike(text)) + u'%');
         sql.line(QStringLiteral(" and dbo.af_EngChange(") + def.columns[i].field
-                 + QStringLiteral(",'') LIKE dbo.af_EngChange(") + pattern + QStringLiteral(",'')"));
+                 + QStringLiteral(",'') LIKE dbo.af_EngChange(") + pattern + QStringLiteral(",'')") + bx::db::kLikeEscapeClause);
     }
     if (!restrictions.isEmpty())
         sql.line(restrictions.join(u' '));

@@ -1,4 +1,7 @@
 #include "embedded/demodata.h"
+#include "embedded/demo/orders.h"
+#include "embedded/demo/catalogue_extras.h"
+#include "embedded/demo/accounts.h"
 #include "embedded/engine.h"
 #include "embedded/aramadizini.h"
 #include "db/connection.h"
@@ -1281,6 +1284,9 @@ void generateDemoData(db::Connection &c, const DemoOptions &options)
         // Row-by-row upkeep of the search index would dominate a bulk load.
         aramaDiziniDurdur(c);
         Generator(h, options).run();
+        siparisDemoVerisi(c, options.today);
+        demo::katalogEkleri(c, options);
+        hesapDemoVerisi(h, options);
         aramaDiziniKur(c);
         exec(h, "COMMIT");
     } catch (...) {

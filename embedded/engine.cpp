@@ -1,10 +1,14 @@
 #include "embedded/engine.h"
 
 #include "db/dberror.h"
+#include "embedded/databasefile.h"
 #include "embedded/procedures.h"
 #include "embedded/schema.h"
 #include "embedded/sqlfunctions.h"
 #include "embedded/tsqladapter.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -73,23 +77,83 @@ private:
     QHash<QString, Translated> m_translated; // adapter output by statement text
 };
 
+int pragmaInt(db::SqlExecutor &ex, const char *pragma)
+{
+    db::RowSetPtr r = ex.runSqlite(QStringLiteral("PRAGMA ") + QLatin1String(pragma), {});
+    return r && r->rowCount() ? r->at(0, 0).toInt() : 0;
+}
+
+int applicationId(db::SqlExecutor &ex) { return pragmaInt(ex, "application_id"); }
+
+// An ordering database carries our application id; one from before the id
+// is known by its schema version and its table of server functions. A new
+// file must be empty.
+void checkIdentity(db::SqlExecutor &ex, bool create)
+{
+    db::RowSetPtr r = ex.runSqlite(QStringLiteral("SELECT COUNT(*), SUM(name = 'bx_functions') FROM sqlite_master"), {});
+    const int objects = r && r->rowCount() ? r->at(0, 0).toInt() : 0;
+    const bool functions = r && r->rowCount() && r->at(0, 1).toInt() > 0;
+    const int id = applicationId(ex);
+    const int version = pragmaInt(ex, "user_version");
+    if (create) {
+        if (objects > 0 || version != 0 || id != 0) throw db::DbError(QStringLiteral("yeni veritabanı için dosya boş değil"));
+        return;
+    }
+    if (objects == 0 && version == 0 && id == 0) throw db::DbError(QStringLiteral("boş dosya, sipariş veritabanı değil"));
+    const bool ours = id == kApplicationId || (id == 0 && version > 0 && functions);
+    if (!ours) throw db::DbError(QStringLiteral("Bexora sipariş veritabanı değil (başka bir programın dosyası)"));
+}
+
+// A damaged file is refused with the engine's own reason; a large file that
+// takes longer than the budget opens unchecked rather than slowly.
+constexpr int kQuickCheckBudgetMs = 500;
+
+void quickCheck(sqlite3 *h)
+{
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3_progress_handler(
+        h, 10000, [](void *c) { return static_cast<QElapsedTimer *>(c)->elapsed() > kQuickCheckBudgetMs ? 1 : 0; }, &clock);
+    sqlite3_stmt *st = nullptr;
+    QStringList problems;
+    int rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(5)", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const QString line = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            if (line != QLatin1String("ok")) problems << line;
+        }
+    }
+    if (rc != SQLITE_DONE && (rc & 0xFF) != SQLITE_INTERRUPT) problems << QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    if (!problems.isEmpty()) throw db::DbError(QStringLiteral("dosya bozuk: ") + problems.join(QStringLiteral("; ")));
+}
+
 class Engine : public db::EmbeddedEngine {
 public:
     std::unique_ptr<db::EmbeddedSession> attach(db::SqlExecutor &ex, sqlite3 *h, bool create) override
     {
         if (h) registerFunctions(h);
-        db::RowSetPtr v = ex.runSqlite(QStringLiteral("PRAGMA user_version"), {});
-        const int version = v && v->rowCount() ? v->at(0, 0).toInt() : 0;
-        if (version == 0 && !create) {
-            // Checked before anything is written, so a stray file is left as it was.
-            db::RowSetPtr tables = ex.runSqlite(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), {});
-            if (!tables || tables->at(0, 0).toInt() == 0)
-                throw db::DbError(QStringLiteral("boş dosya, sipariş veritabanı değil"));
+        // Everything is checked before anything is written, so a file that is
+        // not ours, cut short, or not for this program, is left as it was.
+        if (!create) {
+            db::RowSetPtr files = ex.runSqlite(QStringLiteral("PRAGMA database_list"), {});
+            const QString file = files && files->rowCount() ? files->at(0, files->indexOf(QStringLiteral("file"))).toString() : QString();
+            const QString refusal = file.isEmpty() ? QString() : fileRefusal(file);
+            if (!refusal.isEmpty()) throw db::DbError(refusal);
+            if (h) quickCheck(h);
         }
+        checkIdentity(ex, create);
+        const SchemaState state = schemaState(ex);
+        if (!state.unknown.isEmpty())
+            throw db::DbError(QStringLiteral("dosyanın şema sürümü %1, bu programın bildiği en yeni sürüm %2; "
+                                             "dosya programın daha yeni bir sürümüne ait")
+                                  .arg(state.version)
+                                  .arg(latestSchemaVersion()));
         db::RowSetPtr mode = ex.runSqlite(QStringLiteral("PRAGMA journal_mode"), {});
         if (!mode || mode->rowCount() == 0 || mode->at(0, 0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             ex.runSqlite(QStringLiteral("PRAGMA journal_mode = WAL"), {});
-        if (version < latestSchemaVersion()) upgradeSchema(ex, version);
+        if (!state.missing.isEmpty() || !state.recorded || applicationId(ex) != kApplicationId) upgradeSchema(ex);
         syncFunctions(ex);
         // The SQL-bodied functions are known only now that the table is filled.
         if (h) registerFunctions(h);

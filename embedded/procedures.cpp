@@ -86,6 +86,13 @@ struct Stmt {
     VarType type = VarType::Any; // Declare
     bool hasInit = false;        // Declare with '= expr'
     QVector<Stmt> body, orElse;  // If / While
+
+    static Stmt of(Kind k)
+    {
+        Stmt s;
+        s.kind = k;
+        return s;
+    }
 };
 
 struct Param {
@@ -261,7 +268,7 @@ private:
     {
         if (peek().isPunct(";")) {
             ++i;
-            return Stmt{Stmt::Sql};
+            return Stmt::of(Stmt::Sql);
         }
         if (peekWord("IF") || peekWord("WHILE")) {
             const bool isIf = peekWord("IF");
@@ -307,7 +314,7 @@ private:
         if (peekWord("RETURN")) {
             ++i;
             untilSemicolon();
-            return Stmt{Stmt::Return};
+            return Stmt::of(Stmt::Return);
         }
         if (peekWord("RAISERROR")) {
             ++i;
@@ -548,6 +555,14 @@ QList<QPair<QString, bool>> procedureParameters(const QString &name)
 {
     QList<QPair<QString, bool>> out;
     for (const Param &p : load(name)->params) out.append({p.shown, p.output});
+    return out;
+}
+
+QList<QPair<QString, bool>> parseProcedure(const QString &text, const QString &name)
+{
+    const Procedure p = Parser(db::significant(db::lex(text)), name).parse();
+    QList<QPair<QString, bool>> out;
+    for (const Param &prm : p.params) out.append({prm.shown, prm.output});
     return out;
 }
 

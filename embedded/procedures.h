@@ -34,4 +34,8 @@ QStringList procedureNames();
 // whether it is an output parameter.
 QList<QPair<QString, bool>> procedureParameters(const QString &name);
 
+// Reads a procedure's text as the engine reads its files, without keeping
+// it: its declared parameters, or ProcedureError for a text it cannot read.
+QList<QPair<QString, bool>> parseProcedure(const QString &text, const QString &name);
+
 } // namespace bx::embedded

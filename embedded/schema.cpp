@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -62,33 +63,90 @@ int latestSchemaVersion()
     return s.isEmpty() ? 0 : s.lastKey();
 }
 
-int upgradeSchema(db::SqlExecutor &ex, int current)
+QList<int> schemaSteps()
+{
+    return steps().keys();
+}
+
+namespace {
+
+bool hasTable(db::SqlExecutor &ex, const QString &name)
+{
+    db::RowSetPtr r = ex.runSqlite(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {name});
+    return r && r->rowCount() && r->at(0, 0).toInt() > 0;
+}
+
+int userVersion(db::SqlExecutor &ex)
+{
+    db::RowSetPtr v = ex.runSqlite(QStringLiteral("PRAGMA user_version"), {});
+    return v && v->rowCount() ? v->at(0, 0).toInt() : 0;
+}
+
+// The steps the file has: recorded in bx_schema_steps, or, in a file from
+// before that table, every shipped step up to its version.
+QList<int> appliedSteps(db::SqlExecutor &ex, int version, bool *recorded)
+{
+    QList<int> out;
+    *recorded = hasTable(ex, QStringLiteral("bx_schema_steps"));
+    if (*recorded) {
+        db::RowSetPtr r = ex.runSqlite(QStringLiteral("SELECT STEP FROM bx_schema_steps ORDER BY STEP"), {});
+        for (int i = 0; r && i < r->rowCount(); ++i) out << r->at(i, 0).toInt();
+    } else {
+        for (int step : schemaSteps())
+            if (step <= version) out << step;
+    }
+    return out;
+}
+
+} // namespace
+
+SchemaState schemaState(db::SqlExecutor &ex)
+{
+    SchemaState st;
+    st.version = userVersion(ex);
+    const QList<int> have = appliedSteps(ex, st.version, &st.recorded);
+    const QList<int> shipped = schemaSteps();
+    for (int step : shipped)
+        if (!have.contains(step)) st.missing << step;
+    for (int step : have)
+        if (!shipped.contains(step)) st.unknown << step;
+    if (st.version > latestSchemaVersion() && !st.unknown.contains(st.version)) st.unknown << st.version;
+    return st;
+}
+
+int upgradeSchema(db::SqlExecutor &ex)
 {
     const auto s = steps();
-    int version = current;
-    for (auto it = s.begin(); it != s.end(); ++it) {
-        if (it.key() <= current) continue;
-        const QStringList statements = splitStatements(readResource(it.value()));
-        ex.runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
-        try {
-            // Another window may have upgraded the file meanwhile.
-            db::RowSetPtr v = ex.runSqlite(QStringLiteral("PRAGMA user_version"), {});
-            const int now = v && v->rowCount() ? v->at(0, 0).toInt() : 0;
-            if (now < it.key()) {
-                for (const QString &st : statements) ex.runSqlite(st, {});
-                ex.runSqlite(QStringLiteral("PRAGMA user_version = %1").arg(it.key()), {});
-            }
-            ex.runSqlite(QStringLiteral("COMMIT"), {});
-        } catch (...) {
-            try {
-                ex.runSqlite(QStringLiteral("ROLLBACK"), {});
-            } catch (...) {
-            }
-            throw;
+    ex.runSqlite(QStringLiteral("BEGIN IMMEDIATE"), {});
+    try {
+        // Read again under the write lock: another window may have upgraded the file meanwhile.
+        int version = userVersion(ex);
+        bool recorded = false;
+        const QList<int> have = appliedSteps(ex, version, &recorded);
+        if (!recorded) {
+            ex.runSqlite(QStringLiteral("CREATE TABLE bx_schema_steps (STEP INTEGER PRIMARY KEY, NAME TEXT NOT NULL)"), {});
+            for (int step : have)
+                ex.runSqlite(QStringLiteral("INSERT INTO bx_schema_steps(STEP, NAME) VALUES(?, ?)"),
+                             {step, QFileInfo(s.value(step)).fileName()});
         }
-        version = it.key();
+        for (auto it = s.begin(); it != s.end(); ++it) {
+            if (have.contains(it.key())) continue;
+            for (const QString &st : splitStatements(readResource(it.value()))) ex.runSqlite(st, {});
+            ex.runSqlite(QStringLiteral("INSERT INTO bx_schema_steps(STEP, NAME) VALUES(?, ?)"),
+                         {it.key(), QFileInfo(it.value()).fileName()});
+            version = qMax(version, it.key());
+        }
+        ex.runSqlite(QStringLiteral("PRAGMA user_version = %1").arg(version), {});
+        ex.runSqlite(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), {});
+        ex.runSqlite(QStringLiteral("COMMIT"), {});
+        return version;
+    } catch (...) {
+        try {
+            ex.runSqlite(QStringLiteral("ROLLBACK"), {});
+        } catch (...) {
+        }
+        throw;
     }
-    return version;
 }
 
 void syncFunctions(db::SqlExecutor &ex)

@@ -1,4 +1,5 @@
 #include "embedded/tsqladapter.h"
+#include "embedded/procedures.h"
 
 #include <QHash>
 
@@ -91,6 +92,9 @@ Translated translate(const QString &tsql)
     const QList<db::Token> sig = db::significant(toks);
     if (!sig.isEmpty() && (sig[0].isWord("EXEC") || sig[0].isWord("EXECUTE")))
         return translateExec(sig);
+    // A batch that starts with a procedure's name runs it, as on the server.
+    if (!sig.isEmpty() && sig[0].kind == Tok::Word && procedureExists(sig[0].text))
+        return translateExec(QList<Token>{Token{Tok::Word, QStringLiteral("EXEC")}} + sig);
 
     QList<db::Token> out;
     out.reserve(toks.size());

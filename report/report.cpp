@@ -215,6 +215,24 @@ QFont itemFont(const QString &family, const Item &it, double dpi)
     return f;
 }
 
+// Fonts by size and weight: a long report paints the same few thousands of times.
+class FontCache {
+public:
+    FontCache(const QString &family, double dpi) : m_family(family), m_dpi(dpi) {}
+    const QFont &font(const Item &it)
+    {
+        const qint64 key = qint64(qRound(it.pt * 100)) * 2 + (it.bold ? 1 : 0);
+        auto f = m_fonts.find(key);
+        if (f == m_fonts.end()) f = m_fonts.insert(key, itemFont(m_family, it, m_dpi));
+        return *f;
+    }
+
+private:
+    QString m_family;
+    double m_dpi;
+    QHash<qint64, QFont> m_fonts;
+};
+
 int textFlags(const Item &it)
 {
     return int(it.align) | (it.wrap || it.grow ? int(Qt::TextWordWrap) : 0);
@@ -387,6 +405,7 @@ bool Report::print(QPagedPaintDevice &device, int *pageCount) const
     if (!p.begin(&device)) return false;
     const int total = int(lay.pages.size());
     const double px = lay.pxPerMm;
+    FontCache fonts(fontFamily, lay.dpi);
     for (int pg = 0; pg < total; ++pg) {
         if (pg > 0 && !device.newPage()) {
             p.end();
@@ -407,7 +426,7 @@ bool Report::print(QPagedPaintDevice &device, int *pageCount) const
                                        s.width(), s.height()),
                                 it.image);
                 } else if (!it.text.isEmpty()) {
-                    p.setFont(itemFont(fontFamily, it, lay.dpi));
+                    p.setFont(fonts.font(it));
                     p.setPen(Qt::black);
                     p.drawText(r, textFlags(it), expand(it, ctx));
                 }

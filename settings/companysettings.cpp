@@ -67,6 +67,8 @@ bool loadCompanySettings(bx::db::Connection &db, TProperties &p, TAyar &a, Compa
     a.BannerSure = i("BANNER_SURE");
     a.BannerTekrar = i("BANNER_TEKRAR");
     a.YYaziTekrar = i("YAZI_TEKRAR");
+    a.YaziHizi = i("YAZIHIZI");
+    p.MesajBaslik = s("MESAJBASLIK");
     p.Vade_UyariSistemi = b("VADE_UYARI");
     p.Vade_AltLimit = f("VADE_ALTLIMIT");
     p.Vade_GecmisGun = i("VADE_GECMISGUN");

@@ -27,6 +27,7 @@ public:
     int BannerTekrar = 0;
     bool FooterIsActive = false;
     int YYaziTekrar = 0;
+    int YaziHizi = 0;             // ticker scroll delay
     bool SiparisBakiyeGorunsun = false;
 };
 

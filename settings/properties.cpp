@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace bx::settings {
 
@@ -42,17 +43,13 @@ const QString TProperties::kRetiredServer = QStringLiteral("192.0.2.45");
 
 TProperties::TProperties(const QString &settingsFolder, util::IniErrorSink onReadError)
     : m_folder(settingsFolder.isEmpty() ? defaultSettingsFolder() : settingsFolder),
-      m_onReadError(std::move(onReadError))
+      m_onReadError(std::move(onReadError)),
+      m_ini(QDir(m_folder).filePath(kFileName))
 {
     // The installation may keep its own key in a file of its own, outside the
     // settings file; without one the key the program has always used applies.
     FProgramKey = QStringLiteral("Q7mZk2VfR9tLx4Hc8WbN");
-    QFile keyFile(programKeyFile());
-    if (keyFile.open(QIODevice::ReadOnly)) {
-        const QString key = QString::fromUtf8(keyFile.readAll()).trimmed();
-        if (!key.isEmpty())
-            FProgramKey = key;
-    }
+    readKeyFile();
     migrateAddress();
     writeClientAlias();
 
@@ -71,9 +68,53 @@ QString TProperties::programKeyFile() const
     return m_folder + QStringLiteral("/Anahtar.key");
 }
 
+void TProperties::readKeyFile()
+{
+    const QString path = programKeyFile();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    QFile f(path);
+    QString reason;
+    QByteArray bytes;
+    if (!info.isFile())
+        reason = QStringLiteral("bir dosya değil");
+    else if (!f.open(QIODevice::ReadOnly))
+        reason = f.errorString();
+    else {
+        bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            reason = f.errorString();
+    }
+    if (reason.isEmpty()) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // The line end an editor adds is not part of the key.
+        QString key = utf8.decode(bytes);
+        while (key.endsWith(u'\n') || key.endsWith(u'\r'))
+            key.chop(1);
+        if (utf8.hasError())
+            reason = QStringLiteral("UTF-8 metin değil");
+        else
+            reason = util::keyTextProblem(key, false);
+        if (reason.isEmpty()) {
+            FProgramKey = key;
+            return;
+        }
+    }
+    m_keyError = QStringLiteral("Anahtar dosyası kullanılamıyor: %1 (%2)").arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString TProperties::oemFiyatAdresi() const
 {
     return read(QStringLiteral("Web"), QStringLiteral("OemFiyat"), QStringLiteral("https://oem.bexora.com.tr/fiyat"));
+}
+
+QString TProperties::userSettingsFolder()
+{
+    // Not the application's own configuration folder: that one is named after
+    // the running executable, and the installation tool must write where the
+    // program reads.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("Bexora"));
 }
 
 QString TProperties::defaultSettingsFolder()
@@ -81,7 +122,7 @@ QString TProperties::defaultSettingsFolder()
     const QString programDir = QCoreApplication::applicationDirPath();
     if (!programDir.isEmpty() && QFileInfo(programDir).isWritable())
         return programDir;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString config = userSettingsFolder();
     QDir().mkpath(config);
     // Values left in the program's folder by the installation are taken over once.
     const QString installed = QDir(programDir).filePath(kFileName);
@@ -95,22 +136,37 @@ QString TProperties::settingsFile() const { return QDir(m_folder).filePath(kFile
 
 QString TProperties::read(const QString &section, const QString &key, const QString &def) const
 {
-    return util::iniRead(settingsFile(), section, key, def, m_onReadError);
+    return m_ini.read(section, key, def, m_onReadError);
 }
 
 bool TProperties::write(const QString &section, const QString &key, const QString &value) const
 {
-    return util::iniWrite(settingsFile(), section, key, value);
+    return m_ini.write(section, key, value);
 }
 
 QString TProperties::encipher(const QString &plain) const
 {
+    if (!m_keyError.isEmpty())
+        return QString();
     return util::settingsEncipher(plain, FProgramKey, true);
 }
 
 QString TProperties::decipher(const QString &enciphered, bool *ok) const
 {
+    if (!m_keyError.isEmpty()) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
     return util::settingsDecipher(enciphered, FProgramKey, true, ok);
+}
+
+bool TProperties::writeEnciphered(const QString &section, const QString &key, const QString &plain) const
+{
+    if (!util::settingsStorable(plain))
+        return false;
+    const QString value = encipher(plain);
+    return !value.isEmpty() && write(section, key, value);
 }
 
 void TProperties::migrateAddress()
@@ -134,7 +190,9 @@ bool TProperties::writeClientAlias() const
 QString TProperties::readEnciphered(const QString &section, const QString &key, const QString &def) const
 {
     const QString stored = read(section, key, def);
-    if (stored.trimmed().isEmpty())
+    // Without a usable key every value would read as damaged; the key file is
+    // the one fault then, and whoever reads the settings reports keyError().
+    if (stored.trimmed().isEmpty() || !m_keyError.isEmpty())
         return QString();
     bool ok = false;
     const QString plain = decipher(stored, &ok);
@@ -147,7 +205,7 @@ QString TProperties::decipherStored(const QString &value, const QString &key) co
 {
     bool ok = false;
     const QString plain = decipher(value, &ok);
-    if (!ok && !value.trimmed().isEmpty())
+    if (!ok && !value.trimmed().isEmpty() && m_keyError.isEmpty())
         throw AyarBozuk(QStringLiteral("[%1] %2").arg(kConnect, key), settingsFile());
     return plain;
 }
@@ -284,9 +342,11 @@ bool TProperties::writeConnection(const QString &host, const QString &hostLocal,
     const int n = port.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 65535)
         return false;
-    const bool a = write(kConnect, QStringLiteral("Host"), encipher(host.trimmed()));
-    const bool b = write(kConnect, QStringLiteral("Host_Local"), encipher(hostLocal.trimmed()));
-    const bool c = write(kConnect, QStringLiteral("Port"), encipher(QString::number(n)));
+    if (!util::settingsStorable(host) || !util::settingsStorable(hostLocal) || !m_keyError.isEmpty())
+        return false;
+    const bool a = writeEnciphered(kConnect, QStringLiteral("Host"), host.trimmed());
+    const bool b = writeEnciphered(kConnect, QStringLiteral("Host_Local"), hostLocal.trimmed());
+    const bool c = writeEnciphered(kConnect, QStringLiteral("Port"), QString::number(n));
     return a && b && c;
 }
 
@@ -308,9 +368,12 @@ bool TProperties::writeEmbeddedPath(const QString &path)
 
 bool TProperties::writeCredentials(const QString &user, const QString &password, const QString &database)
 {
-    const bool a = write(kConnect, QStringLiteral("User"), encipher(user));
-    const bool b = write(kConnect, QStringLiteral("Password"), encipher(password));
-    const bool c = write(kConnect, QStringLiteral("Database"), encipher(database));
+    if (!util::settingsStorable(user) || !util::settingsStorable(password) || !util::settingsStorable(database)
+        || !m_keyError.isEmpty())
+        return false;
+    const bool a = writeEnciphered(kConnect, QStringLiteral("User"), user);
+    const bool b = writeEnciphered(kConnect, QStringLiteral("Password"), password);
+    const bool c = writeEnciphered(kConnect, QStringLiteral("Database"), database);
     if (a && b && c) {
         FUserName = read(kConnect, QStringLiteral("User"), kDefUser);
         FPassword = read(kConnect, QStringLiteral("Password"), kDefPassword);
@@ -321,16 +384,15 @@ bool TProperties::writeCredentials(const QString &user, const QString &password,
 
 bool TProperties::writeErpDatabaseUser(const QString &user)
 {
-    const QString value = encipher(user);
-    if (!write(kConnect, QStringLiteral("ErpUser"), value))
+    if (!writeEnciphered(kConnect, QStringLiteral("ErpUser"), user))
         return false;
-    FErpUser = value;
+    FErpUser = read(kConnect, QStringLiteral("ErpUser"), kDefErpUser);
     return true;
 }
 
 bool TProperties::writeEmailPassword(const QString &password)
 {
-    if (!write(kConnect, QStringLiteral("MailPass"), encipher(password)))
+    if (!writeEnciphered(kConnect, QStringLiteral("MailPass"), password))
         return false;
     FEmailPass = util::encode6(password);
     return true;

@@ -32,11 +32,19 @@ public:
     // read.
     explicit TProperties(const QString &settingsFolder = QString(), util::IniErrorSink onReadError = {});
 
+    // The same folder for the program and the installation tool, whatever
+    // the running executable is called.
     static QString defaultSettingsFolder();
+    static QString userSettingsFolder();
     QString settingsFolder() const { return m_folder; }
     QString settingsFile() const;
     // Optional file holding this installation's settings key (owner-only).
     QString programKeyFile() const;
+    // Why the key file could not be used (it is there but cannot be read, or
+    // holds no usable key), or empty text. While it is set nothing is
+    // deciphered or enciphered: values read as damaged and writes fail; the
+    // built-in key is never taken instead.
+    QString keyError() const { return m_keyError; }
     void setReadErrorSink(util::IniErrorSink sink) { m_onReadError = std::move(sink); }
 
     // Connection values. Only an absent or empty Host means the embedded
@@ -86,7 +94,9 @@ public:
     // The distributor's OEM price page (`[Web] OemFiyat`).
     QString oemFiyatAdresi() const;
 
-    // Written by the installation tool; values are enciphered here.
+    // Written by the installation tool; values are enciphered here. A value
+    // that could not be read back exactly (a control character such as a tab)
+    // is refused: false, nothing written.
     bool writeConnection(const QString &host, const QString &hostLocal, const QString &port);
     bool writeTerminal(int no, int kind);
     bool writeEmbeddedPath(const QString &path);
@@ -210,6 +220,7 @@ public:
     bool IsPrintCheck = false;
     bool IsHesapPassword = false;
     QString Company;
+    QString MesajBaslik;     // title line of the server's messages
     bool KalemNot = false;
     bool BakiyeTakibi = false;
     QString ProjeKodu;
@@ -234,6 +245,8 @@ public:
 private:
     QString read(const QString &section, const QString &key, const QString &def = QString()) const;
     bool write(const QString &section, const QString &key, const QString &value) const;
+    bool writeEnciphered(const QString &section, const QString &key, const QString &plain) const;
+    void readKeyFile();
     QString readHost() const;
     // A stored enciphered value, deciphered; empty when absent or stored empty.
     QString readEnciphered(const QString &section, const QString &key, const QString &def = QString()) const;
@@ -242,6 +255,8 @@ private:
 
     QString m_folder;
     util::IniErrorSink m_onReadError;
+    QString m_keyError;
+    mutable util::IniCache m_ini;
 };
 
 } // namespace bx::settings

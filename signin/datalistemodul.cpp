@@ -86,12 +86,16 @@ int TDataListeModul::KullaniciGirisTest(const QString &kod, const QString &sifre
         return GirisSunucuYok;
 
     m_etiket = kod + QStringLiteral(".t") + QString::number(m_user.TerninalNo) + QStringLiteral(".v") + programVersiyonu();
+    m_acilisHatasi.clear();
     try {
         sirketAc(m_etiket);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
         // Only the database's own refusal is "cannot connect"; a setting that
         // cannot be read (a damaged value, a port that is not a number) goes
-        // to the caller as what it is.
+        // to the caller as what it is. The embedded file's own reason (which
+        // file, and why) is worth more to the user than "try again later".
+        if (m_props.FHostName.isEmpty())
+            m_acilisHatasi = QString::fromUtf8(e.what());
         return GirisVeritabaniYok;
     }
 

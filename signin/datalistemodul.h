@@ -69,6 +69,9 @@ public:
     int KullaniciGirisTest(const QString &kod, const QString &sifre, int tur, bool sadeceKontrol);
     // Message of the sign-in screen for a result code; empty for none.
     static QString girisMesaji(int sonuc);
+    // Why the embedded database file did not open at the last check (the file
+    // and the reason), or empty text.
+    QString acilisHatasi() const { return m_acilisHatasi; }
     // True when the sign-in screen stays open for another try.
     static bool girisEkraniKalir(int sonuc) { return sonuc == GirisVeritabaniYok || sonuc == GirisSifreYanlis; }
 
@@ -119,6 +122,7 @@ private:
     dialogs::Dialogs &m_dialogs;
     CariYetki m_yetki;
     QString m_etiket;
+    QString m_acilisHatasi;
     QTcpSocket m_servis;
     QString m_servisHost;
     int m_servisPort = 0;

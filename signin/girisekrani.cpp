@@ -73,7 +73,9 @@ bool GirisEkrani::kabul()
         } else if (ayarOkundu) {
             try {
                 sonSonuc = m_ctx.data->KullaniciGirisTest(kod, sifre, m_girisTuru, false);
-                const QString mesaj = TDataListeModul::girisMesaji(sonSonuc);
+                QString mesaj = TDataListeModul::girisMesaji(sonSonuc);
+                if (sonSonuc == TDataListeModul::GirisVeritabaniYok && !m_ctx.data->acilisHatasi().isEmpty())
+                    mesaj += u'\n' + m_ctx.data->acilisHatasi();
                 if (!mesaj.isEmpty())
                     d.uyari(mesaj, int(dialogs::UyariTip::Dikkat));
                 if (sonSonuc == TDataListeModul::GirisGecerli) {

@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
+#include "util/turkish.h"
 
 namespace bx::signin {
 
@@ -35,6 +36,18 @@ SifreDegistir::Sonuc SifreDegistir::tamam(const QString &eski, const QString &ye
     }
     if (yeni == eski) {
         d.uyari(QStringLiteral("Aynı Şifreyi koyamazsınız. Farklı şifre yazınız..."), dikkat);
+        return {false, YeniSifre};
+    }
+    // The digest is taken over the Windows code page: a letter outside it
+    // would digest as "?", and any other such letter would then sign in too.
+    const QString yabanci = util::outsideWin1254(yeni);
+    if (!yabanci.isEmpty()) {
+        QStringList harfler;
+        for (const uint c : yabanci.toUcs4())
+            harfler << QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        d.uyari(QStringLiteral("Yeni şifrede kullanılamayan karakter var: ") + harfler.join(u' ')
+                    + QStringLiteral(". Şifrede Türkçe klavyedeki harfler, rakamlar ve işaretler kullanılabilir."),
+                dikkat);
         return {false, YeniSifre};
     }
     try {

@@ -179,6 +179,15 @@ QString decode6(const QString &encoded)
     return fromWin1254(bytes);
 }
 
+bool is6BitText(const QString &text)
+{
+    const Alphabet &a = alphabet();
+    for (QChar c : text)
+        if (c.unicode() >= 256 || a.index[c.unicode()] < 0)
+            return false;
+    return true;
+}
+
 QString md5Hex(const QString &text)
 {
     return QString::fromLatin1(

@@ -28,6 +28,8 @@ void charReplace(QString &text, QChar oldChar, QChar newChar);
 QString encode6(const QString &text);
 // Stops at the first sign outside the alphabet (such as "=").
 QString decode6(const QString &encoded);
+// True when every sign of the text is one of the 6-bit alphabet.
+bool is6BitText(const QString &text);
 
 // MD5 of the Windows-1254 bytes as 32 upper-case hex digits.
 QString md5Hex(const QString &text);

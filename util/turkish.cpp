@@ -115,6 +115,18 @@ QByteArray toWin1254(const QString &text)
 
 QString fromWin1254(const QByteArray &bytes) { return decode(bytes, true); }
 
+QString outsideWin1254(const QString &text)
+{
+    QString out;
+    const QList<uint> codes = text.toUcs4();
+    for (uint c : codes) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        if (fromWin1254(toWin1254(one)) != one && !out.contains(one))
+            out += one;
+    }
+    return out;
+}
+
 QByteArray toLatin5(const QString &text)
 {
     static const Encoder enc(false);

@@ -16,6 +16,8 @@ QString trLower(const QString &text);
 // Characters without a code in the page become '?'.
 QByteArray toWin1254(const QString &text);
 QString fromWin1254(const QByteArray &bytes);
+// The characters of text that have no code in Windows-1254, each once, in order.
+QString outsideWin1254(const QString &text);
 QByteArray toLatin5(const QString &text);
 QString fromLatin5(const QByteArray &bytes);
 

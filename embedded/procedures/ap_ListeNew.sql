@@ -106,6 +106,7 @@ BEGIN
                    IFNULL(k.ORAN4, 0.0) AS ORAN4,
                    CASE WHEN s.KAMPANYA = 2 THEN s.KAMPANYA_ORAN ELSE IFNULL(k.ORAN5, 0.0) END AS ORAN5,
                    IFNULL(k.ORAN6, 0.0) AS ORAN6, IFNULL(k.ORAN7, 0.0) AS ORAN7,
+                   s.ORJINAL_KOD AS ORJINAL_KOD, s.KULL1S AS KULL1S, s.SATIS1 AS SATIS1, s.SATIS1 * (1 + s.KDV_ORANI / 100) AS LISTE_FIATKDV,
                    s.KDV_ORANI AS KDV_ORANI, s.RAF_KODU AS raf_kodu,
                   (SELECT e.BILGI FROM TBLEVRAK e
                     WHERE e.KOD = s.STOK_KODU AND upper(substr(e.DOSYAADI, -3)) = 'JPG'

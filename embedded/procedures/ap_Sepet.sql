@@ -62,7 +62,7 @@ BEGIN
            l.olcu_br1, x.LISTE_FIAT AS Liste_fiat,
            x.ORAN1, x.ORAN2, x.ORAN3, x.ORAN4, x.ORAN5, x.ORAN6, x.ORAN7, x.cep_isk, x.OZELFIYAT,
            x.NETMALIYET, x.NETMALIYET * (1 + x.KDV_ORANI / 100.0) AS KDVNETMALIYET,
-           x.NETTOPLAM, x.KDVLINETTOPLAM, l.raf_kodu, l.KAMPANYA
+           x.NETTOPLAM, x.KDVLINETTOPLAM, l.raf_kodu, l.KAMPANYA, l.ORJINAL_KOD, l.KULL1S
     FROM vw_sepet_satir x
     JOIN vw_liste l ON l.stok_kodu = x.stok_kodu
     WHERE x.cari_kodu = @CARIKOD

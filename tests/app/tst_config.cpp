@@ -115,6 +115,80 @@ private slots:
         QVERIFY(q.bozukDegerler().contains(QStringLiteral("[Connect] Host")));
     }
 
+    void keyTextReadWhole()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(run(dir.path(), {"connect", "--host", "sql.bayi.local", "--port", "1500"}).code, 0);
+        const Run r = run(dir.path(), {"key", "--stdin"}, "my-secret-key-2026\n");
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QFile key(dir.path() + QStringLiteral("/Anahtar.key"));
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        QCOMPARE(key.readAll(), QByteArray("my-secret-key-2026"));
+        TProperties p(dir.path());
+        QCOMPARE(p.GetHostName(), QStringLiteral("sql.bayi.local"));
+        QCOMPARE(p.GetPort(), 1500);
+        // A key that shares only its first signs is another key: the Host cannot be read with it.
+        QVERIFY(key.remove());
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.write("my-other-key-2026");
+        key.close();
+        QVERIFY_THROWS_EXCEPTION(bx::settings::AyarBozuk, TProperties(dir.path()).GetHostName());
+    }
+
+    void keyTextRefused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("short") << QByteArray("kisa\n") << QStringLiteral("en az 16 karakter");
+        QTest::newRow("tab") << QByteArray("uzun\tbir anahtar metni\n") << QStringLiteral("kontrol karakteri");
+        QTest::newRow("blank around") << QByteArray(" uzun bir anahtar metni\n") << QStringLiteral("boşlukla");
+        QTest::newRow("nothing") << QByteArray() << QStringLiteral("anahtar boş");
+    }
+    void keyTextRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QCOMPARE(run(dir.path(), {"connect", "--host", "sql.bayi.local", "--port", "1500"}).code, 0);
+        const QByteArray before = fileText(dir.path());
+        const Run r = run(dir.path(), {"key", "--stdin"}, text);
+        QVERIFY(r.code != 0);
+        QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("kabul edilen:")), qPrintable(r.err));
+        QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/Anahtar.key")));
+        QCOMPARE(fileText(dir.path()), before);
+    }
+
+    void unreadableKeyFileStopsEverything()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(run(dir.path(), {"connect", "--host", "sql.bayi.local", "--port", "1500"}).code, 0);
+        const QByteArray before = fileText(dir.path());
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/Anahtar.key")));
+        const Run shown = run(dir.path(), {"show"});
+        QCOMPARE(shown.code, 1);
+        QVERIFY2(shown.out.contains(QStringLiteral("Anahtar dosyası kullanılamıyor")), qPrintable(shown.out));
+        for (const QStringList &args : {QStringList{"connect", "--host", "baska.host", "--port", "1433"},
+                                        QStringList{"login", "--user", "u", "--database", "d"}, QStringList{"key"}}) {
+            const Run r = run(dir.path(), args, "pw\n");
+            QVERIFY(r.code != 0);
+            QVERIFY2(r.err.contains(QStringLiteral("Anahtar dosyası kullanılamıyor")), qPrintable(r.err));
+        }
+        QCOMPARE(fileText(dir.path()), before);
+    }
+
+    void passwordWithTabRefused()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(run(dir.path(), {"login", "--user", "b2b", "--database", "SIPARIS"}, "eski\n").code, 0);
+        const QByteArray before = fileText(dir.path());
+        const Run r = run(dir.path(), {"login", "--user", "b2b", "--database", "SIPARIS"}, "gizli\tşifre\n");
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("kontrol karakteri")), qPrintable(r.err));
+        QCOMPARE(fileText(dir.path()), before);
+        QCOMPARE(TProperties(dir.path()).databasePassword(), QStringLiteral("eski"));
+    }
+
     void demoDatabaseIsCreatedAndRemembered()
     {
         QTemporaryDir dir;
@@ -134,6 +208,63 @@ private slots:
             QCOMPARE(q.value(0).toInt(), 120);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
+    // An existing file is replaced only on request, only when it is a Bexora
+    // database, and only when no other program has it open.
+    void demoNeverDestroys()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/demo.db");
+        QCOMPARE(run(dir.path(), {"demo", "--items", "20", "--path", path}).code, 0);
+        auto bytes = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray first = bytes();
+
+        Run r = run(dir.path(), {"demo", "--items", "30", "--path", path});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("orada zaten bir dosya var")) && r.err.contains(QStringLiteral("--reset")), qPrintable(r.err));
+        QCOMPARE(bytes(), first);
+
+        {
+            // Another program holds the file open.
+            QProcess holder;
+            holder.start(QStringLiteral("sqlite3"), {path});
+            QVERIFY(holder.waitForStarted());
+            holder.write("SELECT COUNT(*) FROM TB_STOKSABIT;\n");
+            QVERIFY(holder.waitForReadyRead(10000));
+            QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("20"));
+            r = run(dir.path(), {"demo", "--items", "30", "--path", path, "--reset"});
+            QCOMPARE(r.code, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("başka bir program dosyayı kullanıyor")), qPrintable(r.err));
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished(10000));
+        }
+        QCOMPARE(bytes(), first);
+
+        r = run(dir.path(), {"demo", "--items", "30", "--path", path, "--reset"});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(r.out.contains(QStringLiteral("yenilendi")));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 30);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+
+        // Not ours: never reset.
+        const QString empty = dir.path() + QStringLiteral("/bos.db");
+        QFile(empty).open(QIODevice::WriteOnly);
+        r = run(dir.path(), {"demo", "--path", empty, "--reset"});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("boş dosya")), qPrintable(r.err));
+        QCOMPARE(QFileInfo(empty).size(), 0);
     }
 };
 

@@ -26,7 +26,11 @@ struct SayanGuncelleme : GuncellemeKontrol {
     bool yeni = false;
     int sihirbaz = 0;
     bool yeniSurumVar() override { return yeni; }
-    void sihirbaziCalistir() override { ++sihirbaz; }
+    bool sihirbaziCalistir() override
+    {
+        ++sihirbaz;
+        return false;
+    }
 };
 
 void ayarYaz(Ortam &o, const QString &atama, const QVariantMap &degerler = {})

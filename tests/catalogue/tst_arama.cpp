@@ -136,6 +136,7 @@ private slots:
     void metinEslesmesi();
     void satirSutunlari();
     void yazmaKilidiBeklemez();
+    void yazilanMetinDenetimi();
 };
 
 void TstArama::parametreler_data()
@@ -693,6 +694,28 @@ void TstArama::yazmaKilidiBeklemez()
     QCOMPARE(fixture::kodlar(q).size(), 3);
     QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
     diger->runSqlite(QStringLiteral("ROLLBACK"), {});
+}
+
+void TstArama::yazilanMetinDenetimi()
+{
+    // A NUL in the quick search is dropped before anything runs, the same way
+    // for the list and the search log; the box shows what was searched.
+    Ortam o;
+    o.sayfa.kriter().Hizli = QString(QStringLiteral("zqx") + QChar(0) + QStringLiteral(" öz"));
+    o.sayfa.actBul();
+    QCOMPARE(o.sayfa.kriter().Hizli, QStringLiteral("zqx öz"));
+    QVERIFY(o.view.olaylar.contains(QStringLiteral("kriter")));
+    QCOMPARE(fixture::kodlar(o.sayfa.qryListe()), QStringList{QStringLiteral("BXT001")});
+    QCOMPARE(o.sonKayit().str(QStringLiteral("KISIT1")), QStringLiteral("[Hızlı Arama]->{zqx öz} "));
+
+    // Too long a text: the message, nothing searched, nothing logged.
+    o.sayfa.kriter().Hizli = QString(30000, QChar(0x015E));
+    const int kayit = o.aramaKaydi();
+    o.sayfa.actBul();
+    QCOMPARE(o.dialogs.texts(), QStringList{QStringLiteral("Aranan metin çok uzun: en fazla 200 karakter yazılabilir.")});
+    QCOMPARE(o.dialogs.shown.first().code, 1);
+    QCOMPARE(o.aramaKaydi(), kayit);
+    QVERIFY(o.view.bul);
 }
 
 QTEST_GUILESS_MAIN(TstArama)

@@ -86,6 +86,7 @@ private slots:
     void oemVeKopyalama();
     void oemFiyatAra_data();
     void oemFiyatAra();
+    void oemFiyatAraCokUzun();
 };
 
 void TstKatalog::stokDurumIpucu_data()
@@ -472,7 +473,11 @@ void TstKatalog::oemFiyatAra_data()
     QTest::newRow("boş arama") << "   " << "BXC1" << QStringList();
     QTest::newRow("başka cari") << "ZQX-98765" << "YOKCARI" << QStringList();
     QTest::newRow("tırnaklı") << "ZQX' OR '1'='1" << "BXC1" << QStringList();
+    QTest::newRow("yüzde işareti kendisi") << "%" << "BXC1" << QStringList();
+    QTest::newRow("alt çizgi kendisi") << "ZQX_98765" << "BXC1" << QStringList();
+    QTest::newRow("köşeli ayraç kendisi") << "[Z]QX" << "BXC1" << QStringList();
     // clang-format on
+    QTest::newRow("NUL çıkarılır") << QString(QStringLiteral("ZQX-98") + QChar(0) + QStringLiteral("765")) << "BXC1" << bxt001;
 }
 
 void TstKatalog::oemFiyatAra()
@@ -487,6 +492,17 @@ void TstKatalog::oemFiyatAra()
                              QString::number(f.netFiat, 'f', 2)}
                      .join(u'|');
     QCOMPARE(gelen, satirlar);
+}
+
+void TstKatalog::oemFiyatAraCokUzun()
+{
+    Ortam o;
+    try {
+        ::oemFiyatAra(*o.db, QString(30000, QChar(0x015E)), QStringLiteral("BXC1"));
+        QFAIL("no refusal");
+    } catch (const bx::db::SearchTextError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Aranan metin çok uzun: en fazla 200 karakter yazılabilir."));
+    }
 }
 
 void TstKatalog::bilgiGetir_data()

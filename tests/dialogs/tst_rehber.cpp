@@ -121,28 +121,37 @@ private slots:
         const QString cariHead = QStringLiteral(
             "select cari_kod,cari_isim,KOSUL_KODU from VW_CARI where 1=1");
         QTest::newRow("quote doubled") << rbMusteri << QStringList{"", "O'NEIL"} << QStringList()
-                                       << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%O''NEIL%','')",
+                                       << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%O''NEIL%','') ESCAPE '\\'",
                                                       " ORDER BY cari_kod"};
         QTest::newRow("injection stays text") << rbMusteri << QStringList{"x') OR 1=1 --"} << QStringList()
-                                              << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%x'') OR 1=1 --%','')",
+                                              << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%x'') OR 1=1 --%','') ESCAPE '\\'",
                                                              " ORDER BY cari_kod"};
         QTest::newRow("turkish folded") << rbMusteri << QStringList{"", "ŞİŞLİ ığ"} << QStringList()
-                                        << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%þÝþLÝ ýð%','')",
+                                        << QStringList{cariHead, " and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%þÝþLÝ ýð%','') ESCAPE '\\'",
                                                        " ORDER BY cari_kod"};
         QTest::newRow("fields in column order") << rbMusteri << QStringList{"C1", "", "K"} << QStringList()
-                                                << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%C1%','')",
-                                                               " and dbo.af_EngChange(KOSUL_KODU,'') LIKE dbo.af_EngChange('%K%','')",
+                                                << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%C1%','') ESCAPE '\\'",
+                                                               " and dbo.af_EngChange(KOSUL_KODU,'') LIKE dbo.af_EngChange('%K%','') ESCAPE '\\'",
                                                                " ORDER BY cari_kod"};
         QTest::newRow("restrictions joined, before sort") << rbMusteri << QStringList{"A"}
                                                           << QStringList{" AND PLASIYER_KODU='P1'", "AND AYNICARI <> '' AND AYNICARI ='G''1'"}
-                                                          << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%A%','')",
+                                                          << QStringList{cariHead, " and dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange('%A%','') ESCAPE '\\'",
                                                                          " AND PLASIYER_KODU='P1' AND AYNICARI <> '' AND AYNICARI ='G''1'", " ORDER BY cari_kod"};
         QTest::newRow("no sort") << rbMarka << QStringList{"bosch"} << QStringList{" and MARKA<>''"}
                                  << QStringList{"select MARKA from VW_MARKA where 1=1",
-                                                " and dbo.af_EngChange(MARKA,'') LIKE dbo.af_EngChange('%bosch%','')", " and MARKA<>''"};
+                                                " and dbo.af_EngChange(MARKA,'') LIKE dbo.af_EngChange('%bosch%','') ESCAPE '\\'", " and MARKA<>''"};
         QTest::newRow("descending sort") << rbBekleyenSip << QStringList{"", "", "", "2026"} << QStringList()
                                          << QStringList{"select sipno,cari_kod,cari_isim,Tarih from VW_SIPARIS_TESLIM where 1=1",
-                                                        " and dbo.af_EngChange(Tarih,'') LIKE dbo.af_EngChange('%2026%','')", " ORDER BY TARIH DESC"};
+                                                        " and dbo.af_EngChange(Tarih,'') LIKE dbo.af_EngChange('%2026%','') ESCAPE '\\'",  " ORDER BY TARIH DESC"};
+        // What the user typed is looked for as typed: no sign of it is a wildcard.
+        QTest::newRow("wildcards literal") << rbMarka << QStringList{"50%_[x]\\"} << QStringList()
+                                           << QStringList{"select MARKA from VW_MARKA where 1=1",
+                                                          " and dbo.af_EngChange(MARKA,'') LIKE dbo.af_EngChange('%50\\%\\_\\[x]\\\\%','') ESCAPE '\\'"};
+        QTest::newRow("control characters") << rbMarka << QStringList{QString(QStringLiteral("bo") + QChar(0) + QStringLiteral("sch\tgmbh"))} << QStringList()
+                                            << QStringList{"select MARKA from VW_MARKA where 1=1",
+                                                           " and dbo.af_EngChange(MARKA,'') LIKE dbo.af_EngChange('%bosch gmbh%','') ESCAPE '\\'"};
+        QTest::newRow("only control characters") << rbMarka << QStringList{QString(QChar(0))} << QStringList()
+                                                 << QStringList{"select MARKA from VW_MARKA where 1=1"};
     }
     void searchLines()
     {
@@ -235,6 +244,24 @@ private slots:
 
         // A quote in the search text is a character, not statement text.
         QCOMPARE(req.search({QStringLiteral("x' OR '1'='1")})->rowCount(), 0);
+
+        // "%" and "_" typed are those signs: only the one name holding them is found.
+        const QString own = all->at(0, kod).toString();
+        db::Query u(*db, QStringLiteral("UPDATE TB_CARISABIT SET CARI_ISIM = 'OTO %50_YEDEK [A]' WHERE CARI_KOD = :K"));
+        u.setParam(QStringLiteral("K"), own);
+        u.exec();
+        for (const QString &typed : {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("%50_"), QStringLiteral("[A]")}) {
+            const RowSetPtr found = req.search({QString(), typed});
+            QCOMPARE(found->rowCount(), 1);
+            QCOMPARE(found->at(0, kod).toString(), own);
+        }
+        // Too long a text is refused with its message.
+        try {
+            req.search({QString(), QString(db::kMaxSearchText + 1, QChar(0x015E))});
+            QFAIL("no refusal");
+        } catch (const db::SearchTextError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Aranan metin çok uzun: en fazla 200 karakter yazılabilir."));
+        }
 
         // The caller's restriction stands in every search.
         r.RehberCreate(rbCari, false, {QStringLiteral(" AND cari_kod = ") + db::quoted(all->at(0, kod).toString())});

@@ -1,6 +1,7 @@
 #include "db/dberror.h"
 #include "settings/properties.h"
 #include "util/inifile.h"
+#include "util/cipher.h"
 #include "util/textutil.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,11 @@ private slots:
     void addressMigration();
     void refusedInstallValues();
     void programFolderByDefault();
+    void oneUserFolderForEveryTool();
+    void keyFileUnusable_data();
+    void keyFileUnusable();
+    void keyFileTakenWhole();
+    void controlCharacterRefused();
 
 private:
     QString file() const { return m_dir->filePath(QStringLiteral("Ayarlar.ini")); }
@@ -379,6 +385,94 @@ void TstProperties::programFolderByDefault()
 {
     // The test's own folder is writable, so the file lies beside the program.
     QCOMPARE(TProperties::defaultSettingsFolder(), QCoreApplication::applicationDirPath());
+}
+
+void TstProperties::oneUserFolderForEveryTool()
+{
+    // The installation tool and the program land in the same folder when the
+    // program's own folder is read-only, whatever the executable is called.
+    const QString before = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("bexora-config"));
+    const QString tool = TProperties::userSettingsFolder();
+    QCoreApplication::setApplicationName(QStringLiteral("Bexora"));
+    const QString program = TProperties::userSettingsFolder();
+    QCoreApplication::setApplicationName(before);
+    QCOMPARE(tool, program);
+    QVERIFY(program.endsWith(QStringLiteral("/Bexora")));
+}
+
+void TstProperties::keyFileUnusable_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: a folder in its place
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << QByteArray() << QStringLiteral("bir dosya değil");
+    QTest::newRow("empty file") << QByteArray("\n") << QStringLiteral("anahtar boş");
+    QTest::newRow("not UTF-8") << QByteArray("anahtar-\xFE\xFF-anahtar") << QStringLiteral("UTF-8 metin değil");
+    QTest::newRow("control character") << QByteArray("anahtar\x01anahtar") << QStringLiteral("kontrol karakteri");
+}
+
+void TstProperties::keyFileUnusable()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QString stored;
+    {
+        TProperties p(m_dir->path());
+        QVERIFY(p.writeConnection(QStringLiteral("10.0.0.5"), QString(), QStringLiteral("1433")));
+        QVERIFY(p.writeCredentials(QStringLiteral("siparis"), QStringLiteral("gizli"), QStringLiteral("B2B")));
+    }
+    const QString keyFile = m_dir->filePath(QStringLiteral("Anahtar.key"));
+    if (content.isEmpty()) {
+        QVERIFY(QDir().mkpath(keyFile));
+    } else {
+        QFile f(keyFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QByteArray before = readAll(file());
+    TProperties p(m_dir->path());
+    QVERIFY2(p.keyError().contains(keyFile), qPrintable(p.keyError()));
+    QVERIFY2(p.keyError().contains(reason), qPrintable(p.keyError()));
+    // Never the built-in key instead: nothing reads, nothing is written.
+    QCOMPARE(p.GetHostName(), QString());
+    QCOMPARE(p.databaseUser(), QString());
+    bool ok = true;
+    p.decipher(bx::util::iniRead(file(), QStringLiteral("Connect"), QStringLiteral("Host")), &ok);
+    QVERIFY(!ok);
+    QVERIFY(!p.writeCredentials(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")));
+    QVERIFY(!p.writeConnection(QStringLiteral("10.0.0.6"), QString(), QStringLiteral("1433")));
+    QCOMPARE(readAll(file()), before);
+}
+
+void TstProperties::keyFileTakenWhole()
+{
+    QFile f(m_dir->filePath(QStringLiteral("Anahtar.key")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("my-secret-key-2026\n");
+    f.close();
+    {
+        TProperties p(m_dir->path());
+        QCOMPARE(p.keyError(), QString());
+        QCOMPARE(p.ProgramKey(), QStringLiteral("my-secret-key-2026"));
+        QVERIFY(p.writeConnection(QStringLiteral("10.0.0.5"), QString(), QStringLiteral("1433")));
+    }
+    TProperties p(m_dir->path());
+    QCOMPARE(p.GetHostName(), QStringLiteral("10.0.0.5"));
+    // Not readable under the part an earlier derivation kept.
+    bool ok = true;
+    bx::util::settingsDecipher(bx::util::iniRead(file(), QStringLiteral("Connect"), QStringLiteral("Host")), QStringLiteral("my"),
+                               true, &ok);
+    QVERIFY(!ok);
+}
+
+void TstProperties::controlCharacterRefused()
+{
+    TProperties p(m_dir->path());
+    QVERIFY(!p.writeCredentials(QStringLiteral("siparis"), QStringLiteral("gizli\tşifre"), QStringLiteral("B2B")));
+    QVERIFY(!p.writeConnection(QStringLiteral("10.0.0.5\n"), QString(), QStringLiteral("1433")));
+    QVERIFY(!p.writeEmailPassword(QStringLiteral("a\tb")));
+    QVERIFY(!QFile::exists(file()));
+    QCOMPARE(p.databaseUser(), QStringLiteral("bexora"));
 }
 
 QTEST_GUILESS_MAIN(TstProperties)

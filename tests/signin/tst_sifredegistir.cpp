@@ -62,6 +62,13 @@ private slots:
                                      << int(SifreDegistir::EskiSifre);
         QTest::newRow("eski başka harf") << "1234 " << "yeni1" << "yeni1" << "Eski şifreniz doğru değil. Tekrar deneyiniz..."
                                          << int(SifreDegistir::EskiSifre);
+        // The digest knows only the letters of the Windows code page: "þÞýÝ" would digest as "????".
+        QTest::newRow("kod sayfası dışı") << "1234" << "þÞýÝ1" << "þÞýÝ1"
+                                          << "Yeni şifrede kullanılamayan karakter var: þ Þ ý Ý. Şifrede Türkçe klavyedeki harfler, rakamlar ve işaretler kullanılabilir."
+                                          << int(SifreDegistir::YeniSifre);
+        QTest::newRow("emoji") << "1234" << "sifre😀" << "sifre😀"
+                               << "Yeni şifrede kullanılamayan karakter var: 😀. Şifrede Türkçe klavyedeki harfler, rakamlar ve işaretler kullanılabilir."
+                               << int(SifreDegistir::YeniSifre);
         // clang-format on
     }
     void denetimler()

@@ -1,5 +1,4 @@
 // Sign-in check, permissions, the working customer and the service channel.
-#include "messaging/guncellemeyok.h"
 #include "db/query.h"
 #include "signin/calisancari.h"
 #include "signin/girisekrani.h"
@@ -16,7 +15,6 @@
 #include <QtTest>
 
 using namespace bx::db;
-using namespace bx::messaging;
 using namespace bx::signin;
 using namespace bx::test;
 using namespace bx::util;
@@ -89,7 +87,7 @@ private slots:
                                       << "Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın" << true;
         QTest::newRow("başka sonuç") << "120.01.0001" << "1234" << M << 1 << "baska" << -1 << "" << true;
         QTest::newRow("veritabanı açılmıyor") << "120.01.0001" << "1234" << M << 1 << "veritabaniyok" << 1
-                                              << "Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz..." << false;
+                                              << "Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...\nVeritabanı dosyası bulunamadı: <yol>" << false;
         QTest::newRow("sunucuya ulaşılamıyor") << "120.01.0001" << "1234" << M << 1 << "sunucuyok" << 3
                                                << "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz.."
                                                << true;
@@ -109,7 +107,8 @@ private slots:
         Ortam o(terminal, tur);
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok guncelleme;
+        // The program's own update check: no update server is set up here.
+        bx::signin::GuncellemeKontrol &guncelleme = o.program.guncelleme();
         if (durum == QLatin1String("veritabaniyok"))
             o.props->writeEmbeddedPath(o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
         QTcpServer kapali;
@@ -136,6 +135,7 @@ private slots:
         QVERIFY2(o.hatalar.isEmpty(), qPrintable(o.hatalar.join(u'|')));
         if (sonuc >= 0) QCOMPARE(giris.sonSonuc, sonuc);
         else QVERIFY(giris.sonSonuc != 0 && TDataListeModul::girisMesaji(giris.sonSonuc).isEmpty());
+        mesaj.replace(QStringLiteral("<yol>"), o.tdb.dir() + QStringLiteral("/yok/siparis.db"));
         QCOMPARE(o.dialogs.texts(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
         if (!mesaj.isEmpty()) QCOMPARE(o.dialogs.lastUyariKind(), 1);
         QCOMPARE(kapandi, kapanir);
@@ -169,7 +169,7 @@ private slots:
         Ortam o;
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok guncelleme;
+        bx::signin::GuncellemeKontrol &guncelleme = o.program.guncelleme();
         const QString dosya = o.props->settingsFile();
         bx::util::iniWrite(dosya, QStringLiteral("Connect"), QStringLiteral("Host"), host == QLatin1String("bozuk!") ? host : o.props->encipher(host));
         bx::util::iniWrite(dosya, QStringLiteral("Connect"), QStringLiteral("Port"), o.props->encipher(port));
@@ -502,7 +502,7 @@ private slots:
         Ortam o;
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok g;
+        bx::signin::GuncellemeKontrol &g = o.program.guncelleme();
         GirisEkrani giris(o.ctx, cari, g);
         QTemporaryDir site, program;
         QDir(site.path()).mkpath(QStringLiteral("zelmar"));
@@ -547,7 +547,7 @@ private slots:
         Ortam o;
         KayitView view;
         CalisanCari cari(o.ctx, view);
-        GuncellemeYok g;
+        bx::signin::GuncellemeKontrol &g = o.program.guncelleme();
         GirisEkrani giris(o.ctx, cari, g);
         o.data->setServisAdresi(QStringLiteral("127.0.0.1"), sunucu.port());
         QTcpServer kapali;

@@ -26,10 +26,10 @@ QString templateDatabase(int items, quint32 seed)
     if (!fi.exists() || fi.lastModified() < QFileInfo(QStringLiteral(BEXORA_TEST_BUILD_DIR "/embedded/libbexora_embedded.a")).lastModified()
         || fi.size() == 0) {
         const QString tmp = path + QStringLiteral(".tmp");
-        embedded::DemoOptions o;
-        o.items = items;
-        o.seed = seed;
-        embedded::createDemoDatabase(tmp, o);
+        embedded::DemoOptions options;
+        options.items = items;
+        options.seed = seed;
+        embedded::createDemoDatabase(tmp, options);
         QFile::remove(path);
         if (!QFile::rename(tmp, path)) throw std::runtime_error("template rename failed");
     }

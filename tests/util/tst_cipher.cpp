@@ -14,6 +14,12 @@ private slots:
     void wrongKeyOrVariant();
     void garbled_data();
     void garbled();
+    void keyTextTakenWhole();
+    void valuesUnderACutKeyStayReadable();
+    void controlCharactersRefused_data();
+    void controlCharactersRefused();
+    void keyTexts_data();
+    void keyTexts();
 };
 
 static const QString kKey = QStringLiteral("Q7mZk2VfR9tLx4Hc8WbN");
@@ -96,6 +102,79 @@ void TstCipher::garbled()
     bool ok = true;
     QCOMPARE(bx::util::settingsDecipher(value, kKey, chained, &ok), QString());
     QVERIFY(!ok);
+}
+
+void TstCipher::keyTextTakenWhole()
+{
+    // Keys that share their start up to a sign outside the 6-bit alphabet are different keys.
+    const QString key = QStringLiteral("my-secret-key-2026");
+    for (bool chained : {false, true}) {
+        const QString enc = settingsEncipher(QStringLiteral("sql.dravik.com.tr"), key, chained);
+        bool ok = false;
+        QCOMPARE(settingsDecipher(enc, key, chained, &ok), QStringLiteral("sql.dravik.com.tr"));
+        QVERIFY(ok);
+        for (const QString &other : {QStringLiteral("my"), QStringLiteral("my-other-key-2026"), QStringLiteral("my-secret-key-2027")}) {
+            QVERIFY(settingsDecipher(enc, other, chained, &ok) != QStringLiteral("sql.dravik.com.tr"));
+            QVERIFY(!ok);
+        }
+    }
+    // A 6-bit text that decodes whole (as the built-in key) keeps its key:
+    // values of every installation so far stay readable.
+    QCOMPARE(settingsDecipher(QStringLiteral("qfG4yNcOm5/s9AYF/uk6lg=="), kKey, true), QStringLiteral("bexora"));
+}
+
+void TstCipher::valuesUnderACutKeyStayReadable()
+{
+    // Written by the earlier installation tool, which keyed the cipher from
+    // "my" alone; new values under this key text are written with all of it.
+    bool ok = false;
+    QCOMPARE(settingsDecipher(QStringLiteral("9Kg7lxjlfCKHYlAPmjrrRA=="), QStringLiteral("my-secret-key-2026"), true, &ok),
+             QStringLiteral("siparis"));
+    QVERIFY(ok);
+}
+
+void TstCipher::controlCharactersRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tab") << QStringLiteral("gizli\tşifre");
+    QTest::newRow("line break") << QStringLiteral("a\nb");
+    QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0));
+    QTest::newRow("DEL") << QStringLiteral("a\x7F");
+    QTest::newRow("C1") << QString(QChar(0x85));
+}
+
+void TstCipher::controlCharactersRefused()
+{
+    // Such a value would decipher as damaged: it is never written.
+    QFETCH(QString, text);
+    QVERIFY(!settingsStorable(text));
+    QCOMPARE(settingsEncipher(text, kKey, true), QString());
+    QCOMPARE(settingsEncipher(text, kKey, false), QString());
+}
+
+void TstCipher::keyTexts_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("newKey");
+    QTest::addColumn<QString>("problem");
+    // clang-format off
+    QTest::newRow("built-in") << kKey << true << "";
+    QTest::newRow("any letters") << "my-secret-key-2026" << true << "";
+    QTest::newRow("turkish") << "çok gizli anahtar ğüşıöç" << true << "";
+    QTest::newRow("short new key") << "kisa-anahtar" << true << "anahtar en az 16 karakter olmalı";
+    QTest::newRow("short key in its file") << "kisa-anahtar" << false << "";
+    QTest::newRow("empty") << "" << false << "anahtar boş";
+    QTest::newRow("tab") << "anahtar\tanahtar-anahtar" << true << "anahtar kontrol karakteri (sekme, satır sonu gibi) içeremez";
+    QTest::newRow("blank at the end") << "anahtar-anahtar-anahtar " << true << "anahtar boşlukla başlayamaz ya da bitemez";
+    // clang-format on
+}
+
+void TstCipher::keyTexts()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, newKey);
+    QFETCH(QString, problem);
+    QCOMPARE(keyTextProblem(key, newKey), problem);
 }
 
 QTEST_GUILESS_MAIN(TstCipher)

@@ -41,6 +41,9 @@ private slots:
     void writeNewFileAndSection();
     void writeRefused_data();
     void writeRefused();
+    void writeReadsBackExactly_data();
+    void writeReadsBackExactly();
+    void cacheParsesOncePerChange();
     void writeReadOnlyKeepsContent();
     void writeIntoMissingFolder();
     void relativeNameIsBesideProgram();
@@ -173,7 +176,18 @@ void TstFiles::writeRefused_data()
     QTest::newRow("= in key") << "Giris" << "a=b" << "1";
     QTest::newRow("empty key") << "Giris" << "" << "1";
     QTest::newRow("bracket in section") << "Gi]ris" << "a" << "1";
+    QTest::newRow("line break in key") << "Giris" << "a\nb" << "1";
+    QTest::newRow("line break in section") << "Gi\nris" << "a" << "1";
+    QTest::newRow("key read as a comment") << "Giris" << ";Pass" << "1";
+    QTest::newRow("key read as a section") << "Giris" << "[Pass]" << "1";
+    QTest::newRow("blank before key") << "Giris" << " Pass" << "1";
+    QTest::newRow("blank after key") << "Giris" << "Pass " << "1";
+    QTest::newRow("blanks around section") << " Giris " << "Pass" << "1";
+    QTest::newRow("empty section") << "" << "Pass" << "1";
+    QTest::newRow("tab in key") << "Giris" << "Pa\tss" << "1";
+    QTest::newRow("carriage return in value") << "Giris" << "Pass" << "a\rb";
     // clang-format on
+    QTest::newRow("NUL in value") << "Giris" << "Pass" << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
 }
 
 void TstFiles::writeRefused()
@@ -184,6 +198,56 @@ void TstFiles::writeRefused()
     writeAll(m_file, kSample);
     QVERIFY(!bx::util::iniWrite(m_file, section, key, value));
     QCOMPARE(readAll(m_file), kSample);
+}
+
+void TstFiles::writeReadsBackExactly_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+    // clang-format off
+    QTest::newRow("plain") << "abc" << QByteArray("Pass=abc");
+    QTest::newRow("blanks around") << "  a b  " << QByteArray("Pass=\"  a b  \"");
+    QTest::newRow("in double quotes") << "\"x\"" << QByteArray("Pass=\"\"x\"\"");
+    QTest::newRow("in single quotes") << "'x'" << QByteArray("Pass=\"'x'\"");
+    QTest::newRow("one quote") << "\"" << QByteArray("Pass=\"");
+    QTest::newRow("tab inside") << "a\tb" << QByteArray("Pass=a\tb");
+    QTest::newRow("equals and semicolon") << ";a=b" << QByteArray("Pass=;a=b");
+    QTest::newRow("empty") << "" << QByteArray("Pass=");
+    // clang-format on
+}
+
+void TstFiles::writeReadsBackExactly()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    writeAll(m_file, kSample);
+    QVERIFY(bx::util::iniWrite(m_file, QStringLiteral("Giris"), QStringLiteral("Pass"), value));
+    QVERIFY(readAll(m_file).contains(QByteArray(line + "\r\n")));
+    QCOMPARE(bx::util::iniRead(m_file, QStringLiteral("Giris"), QStringLiteral("Pass"), QStringLiteral("<def>")), value);
+}
+
+void TstFiles::cacheParsesOncePerChange()
+{
+    // A large file read key by key is parsed once; a change on disk, by us or
+    // by another program, is seen at the next read.
+    QByteArray big = kSample;
+    for (int i = 0; i < 20000; ++i)
+        big += "[Bolum" + QByteArray::number(i) + "]\r\nAnahtar=" + QByteArray::number(i) + "\r\n";
+    writeAll(m_file, big);
+    bx::util::IniCache cache(m_file);
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(cache.read(QStringLiteral("Bolum%1").arg(i * 97), QStringLiteral("anahtar")), QString::number(i * 97));
+    QCOMPARE(cache.read(QStringLiteral("Connect"), QStringLiteral("Port")), QStringLiteral("1234"));
+    QCOMPARE(cache.loads(), 1);
+
+    QVERIFY(cache.write(QStringLiteral("Connect"), QStringLiteral("Port"), QStringLiteral("2500")));
+    QCOMPARE(cache.read(QStringLiteral("Connect"), QStringLiteral("Port")), QStringLiteral("2500"));
+    QCOMPARE(cache.loads(), 2);
+
+    QVERIFY(bx::util::iniWrite(m_file, QStringLiteral("Connect"), QStringLiteral("Port"), QStringLiteral("2600")));
+    QCOMPARE(cache.read(QStringLiteral("Connect"), QStringLiteral("Port")), QStringLiteral("2600"));
+    QCOMPARE(cache.read(QStringLiteral("Bolum5"), QStringLiteral("Anahtar")), QStringLiteral("5"));
+    QCOMPARE(cache.loads(), 3);
 }
 
 void TstFiles::writeReadOnlyKeepsContent()

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace bx::ui {
@@ -43,6 +44,12 @@ UstSerit::UstSerit(QWidget *parent) : QWidget(parent)
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         pk->addWidget(l);
     }
+    btnSohbet = new QToolButton(plasiyerKutusu);
+    btnSohbet->setObjectName(QStringLiteral("cxImage2"));
+    btnSohbet->setText(QStringLiteral("WhatsApp"));
+    btnSohbet->setAccessibleName(QStringLiteral("WhatsApp"));
+    btnSohbet->setToolTip(QStringLiteral("Plasiyerinize mesaj gönderin"));
+    pk->addWidget(btnSohbet);
     plasiyerKutusu->hide();
     kutu->addWidget(plasiyerKutusu);
 

@@ -6,6 +6,7 @@
 
 class QGroupBox;
 class QLabel;
+class QToolButton;
 class QStatusBar;
 
 namespace bx::ui {
@@ -23,6 +24,7 @@ public:
     QLabel *lblPlsAd = nullptr;
     QLabel *lblPlsCep = nullptr;
     QLabel *lblPlsEmail = nullptr;
+    QToolButton *btnSohbet = nullptr;   // the chat picture: a message to the representative's mobile
     QLabel *aktifSure = nullptr;
 
     void setDoviz(bool gorunur, const QString &euro, const QString &dolar);

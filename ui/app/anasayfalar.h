@@ -20,7 +20,7 @@ public:
     BosSayfa(const QString &baslik, const QStringList &altSayfalar = {}, QWidget *parent = nullptr);
     QString baslik() const { return m_baslik; }
     // Shows the sub-page with this caption; false when there is none.
-    bool altSayfaGoster(const QString &baslik);
+    Q_INVOKABLE bool altSayfaGoster(const QString &baslik);
     QString aktifAltSayfa() const;
 
 private:

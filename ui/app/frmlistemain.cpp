@@ -2,6 +2,7 @@
 
 #include "signin/appcontext.h"
 #include "dialogs/dialogs.h"
+#include "messaging/kisayollar.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
 #include "signin/girisekrani.h"
@@ -12,7 +13,6 @@
 #include "ui/signin/frmuserpasswordchange.h"
 #include "ui/app/gorunum.h"
 #include "ui/common/akislayout.h"
-#include "ui/common/kisayollar.h"
 #include "ui/common/olcum.h"
 #include "ui/common/tekerkurali.h"
 #include "ui/common/widgetdialogs.h"
@@ -51,6 +51,7 @@ TfrmListeMain::TfrmListeMain(signin::AppContext &ctx, signin::GuncellemeKontrol 
     kutu->setSpacing(0);
     m_ust = new UstSerit(merkez);
     kutu->addWidget(m_ust);
+    connect(m_ust->btnSohbet, &QToolButton::clicked, this, [this] { emit sohbetIstendi(m_ust->lblPlsCep->text()); });
     m_yuruyenYazi = new QLabel(merkez);
     m_yuruyenYazi->setObjectName(QStringLiteral("yuruyenYazi"));
     m_yuruyenYazi->hide();
@@ -164,24 +165,24 @@ void TfrmListeMain::kucukAraclariKur()
         connect(a, &QAction::triggered, this, is);
         return a;
     };
-    ekle(QStringLiteral("Cari Seç"), [this] { m_logic->ackCariSecim(); });
+    ekle(QStringLiteral("Cari Seç"), [this] { m_logic->ackCariSecim(); })
+        ->setShortcut(messaging::kisayolTusu(messaging::KisayolId::MusteriDegistirme));
     ekle(QStringLiteral("Şifre değiştir"), [this] { m_logic->sifreDegistir(); });
     ekle(QStringLiteral("Takip Listesi Denetle"), [this] {
         if (m_logic->hooks.takipListesi)
             m_logic->hooks.takipListesi();
         emit takipListesiIstendi();
     });
-    ekle(QStringLiteral("Kısayol Tuşları"), [this] { m_ctx.dialogs->uyari(kisayolListesiMetni(), int(dialogs::UyariTip::Olumlu)); });
+    ekle(QStringLiteral("Kısayol Tuşları"), [this] { emit kisayolTuslariIstendi(); });
     ekle(QStringLiteral("Ortalama Vade Hesabı"), [this] { emit ortalamaVadeIstendi(); });
     QAction *musteri = ekle(QStringLiteral("Müşteri Bilgileri"), [this] { emit musteriBilgileriIstendi(); });
+    // Off with its button unless the kind of user turns it on.
+    musteri->setShortcut(messaging::kisayolTusu(messaging::KisayolId::MusteriBilgileri));
     Eleman &mb = eleman(app::AnaEleman::BtnMusteriBilgileri);
     mb.eylem = musteri;
     mb.gorunur = false;
     musteri->setVisible(false);
-    ekle(QStringLiteral("Hakkında"), [this] {
-        m_ctx.dialogs->uyari(QStringLiteral("Bexora\nVersiyon: ") + signin::TDataListeModul::programVersiyonu(),
-                             int(dialogs::UyariTip::Olumlu));
-    });
+    ekle(QStringLiteral("Hakkında"), [this] { emit hakkindaIstendi(); });
     ekle(QStringLiteral("Uzaktan Yardım"), [this] { TfrmGirisEkrani::uzaktanYardim(m_ctx); });
 }
 
@@ -232,6 +233,26 @@ void TfrmListeMain::sayfaKoy(AnaSayfa s, QWidget *yeni)
 }
 
 QWidget *TfrmListeMain::sayfa(AnaSayfa s) const { return m_sayfaWidget.value(int(s)); }
+
+void TfrmListeMain::alanKoy(AnaAlan a, QWidget *w)
+{
+    auto *kutu = qobject_cast<QVBoxLayout *>(centralWidget()->layout());
+    if (a == AnaAlan::UstBanner) {
+        kutu->insertWidget(kutu->indexOf(m_ust) + 1, w);
+        return;
+    }
+    const app::AnaEleman e = a == AnaAlan::YuruyenYazi ? app::AnaEleman::YuruyenYazi : app::AnaEleman::AltBanner;
+    Eleman &el = eleman(e);
+    QWidget *eski = el.widget;
+    kutu->insertWidget(kutu->indexOf(eski), w);
+    w->setVisible(el.gorunur);
+    el.widget = w;
+    if (eski == m_yuruyenYazi)
+        m_yuruyenYazi = nullptr;
+    if (eski == m_altBanner)
+        m_altBanner = nullptr;
+    delete eski;
+}
 
 void TfrmListeMain::sayfaGoster(AnaSayfa s)
 {
@@ -366,8 +387,8 @@ void TfrmListeMain::sepetSayfasiniGoster() { sayfaGoster(AnaSayfa::Sepet); }
 void TfrmListeMain::siparisBakiyeleriniGoster()
 {
     sayfaGoster(AnaSayfa::Siparis);
-    if (auto *bos = qobject_cast<BosSayfa *>(sayfa(AnaSayfa::Siparis)))
-        bos->altSayfaGoster(kSiparisBakiyeleri);
+    // The page is the orders subsystem's when it is in place, else the placeholder.
+    QMetaObject::invokeMethod(sayfa(AnaSayfa::Siparis), "altSayfaGoster", Q_ARG(QString, kSiparisBakiyeleri));
 }
 
 void TfrmListeMain::setEkranKarartma(bool acik) { m_karartma->setActive(acik); }

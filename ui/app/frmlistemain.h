@@ -48,6 +48,7 @@ public:
     void sayfaGoster(AnaSayfa s) override;
     AnaSayfa aktifSayfa() const override;
     QAction *sayfaDugmesi(AnaSayfa s) const override { return m_sayfaDugmeleri.value(int(s)); }
+    void alanKoy(AnaAlan a, QWidget *w) override;
     QStringList iskontoBasliklari() const override { return m_iskonto; }
     QStringList plasiyerListesi() const override { return m_plsListesi; }
     QList<signin::SevkiyatYeri> sevkiyatYerleri() const override { return m_sevk; }
@@ -56,7 +57,7 @@ public:
 
     QAction *eylem(const QString &baslik) const;
     QString durumPaneli(int panel) const;
-    QString musteriAdi() const;
+    QString musteriAdi() const override;
     bool uyariSesiYuklendi() const { return m_uyariSesi; }
     UstSerit *ustSerit() const { return m_ust; }
 

@@ -9,16 +9,25 @@
 #include "signin/datalistemodul.h"
 #include "signin/programuser.h"
 #include "ui/accounts/frmvadehesap.h"
+#include "ui/accounts/hesapmodulu.h"
 #include "ui/app/anasayfalar.h"
 #include "ui/app/frmlistemain.h"
 #include "ui/basket/sepetmodulu.h"
 #include "ui/catalogue/katalogaramasayfasi.h"
+#include "ui/catalogue/katalogekleri.h"
+#include "ui/catalogue/kataloglarsayfasi.h"
+#include "ui/catalogue/surumprofilihedefi.h"
+#include "ui/basket/sepetsayfasi.h"
 #include "ui/common/frmhata.h"
 #include "ui/common/yerlesim.h"
 #include "ui/common/uygulama.h"
 #include "ui/common/widgetdialogs.h"
+#include "ui/orders/siparismodulu.h"
+#include "ui/messaging/mesajmodulu.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 
 namespace bx::ui {
 
@@ -33,8 +42,7 @@ ProgramWindow::ProgramWindow(app::Program &program) : m_program(program)
         // A click on a pending-order popup opens the approval desk.
         wd->setPopupClickHandler([ana] {
             ana->sayfaGoster(AnaSayfa::SatisDestek);
-            if (auto *bos = qobject_cast<BosSayfa *>(ana->sayfa(AnaSayfa::SatisDestek)))
-                bos->altSayfaGoster(kSiparisOnay);
+            QMetaObject::invokeMethod(ana->sayfa(AnaSayfa::SatisDestek), "altSayfaGoster", Q_ARG(QString, kSiparisOnay));
             ana->oneGetir();
         });
     }
@@ -76,15 +84,82 @@ void ProgramWindow::sayfalariKur()
     // Double click / Enter on a search row opens the basket line editor.
     m_arama->setSepetIslemleri(m_sepet);
 
-    // Entries whose windows come with their own features: shown, disabled until then.
-    ana.eylem(QStringLiteral("Takip Listesi Denetle"))->setEnabled(false);
-    ana.eylem(QStringLiteral("Müşteri Bilgileri"))->setEnabled(false);
+    // Orders: the orders page, the sales-support desk, the representatives' balances and the
+    // search list's balance windows.
+    m_siparis = new SiparisModulu(ana, ctx);
+    QObject::connect(m_arama, &KatalogAramaSayfasi::stokBazindaSiparisBakiyesi, m_siparis, &SiparisModulu::stokBazindaBakiye);
+    QObject::connect(m_arama, &KatalogAramaSayfasi::cariBazindaSiparisBakiyesi, m_siparis, &SiparisModulu::cariBazindaBakiye);
+    m_siparis->setAramaBakiyeGorunur([arama = m_arama] {
+        const dialogs::ListColumn *b = arama->arama().liste().column(QStringLiteral("stok_bakiye"));
+        return b && b->visible;
+    });
+
+    // Catalogue extras: equivalents (from the result list and the basket's "M"),
+    // complementary groups and the follow list.
+    auto *ekler = new KatalogEkleri(ctx, ana, *m_arama);
+    QObject::connect(m_sepet->sepetSayfasi(), &SepetSayfasi::muadilIstendi, ekler, &KatalogEkleri::muadilGoster);
+    QObject::connect(ekler, &KatalogEkleri::sepetDegisti, m_sepet, [this, &ana] {
+        if (ana.aktifSayfa() == AnaSayfa::Sepet) m_sepet->sepetSayfasi()->sayfaAcildi();
+    });
+
+    // "Kataloglar": the online catalogues, read when the page is first shown.
+    auto *kataloglar = new KataloglarSayfasi(ctx.data->dbSirket, *ctx.dialogs);
+    kataloglar->hataYakala = [&ctx](const std::exception &e) { ctx.hata(e); };
+    ana.sayfaKoy(AnaSayfa::Kataloglar, kataloglar);
+    QObject::connect(&ana, &AnaPencere::sayfaDegisti, kataloglar, [kataloglar](AnaSayfa s) {
+        if (s == AnaSayfa::Kataloglar) kataloglar->yukle();
+    });
+
+    // Edition profile, run after the column configuration so that its column changes win;
+    // the search and basket lists take its column changes at every rebuild of their columns.
+    auto profil = std::make_shared<SurumProfiliHedefi>(ana, *m_arama);
+    SepetSayfasi *sepetSayfasi = m_sepet->sepetSayfasi();
+    profil->digerOge = [sepetSayfasi](catalogue::ProfilOgesi oge, bool gorunur) {
+        QWidget *w = oge == catalogue::ProfilOgesi::SepetTumunuSil   ? static_cast<QWidget *>(sepetSayfasi->btnTumSepetiSil)
+                     : oge == catalogue::ProfilOgesi::SepetTumunuSec ? static_cast<QWidget *>(sepetSayfasi->chkTumunuSec)
+                                                                     : nullptr;
+        if (w) w->setVisible(gorunur);
+        return w != nullptr;
+    };
+    ana.logic().hooks.surumProfili = [&ctx, profil] {
+        catalogue::surumProfiliUygula(ctx.properties->CompanyBr(), *ctx.user, *profil);
+    };
+    sepetSayfasi->setKolonDuzeltici([&ctx](dialogs::ListDef &l) {
+        catalogue::surumProfiliKolonlari(ctx.properties->CompanyBr(), *ctx.user, catalogue::ProfilListesi::Sepet, l);
+    });
+    m_arama->setKolonDuzeltici([&ctx](dialogs::ListDef &l) {
+        catalogue::surumProfiliKolonlari(ctx.properties->CompanyBr(), *ctx.user, catalogue::ProfilListesi::Arama, l);
+    });
+
+    // Accounts: finance, representative, sales-support and brand-sales lists, after the
+    // basket's maturity warning; the search list's movement entries.
+    m_hesap = new HesapModulu(ana, ctx);
+    QObject::connect(m_arama, &KatalogAramaSayfasi::cariBazdaStokHareket, m_hesap, &HesapModulu::cariStokHareketAc);
+    QObject::connect(m_arama, &KatalogAramaSayfasi::stokHareket, m_hesap, &HesapModulu::stokHareketAc);
 
     // Accounts: "Ortalama Vade Hesabı".
     QObject::connect(&ana, &AnaPencere::ortalamaVadeIstendi, &ana, [&ana] {
         accounts::VadeHesaplayici hesap;
         TfrmVadeHesap frm(hesap, &ana);
         frm.exec();
+    });
+
+    // Messaging: server messages, banners, ticker, requests, returns, the
+    // external catalogue and the small tools. A banner's search runs on the
+    // search page: its texts in the quick-search and brand boxes, "Bul", and
+    // both boxes cleared again.
+    m_mesaj = new MesajModulu(ana, ctx);
+    KatalogAramaSayfasi *arama = m_arama;
+    m_mesaj->setAramaYap([arama, &ana](const QString &metin, const QString &marka) {
+        catalogue::AramaKriter &k = arama->arama().kriter();
+        k.Hizli = metin;
+        k.Tedarikci = marka;
+        arama->kriterleriGoster();
+        ana.sayfaGoster(AnaSayfa::Arama);
+        arama->bul();
+        k.Hizli.clear();
+        k.Tedarikci.clear();
+        arama->kriterleriGoster();
     });
 }
 

@@ -17,7 +17,10 @@ namespace bx::ui {
 
 class HataEkrani;
 class KatalogAramaSayfasi;
+class MesajModulu;
 class SepetModulu;
+class SiparisModulu;
+class HesapModulu;
 class TfrmListeMain;
 
 class ProgramWindow {
@@ -34,6 +37,9 @@ public:
     // The subsystems' pages, for those who drive them.
     KatalogAramaSayfasi &aramaSayfasi() { return *m_arama; }
     SepetModulu &sepetModulu() { return *m_sepet; }
+    SiparisModulu &siparisModulu() { return *m_siparis; }
+    HesapModulu &hesapModulu() { return *m_hesap; }
+    MesajModulu &mesajModulu() { return *m_mesaj; }
 
 private:
     app::Program &m_program;
@@ -42,6 +48,9 @@ private:
     std::unique_ptr<errors::ErrorCapture> m_hataYakalama;
     KatalogAramaSayfasi *m_arama = nullptr;
     SepetModulu *m_sepet = nullptr;
+    SiparisModulu *m_siparis = nullptr;
+    HesapModulu *m_hesap = nullptr;
+    MesajModulu *m_mesaj = nullptr;
 
     void sayfalariKur();
     void hataYakalamayiKur();

@@ -134,7 +134,7 @@ void SanalPosSayfasi::makbuzGoster()
     const int row = grdMakbuz->currentRow();
     if (!m_makbuzListe.rows || row < 0 || row >= m_makbuzListe.rows->rowCount())
         return;
-    bx::ui::makbuzOnizle(m_pos.makbuz(row), window());
+    bx::ui::makbuzOnizle(m_pos.makbuz(row), window(), m_dialogs);
 }
 
 void SanalPosSayfasi::islemSekmesineGec()

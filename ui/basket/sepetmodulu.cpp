@@ -3,6 +3,7 @@
 #include "signin/appcontext.h"
 #include "catalogue/katalogayar.h"
 #include "catalogue/stokbilgi.h"
+#include "messaging/kisayollar.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
 #include "signin/datalistemodul.h"
@@ -12,7 +13,6 @@
 #include "ui/basket/sanalpossayfasi.h"
 #include "ui/basket/sepetsayfasi.h"
 #include "ui/common/grid.h"
-#include "ui/common/kisayollar.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -80,8 +80,8 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
         }
     });
 
-    // The line editor shows what the search grid shows; the pictures and the
-    // equivalents the basket asks for are the search page's.
+    // The line editor shows what the search grid shows; the pictures the
+    // basket asks for are the search page's.
     if (auto *arama = qobject_cast<KatalogAramaSayfasi *>(ana.sayfa(AnaSayfa::Arama))) {
         m_sepet->setAramaGridBilgisi([arama] { return basket::aramaGridBilgisi(arama->arama().liste()); });
         // The column configuration that the search list follows governs the basket's columns too.
@@ -95,7 +95,7 @@ SepetModulu::SepetModulu(AnaPencere &ana, signin::AppContext &ctx, catalogue::TS
             m_sepetSayfa->setKolonYetkileri(kolonYetkileri(m_ana), m_ana.gorunur(app::AnaEleman::ColOzelFiyat));
     });
 
-    auto *kisa = new QShortcut(kisayolTusu(Kisayol::Sepet), &ana);
+    auto *kisa = new QShortcut(messaging::kisayolTusu(messaging::KisayolId::Sepet), &ana);
     connect(kisa, &QShortcut::activated, this, [this] { m_ana.sayfaGoster(AnaSayfa::Sepet); });
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/export.h"
 #include "catalogue/katalogayar.h"
 #include "db/values.h"
+#include "messaging/kisayollar.h"
 #include "ui/common/grid.h"
 #include "ui/common/kisayollar.h"
 #include "ui/basket/frmsiparisekle.h"
@@ -153,14 +154,12 @@ SepetSayfasi::SepetSayfasi(basket::Sepet &sepet, basket::SiparisGonder &gonder, 
             m_sepet.setOdakSatir(row);
         guvenli([this] { m_sepet.MiktarDegistir(); });
     });
-    const struct {
-        Kisayol tus;
-        QChar harf;
-    } acikSepetler[] = {{Kisayol::PlsAcikSepet, u'M'}, {Kisayol::MusteriAcikSepet, u'B'}, {Kisayol::TumAcikSepet, u'N'}};
-    for (const auto &a : acikSepetler) {
-        auto *kisa = new QShortcut(kisayolTusu(a.tus), this);
+    using messaging::KisayolId;
+    for (const auto &[id, k] : {std::pair{KisayolId::PlasiyerAcikSepet, QLatin1Char('M')},
+                                std::pair{KisayolId::MusteriAcikSepet, QLatin1Char('B')},
+                                std::pair{KisayolId::TumPlasiyerAcikSepet, QLatin1Char('N')}}) {
+        auto *kisa = new QShortcut(messaging::kisayolTusu(id), this);
         kisa->setContext(Qt::WidgetWithChildrenShortcut);
-        const QChar k = a.harf;
         connect(kisa, &QShortcut::activated, this, [this, k] { guvenli([this, k] { m_sepet.acikSepetKisayol(k); }); });
     }
     // The order goes with the keyboard too: F9 sends, and Tab leaves the grid.
@@ -218,11 +217,18 @@ void SepetSayfasi::kolonlariKur(dialogs::ListDef liste)
     if (m_bayrak)
         catalogue::kolonBayraklariniUygula(m_liste, *m_bayrak, bx::basket::sepetListesiHaritasi(), m_katalog);
     bx::basket::sepetKolonYetkileri(m_liste, m_yetki, m_ozelFiyat);
+    if (m_kolonDuzeltici) m_kolonDuzeltici(m_liste);
     grid->setList(&m_liste);
     if (m_sepet.excelAktarGorunur())
         grid->setExportHandler([this](const dialogs::ListDef &l) {
             guvenli([this, &l] { accounts::SaveToExcel(l, m_sepet.dialogs()); });
         });
+}
+
+void SepetSayfasi::setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f)
+{
+    m_kolonDuzeltici = std::move(f);
+    kolonlariKur(m_liste);
 }
 
 void SepetSayfasi::setKolonYetkileri(const catalogue::KolonYetkileri &y, bool ozelFiyat)

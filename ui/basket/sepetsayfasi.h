@@ -40,6 +40,8 @@ public:
     // The user's column flags, as the column configuration read them; kept likewise.
     void setKolonBayraklari(const catalogue::KolonBayraklari &b);
     const dialogs::ListDef &liste() const { return m_liste; }
+    // Last word on the columns at every rebuild (the edition profile).
+    void setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f);
     // Reloads the shipping places from the logic into the choice.
     void sevkiyatYerleriniGoster();
     // The page was shown: load the basket.
@@ -90,6 +92,7 @@ private:
     bx::basket::SiparisGonder::Sonuc m_sonuc = bx::basket::SiparisGonder::Sonuc::Durdu;
     bool m_yukleniyor = false;
     std::function<void(const std::exception &)> m_hata;
+    std::function<void(dialogs::ListDef &)> m_kolonDuzeltici;
 
     void kolonlariKur(dialogs::ListDef liste);
     void menuKur(QMenu &menu, int row);

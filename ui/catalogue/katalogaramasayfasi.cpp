@@ -4,6 +4,7 @@
 #include "signin/appcontext.h"
 #include "catalogue/stokbilgi.h"
 #include "db/values.h"
+#include "messaging/kisayollar.h"
 #include "dialogs/dialogs.h"
 #include "settings/companysettings.h"
 #include "settings/properties.h"
@@ -157,10 +158,16 @@ void KatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
     };
     auto etiket = [panel](const QString &b) { return new QLabel(b, panel); };
 
+    using O = catalogue::ProfilOgesi;
+    auto kayitli = [&](O oge, const QString &b) {
+        QLabel *l = etiket(b);
+        m_kriterEtiket.insert(int(oge), l);
+        return l;
+    };
     cmbAracMarka = secimKutusu(QStringLiteral("Araç Marka"), panel);
-    ekle(etiket(QStringLiteral("Araç Marka")), cmbAracMarka);
+    ekle(kayitli(O::KriterAracMarka, QStringLiteral("Araç Marka")), cmbAracMarka);
     cmbAracModel = secimKutusu(QStringLiteral("Araç Model"), panel);
-    ekle(etiket(QStringLiteral("Araç Model")), cmbAracModel);
+    ekle(kayitli(O::KriterAracModel, QStringLiteral("Araç Model")), cmbAracModel);
     cmbStokDurumu = secimKutusu(QStringLiteral("Stok Durumu"), panel);
     for (int i = 0; i < catalogue::stokDurumGirdileri().size(); ++i) {
         const catalogue::KodAciklama &g = catalogue::stokDurumGirdileri().at(i);
@@ -168,7 +175,7 @@ void KatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
         cmbStokDurumu->addItem(kod ? QIcon(catalogue::stokDurumIkon(QLatin1String(kod))) : QIcon(), g.Aciklama, g.Kod);
     }
     cmbStokDurumu->setCurrentIndex(-1);
-    ekle(etiket(QStringLiteral("Stok Durumu")), cmbStokDurumu);
+    ekle(kayitli(O::KriterStokDurumu, QStringLiteral("Stok Durumu")), cmbStokDurumu);
     edtHizli = girdi(new QLineEdit(panel), QStringLiteral("Hızlı Arama"));
     edtHizli->setMinimumWidth(220);
     ekle(etiket(QStringLiteral("Hızlı Arama")), edtHizli);
@@ -178,17 +185,35 @@ void KatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
     lblTedarikci->setToolTip(QStringLiteral("Tüm Liste için Tıklayınız"));
     lblTedarikci->setCursor(Qt::PointingHandCursor);
     lblTedarikci->installEventFilter(this);
+    m_kriterEtiket.insert(int(O::KriterTedarikci), lblTedarikci);
     ekle(lblTedarikci, cmbTedarikci);
     cmbAnaKategori = secimKutusu(QStringLiteral("Ürün Ana Kategori"), panel);
-    ekle(etiket(QStringLiteral("Ürün Ana Kategori")), cmbAnaKategori);
+    ekle(kayitli(O::KriterAnaKategori, QStringLiteral("Ürün Ana Kategori")), cmbAnaKategori);
     cmbAltKategori = secimKutusu(QStringLiteral("Ürün Alt Kategori"), panel);
-    ekle(etiket(QStringLiteral("Ürün Alt Kategori")), cmbAltKategori);
+    ekle(kayitli(O::KriterAltKategori, QStringLiteral("Ürün Alt Kategori")), cmbAltKategori);
     cmbAltGrup2 = secimKutusu(QStringLiteral("Alt Ürün Grubu 2"), panel);
-    ekle(etiket(QStringLiteral("Alt Ürün Grubu 2")), cmbAltGrup2);
+    ekle(kayitli(O::KriterAltGrup2, QStringLiteral("Alt Ürün Grubu 2")), cmbAltGrup2);
+    // Part-code and group-code boxes, the spare box and the opportunity button:
+    // hidden until an edition profile shows them.
+    edtOrjinalKodu = girdi(new QLineEdit(panel), QStringLiteral("Orjinal Kodu"));
+    ekle(kayitli(O::KriterOrjinalKodu, QStringLiteral("Orjinal Kodu")), edtOrjinalKodu);
+    edtGrupKodu = girdi(new QLineEdit(panel), QStringLiteral("Grup Kodu"));
+    ekle(kayitli(O::KriterGrupKodu, QStringLiteral("Grup Kodu")), edtGrupKodu);
+    for (O o : {O::KriterOrjinalKodu, O::KriterGrupKodu}) {
+        kriterKutusu(o)->hide();
+        kriterEtiketi(o)->hide();
+    }
     chkKampanya = girdi(new QCheckBox(QStringLiteral("Kampanya"), panel), QStringLiteral("Kampanya"));
     chkYeni = girdi(new QCheckBox(QStringLiteral("Yeni Ürün"), panel), QStringLiteral("Yeni Ürün"));
     izgara->addWidget(chkKampanya, 0, sutun);
     izgara->addWidget(chkYeni, 1, sutun);
+    ++sutun;
+    chkYedek = girdi(new QCheckBox(QStringLiteral("Yedek"), panel), QStringLiteral("Yedek"));
+    chkYedek->hide();
+    izgara->addWidget(chkYedek, 0, sutun);
+    btnFirsat = girdi(new QPushButton(QStringLiteral("FIRSAT ÜRÜNLERİNİ GETİR"), panel), QStringLiteral("FIRSAT ÜRÜNLERİNİ GETİR"));
+    btnFirsat->hide();
+    izgara->addWidget(btnFirsat, 1, sutun);
     ++sutun;
 
     auto dugme = [panel](const QString &b) { return girdi(new QPushButton(b, panel), b); };
@@ -210,21 +235,6 @@ void KatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
     dugmeler->addWidget(btnGorunum);
     izgara->addLayout(dugmeler, 1, sutun);
     izgara->setColumnStretch(sutun + 1, 1);
-
-    // The default edition shows neither the campaign boxes nor the category lists.
-    if (m_ayar.CompanyBr == QLatin1String("Dravik")) {
-        for (QWidget *w : {static_cast<QWidget *>(chkKampanya), static_cast<QWidget *>(chkYeni),
-                           static_cast<QWidget *>(cmbAnaKategori), static_cast<QWidget *>(cmbAltKategori),
-                           static_cast<QWidget *>(cmbAltGrup2)}) {
-            w->hide();
-            const int i = izgara->indexOf(w);
-            int r, c, rs, cs;
-            izgara->getItemPosition(i, &r, &c, &rs, &cs);
-            if (r == 1)
-                if (QLayoutItem *e = izgara->itemAtPosition(0, c))
-                    if (e->widget()) e->widget()->hide();
-        }
-    }
 
     for (QWidget *w : {static_cast<QWidget *>(cmbAracMarka), static_cast<QWidget *>(cmbAracModel),
                        static_cast<QWidget *>(cmbStokDurumu), static_cast<QWidget *>(edtHizli),
@@ -271,6 +281,16 @@ void KatalogAramaSayfasi::kriterPaneliKur(QWidget *panel)
     connect(chkYeni, &QCheckBox::toggled, this, [this](bool b) {
         if (!m_gosteriliyor) m_arama->kriter().Yeni = b;
     });
+    connect(edtOrjinalKodu, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!m_gosteriliyor) m_arama->kriter().OrjinalKodu = t;
+    });
+    connect(edtGrupKodu, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!m_gosteriliyor) m_arama->kriter().GrupKodu = t;
+    });
+    connect(chkYedek, &QCheckBox::toggled, this, [this](bool b) {
+        if (!m_gosteriliyor) m_arama->kriter().Yedek = b;
+    });
+    connect(btnFirsat, &QPushButton::clicked, this, [this] { islemYap([this] { m_arama->firsatUrunleri(); }); });
     connect(btnBul, &QPushButton::clicked, this, &KatalogAramaSayfasi::bul);
     connect(btnTemizle, &QPushButton::clicked, this, &KatalogAramaSayfasi::temizle);
     connect(btnOnceki, &QPushButton::clicked, this, [this] { islemYap([this] { m_arama->oncekiArama(); }); });
@@ -453,7 +473,7 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
     h.kolonAyarlari = [this] { kolonAyarlariniUygula(); };
     // A customer choice clears the search where it is: the page the user works on stays in front.
     connect(&m_ana, &AnaPencere::aramaTemizlensin, this, [this] { islemYap([this] { m_arama->actTemizle(aramaSayfasiAcik()); }); });
-    m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, [this] { return m_ctx.user->CariKodu; });
+    m_oemFiyat = new KatalogOemFiyatSayfasi(m_ctx.data->dbSirket, *m_ctx.dialogs, [this] { return m_ctx.user->CariKodu; });
     m_ana.sayfaKoy(AnaSayfa::OemFiyatlar, m_oemFiyat);
     connect(&m_ana, &AnaPencere::sayfaDegisti, this, [this](AnaSayfa s) {
         if (s == AnaSayfa::Arama) {
@@ -471,6 +491,7 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
         } else if (e == app::AnaEleman::ColResim || e == app::AnaEleman::ColMuadil || e == app::AnaEleman::ColMiktar) {
             if (!m_kolonAyar) return;
             m_kolonAyar->setYetkiler(kolonYetkileri(m_ana));
+            if (m_kolonDuzeltici) m_kolonDuzeltici(m_arama->liste());
             grdArama->reload();
         } else if (e == app::AnaEleman::MnuExcelArama) {
             if (m_ana.gorunur(e))
@@ -484,10 +505,17 @@ void KatalogAramaSayfasi::anaPencereBaglantilari()
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, is);
     };
-    kisayol(kisayolTusu(Kisayol::Temizle), [this] { temizle(); });
-    kisayol(kisayolTusu(Kisayol::UrunBilgileri), [this] { urunBilgiPaneliDegistir(); });
-    kisayol(kisayolTusu(Kisayol::HizliArama), [this] { hizliAramayaGit(); });
-    kisayol(kisayolTusu(Kisayol::ResimGoster), [this] { resimGosterKisayol(); });
+    using messaging::KisayolId;
+    using messaging::kisayolTusu;
+    kisayol(kisayolTusu(KisayolId::Temizle), [this] { temizle(); });
+    kisayol(kisayolTusu(KisayolId::IskontoEkrani), [this] { urunBilgiPaneliDegistir(); });
+    kisayol(kisayolTusu(KisayolId::HizliArama), [this] { hizliAramayaGit(); });
+    kisayol(kisayolTusu(KisayolId::Resim), [this] { resimGosterKisayol(); });
+    kisayol(kisayolTusu(KisayolId::MuadilStoklar), [this] {
+        const int satir = grdArama->currentRow();
+        if (satir >= 0 && m_arama->sonucAcik() && aramaSayfasiAcik() && m_ana.gorunur(app::AnaEleman::MnuMuadil))
+            islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("muadil")); });
+    });
 }
 
 void KatalogAramaSayfasi::kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u)
@@ -503,10 +531,18 @@ void KatalogAramaSayfasi::oturumAcildi()
     m_arama->kriterListeleriniYukle();
 }
 
+void KatalogAramaSayfasi::setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f)
+{
+    m_kolonDuzeltici = std::move(f);
+    if (m_kolonDuzeltici) m_kolonDuzeltici(m_arama->liste());
+    grdArama->reload();
+}
+
 void KatalogAramaSayfasi::kolonAyarlariniUygula()
 {
     m_kolonAyar->setYetkiler(kolonYetkileri(m_ana));
     m_kolonAyar->GetGridValues();
+    if (m_kolonDuzeltici) m_kolonDuzeltici(m_arama->liste());
     grdArama->reload();
     const catalogue::UrunBilgiPanelGorunum p = m_kolonAyar->panel();
     for (int i = 0; i < 7; ++i) {
@@ -613,6 +649,7 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
 {
     const bool var = satir >= 0 && m_arama->sonucAcik();
     const QString kod = var ? m_arama->deger(satir, QStringLiteral("stok_kodu")) : QString();
+    const QString ad = var ? m_arama->deger(satir, QStringLiteral("stok_adi")) : QString();
     auto ekle = [&](const QString &baslik, const QKeySequence &k, auto &&is) {
         QAction *a = menu.addAction(baslik);
         a->setObjectName(baslik);
@@ -620,12 +657,12 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
         connect(a, &QAction::triggered, this, is);
         return a;
     };
-    ekle(QStringLiteral("Takip Listesine Ekle"), {}, [this, kod] { if (!kod.isEmpty()) emit takipListesineEkle(kod); })
-        ->setEnabled(false); // until the follow list is wired
-    ekle(QStringLiteral("Alan Ayarları"), {}, [this] { alanAyarlariAc(); });
-    ekle(QStringLiteral("Resim Göster"), kisayolTusu(Kisayol::ResimGoster), [this] { resimGosterKisayol(); })
+    ekle(QStringLiteral("Takip Listesine Ekle"), {}, [this, kod, ad] { if (!kod.isEmpty()) emit takipListesineEkle(kod, ad); })
         ->setEnabled(var);
-    QAction *muadil = ekle(QStringLiteral("Muadillerini Göster"), kisayolTusu(Kisayol::MuadilleriGoster), [this, satir] {
+    ekle(QStringLiteral("Alan Ayarları"), {}, [this] { alanAyarlariAc(); });
+    ekle(QStringLiteral("Resim Göster"), messaging::kisayolTusu(messaging::KisayolId::Resim), [this] { resimGosterKisayol(); })
+        ->setEnabled(var);
+    QAction *muadil = ekle(QStringLiteral("Muadillerini Göster"), messaging::kisayolTusu(messaging::KisayolId::MuadilStoklar), [this, satir] {
         islemYap([this, satir] { m_arama->ciftTiklama(satir, QStringLiteral("muadil")); });
     });
     muadil->setEnabled(var);
@@ -635,11 +672,15 @@ void KatalogAramaSayfasi::baglamMenusu(QMenu &menu, int satir)
     })->setVisible(false);
     ekle(QStringLiteral("Cari Bazda Stok Hareket"), kisayolTusu(Kisayol::CariBazdaStokHareket),
          [this, kod] { if (!kod.isEmpty()) emit cariBazdaStokHareket(kod); })
-        ->setEnabled(false); // until the stock movements are wired
-    QAction *hareket = ekle(QStringLiteral("Stok Hareket"), kisayolTusu(Kisayol::StokHareket),
-                            [this, kod] { if (!kod.isEmpty()) emit stokHareket(kod); });
-    hareket->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokHareket));
-    hareket->setEnabled(false); // until the stock movements are wired
+        ->setEnabled(var);
+    ekle(QStringLiteral("Stok Hareket"), kisayolTusu(Kisayol::StokHareket),
+         [this, kod] { if (!kod.isEmpty()) emit stokHareket(kod); })
+        ->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokHareket));
+    ekle(QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
+         [this, kod] { if (!kod.isEmpty()) emit stokBazindaSiparisBakiyesi(kod); })
+        ->setVisible(m_ana.gorunur(app::AnaEleman::MnuStokBazindaBakiye));
+    ekle(QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {}, [this] { emit cariBazindaSiparisBakiyesi(); })
+        ->setVisible(m_ana.gorunur(app::AnaEleman::MnuCariBazindaBakiye));
     ekle(QStringLiteral("Stok Kodu Kopyala"), kisayolTusu(Kisayol::Kopyala), [this] {
         const QModelIndex i = grdArama->view()->currentIndex();
         const dialogs::ListColumn *c = i.isValid() ? grdArama->model()->column(i.column()) : nullptr;
@@ -695,7 +736,8 @@ void KatalogAramaSayfasi::kriterleriGoster()
     const catalogue::AramaKriter &k = m_arama->kriter();
     m_gosteriliyor = true;
     const QSignalBlocker b1(cmbAracMarka), b2(cmbAracModel), b3(cmbStokDurumu), b4(edtHizli), b5(cmbTedarikci),
-        b6(cmbAnaKategori), b7(cmbAltKategori), b8(cmbAltGrup2), b9(chkKampanya), b10(chkYeni);
+        b6(cmbAnaKategori), b7(cmbAltKategori), b8(cmbAltGrup2), b9(chkKampanya), b10(chkYeni), b11(edtOrjinalKodu),
+        b12(edtGrupKodu), b13(chkYedek);
     metinListesi(cmbAracMarka, k.AracMarkalar, k.AracMarka);
     metinListesi(cmbAracModel, k.AracModeller, k.AracModel);
     cmbStokDurumu->setCurrentIndex(k.StokDurumu);
@@ -716,8 +758,35 @@ void KatalogAramaSayfasi::kriterleriGoster()
     kodListesi(cmbAltGrup2, k.AltGruplar2, k.AltGrup2);
     chkKampanya->setChecked(k.Kampanya);
     chkYeni->setChecked(k.Yeni);
+    if (edtOrjinalKodu->text() != k.OrjinalKodu) edtOrjinalKodu->setText(k.OrjinalKodu);
+    if (edtGrupKodu->text() != k.GrupKodu) edtGrupKodu->setText(k.GrupKodu);
+    chkYedek->setChecked(k.Yedek);
     m_gosteriliyor = false;
 }
+
+QWidget *KatalogAramaSayfasi::kriterKutusu(catalogue::ProfilOgesi oge) const
+{
+    using O = catalogue::ProfilOgesi;
+    switch (oge) {
+    case O::KriterAracMarka: return cmbAracMarka;
+    case O::KriterAracModel: return cmbAracModel;
+    case O::KriterStokDurumu: return cmbStokDurumu;
+    case O::KriterTedarikci: return cmbTedarikci;
+    case O::KriterAnaKategori: return cmbAnaKategori;
+    case O::KriterAltKategori: return cmbAltKategori;
+    case O::KriterAltGrup2: return cmbAltGrup2;
+    case O::KriterKampanya: return chkKampanya;
+    case O::KriterYeni: return chkYeni;
+    case O::KriterOrjinalKodu: return edtOrjinalKodu;
+    case O::KriterGrupKodu: return edtGrupKodu;
+    case O::KriterYedek: return chkYedek;
+    case O::FirsatUrunleri: return btnFirsat;
+    case O::BulDugmesi: return btnBul;
+    default: return nullptr;
+    }
+}
+
+QLabel *KatalogAramaSayfasi::kriterEtiketi(catalogue::ProfilOgesi oge) const { return m_kriterEtiket.value(int(oge)); }
 
 bool KatalogAramaSayfasi::aramaSayfasiAcik() const { return m_ana.aktifSayfa() == AnaSayfa::Arama; }
 
@@ -765,12 +834,12 @@ void KatalogAramaSayfasi::SepeteEkle(const QString &stokKodu, const QString &gon
 
 void KatalogAramaSayfasi::muadilPenceresi(const QString &stokKodu, const QString &muadilKod)
 {
-    if (m_sepet) m_sepet->muadilPenceresi(stokKodu, muadilKod);
+    if (m_ekler) m_ekler->muadilPenceresi(stokKodu, muadilKod);
 }
 
 void KatalogAramaSayfasi::tamamlayiciPenceresi(const QString &stokKodu)
 {
-    if (m_sepet) m_sepet->tamamlayiciPenceresi(stokKodu);
+    if (m_ekler) m_ekler->tamamlayiciPenceresi(stokKodu);
 }
 
 void KatalogAramaSayfasi::resimGoster(const QString &stokKodu, const QString &stokAdi, bool listeBagli)

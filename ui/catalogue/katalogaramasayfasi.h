@@ -3,12 +3,14 @@
 // legend bar and product information panel, and the "OEM Numaraları" page.
 // Everything it decides is in TAramaSayfasi; this class shows it.
 #include "catalogue/arama.h"
+#include "catalogue/surumprofili.h"
 #include "catalogue/kolonayar.h"
 #include "catalogue/urunbilgi.h"
 #include "ui/catalogue/katalogpencereler.h"
 #include "ui/common/anapencere.h"
 
 #include <QPointer>
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -39,10 +41,16 @@ public:
     catalogue::TAramaSayfasi &arama() { return *m_arama; }
     catalogue::KolonAyar &kolonAyar() { return *m_kolonAyar; }
     const catalogue::KatalogAyar &ayar() const { return m_ayar; }
-    // The basket fills the add-to-basket entry (and, later, the equivalents windows).
+    // The basket fills the add-to-basket entry.
     void setSepetIslemleri(catalogue::IKatalogIslemleri *islemler) { m_sepet = islemler; }
+    // The equivalents and complementary windows.
+    void setEkIslemler(catalogue::IKatalogIslemleri *islemler) { m_ekler = islemler; }
+    // Runs a piece of work behind the waiting indicator, errors to the error capture.
+    void islemYap(const std::function<void()> &is);
     // Other lists (basket, order balances) follow the column configuration.
     void kolonUygulayiciEkle(catalogue::KolonAyar::Uygulayici u);
+    // Last word on the result list's columns, after the user's column flags (the edition profile).
+    void setKolonDuzeltici(std::function<void(dialogs::ListDef &)> f);
 
     // After sign-in: settings, criteria lists, column configuration.
     void oturumAcildi();
@@ -68,6 +76,13 @@ public:
         *cmbAltGrup2;
     QLineEdit *edtHizli;
     QCheckBox *chkKampanya, *chkYeni;
+    // Criteria only some editions show.
+    QLineEdit *edtOrjinalKodu, *edtGrupKodu;
+    QCheckBox *chkYedek;
+    QPushButton *btnFirsat;
+    // A criterion's box and its caption (null when it has none), for the edition profiles.
+    QWidget *kriterKutusu(catalogue::ProfilOgesi oge) const;
+    QLabel *kriterEtiketi(catalogue::ProfilOgesi oge) const;
     QLabel *lblTedarikci;
     QPushButton *btnBul, *btnTemizle, *btnOnceki, *btnGorunum;
     QTabWidget *sonucSekmeleri;
@@ -95,9 +110,11 @@ public:
 
 signals:
     // Entries whose screens belong to other features.
-    void takipListesineEkle(const QString &stokKodu);
+    void takipListesineEkle(const QString &stokKodu, const QString &stokAdi);
     void cariBazdaStokHareket(const QString &stokKodu);
     void stokHareket(const QString &stokKodu);
+    void stokBazindaSiparisBakiyesi(const QString &stokKodu);
+    void cariBazindaSiparisBakiyesi();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -113,8 +130,11 @@ private:
     std::unique_ptr<catalogue::OemSayfasi> m_oem;
     QList<catalogue::KolonAyar::Uygulayici> m_uygulayicilar;
     catalogue::IKatalogIslemleri *m_sepet = nullptr;
+    catalogue::IKatalogIslemleri *m_ekler = nullptr;
     QPointer<KatalogResimPenceresi> m_resim;
     KatalogOemFiyatSayfasi *m_oemFiyat = nullptr;
+    std::function<void(dialogs::ListDef &)> m_kolonDuzeltici;
+    QHash<int, QLabel *> m_kriterEtiket; // by catalogue::ProfilOgesi
     QList<QLabel *> m_panelEtiket, m_panelDeger; // list price, 7 discounts, net, net with tax
     bool m_gosteriliyor = false;                 // boxes being filled from the logic
 
@@ -125,7 +145,6 @@ private:
     void anaPencereBaglantilari();
     void panelDegerleri();
     void baglamMenusu(QMenu &menu, int satir);
-    void islemYap(const std::function<void()> &is);
 
     // IKatalogIslemleri: what the result list asks of the other pages.
     void SepeteEkle(const QString &stokKodu, const QString &gonderimYeri) override;

@@ -1,6 +1,9 @@
 #include "ui/catalogue/katalogpencereler.h"
 
 #include "catalogue/arama.h"
+#include "db/dberror.h"
+#include "db/sqltext.h"
+#include "dialogs/dialogs.h"
 #include "util/formats.h"
 
 #include <QCheckBox>
@@ -312,9 +315,9 @@ protected:
 
 } // namespace
 
-KatalogOemFiyatSayfasi::KatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod,
-                                               QWidget *parent)
-    : QWidget(parent), m_db(db), m_cariKod(std::move(cariKod))
+KatalogOemFiyatSayfasi::KatalogOemFiyatSayfasi(bx::db::Connection &db, dialogs::Dialogs &dialogs,
+                                               std::function<QString()> cariKod, QWidget *parent)
+    : QWidget(parent), m_db(db), m_dialogs(dialogs), m_cariKod(std::move(cariKod))
 {
     setObjectName(QStringLiteral("Oem Fiyatlar"));
     auto *kutu = new QVBoxLayout(this);
@@ -348,9 +351,19 @@ KatalogOemFiyatSayfasi::KatalogOemFiyatSayfasi(bx::db::Connection &db, std::func
 
 void KatalogOemFiyatSayfasi::bul()
 {
-    lstFiyat->clear();
     const QString bicim = QStringLiteral(",0.00;-,0.00");
-    for (const catalogue::OemFiyat &f : catalogue::oemFiyatAra(m_db, edtOemNo->text(), m_cariKod())) {
+    QList<catalogue::OemFiyat> bulunan;
+    try {
+        bulunan = catalogue::oemFiyatAra(m_db, edtOemNo->text(), m_cariKod());
+    } catch (const bx::db::SearchTextError &e) {
+        m_dialogs.uyari(e.message(), int(dialogs::UyariTip::Dikkat));
+        return;
+    } catch (const bx::db::DbError &e) {
+        m_dialogs.uyari(QStringLiteral("Oem fiyatları okunamadı: ") + e.message(), int(dialogs::UyariTip::Dikkat));
+        return;
+    }
+    lstFiyat->clear();
+    for (const catalogue::OemFiyat &f : bulunan) {
         auto *s = new QTreeWidgetItem(lstFiyat, {f.oemNo, f.stokKodu, f.stokAdi, util::formatFloat(bicim, f.listeFiat),
                                                  util::formatFloat(bicim, f.netFiat)});
         s->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);

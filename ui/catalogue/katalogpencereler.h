@@ -96,7 +96,8 @@ private:
 class KatalogOemFiyatSayfasi : public QWidget, public catalogue::IOemFiyatView {
     Q_OBJECT
 public:
-    KatalogOemFiyatSayfasi(bx::db::Connection &db, std::function<QString()> cariKod, QWidget *parent = nullptr);
+    KatalogOemFiyatSayfasi(bx::db::Connection &db, dialogs::Dialogs &dialogs, std::function<QString()> cariKod,
+                           QWidget *parent = nullptr);
 
     // What the last "Oem Fiyatlar" showed; nothing when the address was refused.
     enum class Secim {
@@ -119,6 +120,7 @@ public:
 
 private:
     bx::db::Connection &m_db;
+    dialogs::Dialogs &m_dialogs;
     std::function<QString()> m_cariKod;
     QWidget *m_yerel;
     QWebEngineView *m_tarayici = nullptr; // made on first use: the browser is heavy

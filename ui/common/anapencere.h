@@ -35,6 +35,13 @@ enum class AnaSayfa {
 };
 inline constexpr int kAnaSayfaSayisi = int(AnaSayfa::Iade) + 1;
 
+// Areas of the window outside the pages that a subsystem fills.
+enum class AnaAlan {
+    UstBanner,      // under the strip with the customer name
+    YuruyenYazi,    // the ticker's strip (AnaEleman::YuruyenYazi)
+    AltBanner,      // the footer (AnaEleman::AltBanner)
+};
+
 class AnaPencere : public QMainWindow, public app::IListeMainView {
     Q_OBJECT
 public:
@@ -48,6 +55,9 @@ public:
     virtual void sayfaGoster(AnaSayfa s) = 0;
     virtual AnaSayfa aktifSayfa() const = 0;
     virtual QAction *sayfaDugmesi(AnaSayfa s) const = 0;
+    // A subsystem's widget in one of the areas; it takes the place (and the
+    // shown or hidden state) of the area's placeholder.
+    virtual void alanKoy(AnaAlan a, QWidget *w) = 0;
 
     // What the logic handed over for the pages.
     virtual QStringList iskontoBasliklari() const = 0;
@@ -56,6 +66,8 @@ public:
     virtual bool sevkiyatYeriGorunur() const = 0;
     // The activity clock, "hh:mm:ss".
     virtual QString aktifSureMetni() const = 0;
+    // The text of the customer-name bar.
+    virtual QString musteriAdi() const = 0;
 
 signals:
     void elemanDegisti(bx::app::AnaEleman e);
@@ -71,6 +83,10 @@ signals:
     void ortalamaVadeIstendi();
     void musteriBilgileriIstendi();
     void takipListesiIstendi();
+    void kisayolTuslariIstendi();
+    void hakkindaIstendi();
+    // The chat picture of the representative contact box, with the shown mobile number.
+    void sohbetIstendi(const QString &cepTel);
 };
 
 } // namespace bx::ui

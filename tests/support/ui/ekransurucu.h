@@ -4,12 +4,14 @@
 // screen handled by the next step.
 #include "ui/signin/frmgirisekrani.h"
 #include "ui/common/frmuyari.h"
+#include "ui/messaging/frmbildirim.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@ public:
     QList<Adim> adimlar;
     QStringList uyarilar;
     QStringList sorular;
+    QStringList bildirimler;   // the server's messages, closed with a click as they came
     bool sorguCevabi = true;
 
     EkranSurucu()
@@ -68,6 +71,12 @@ private:
             m_son = w;
             uyarilar << u->message();
             QTimer::singleShot(0, u->btnTamam(), &QPushButton::click);
+            return;
+        }
+        if (auto *b = qobject_cast<ui::TfrmBildirim *>(w)) {
+            m_son = w;
+            bildirimler << (b->lblMesaj ? b->lblMesaj->text() : b->windowTitle());
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
             return;
         }
         if (auto *s = qobject_cast<ui::TfrmSorgu *>(w)) {

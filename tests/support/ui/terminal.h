@@ -23,7 +23,7 @@ namespace bx::test {
 struct Terminal {
     TestDatabase tdb;
     ui::WidgetDialogs dialogs;
-    app::Program program{dialogs, {tdb.dir(), tdb.path()}};
+    app::Program program;
     settings::TProperties *props = &program.properties();
     settings::TAyar &ayar = program.ayar();
     signin::TProgramUser &user = program.user();
@@ -33,8 +33,13 @@ struct Terminal {
     // True: the program's own error capture stays in place (its window, its log).
     bool hataEkrani = false;
 
-    // kind: the provisioned sign-in kind, 0 customer, 1 representative.
-    explicit Terminal(int kind) { props->writeTerminal(1, kind); }
+    // kind: the provisioned sign-in kind, 0 customer, 1 representative;
+    // kurulumKlasoru: where an update installs (empty: the program's folder).
+    explicit Terminal(int kind, const QString &kurulumKlasoru = QString())
+        : program(dialogs, {tdb.dir(), tdb.path(), kurulumKlasoru})
+    {
+        props->writeTerminal(1, kind);
+    }
 
     // The program's window, as a start of the program opens it; a window
     // opened before closes first (as when the program ends).

@@ -85,9 +85,12 @@ private slots:
         QVERIFY(ana.baslat());
         QCOMPARE(ana.aktifSayfa(), bakiyeSayfasi ? AnaSayfa::Siparis : AnaSayfa::Arama);
         if (bakiyeSayfasi) {
-            auto *bos = qobject_cast<BosSayfa *>(ana.sayfa(AnaSayfa::Siparis));
-            QVERIFY(bos);
-            QCOMPARE(bos->aktifAltSayfa(), kSiparisBakiyeleri);
+            // The orders subsystem's own page, as the program places it.
+            QWidget *sayfa = ana.sayfa(AnaSayfa::Siparis);
+            QVERIFY(!qobject_cast<BosSayfa *>(sayfa));
+            QString alt;
+            QVERIFY(QMetaObject::invokeMethod(sayfa, "aktifAltSayfa", Q_RETURN_ARG(QString, alt)));
+            QCOMPARE(alt, kSiparisBakiyeleri);
         }
         QVERIFY2(t.hatalar.isEmpty(), qPrintable(t.hatalar.join(u'|')));
         ana.sorusuzKapat();

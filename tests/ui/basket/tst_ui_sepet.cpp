@@ -144,6 +144,48 @@ private slots:
             QCOMPARE(s.o.sayi("SELECT miktar FROM tb_sepet WHERE cari_kodu='TST001'"), 3.0);
     }
 
+    // Another program holds the write lock past the busy timeout: the editor
+    // says so and stays as typed, and the same press writes once it is free.
+    void satirEditoruMesgulVeritabani()
+    {
+        Sayfa s;
+        s.o.c->setBusyTimeout(300);
+        QProcess tutan;
+        tutan.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import sqlite3, sys\n"
+                                    "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                    "c.execute('BEGIN IMMEDIATE')\n"
+                                    "print('tutuyor', flush=True)\n"
+                                    "sys.stdin.read()\n"),
+                     s.o.db.path()});
+        QVERIFY(tutan.waitForReadyRead(10000));
+        QCOMPARE(tutan.readAllStandardOutput().trimmed(), QByteArray("tutuyor"));
+        bool acikKaldi = false, butonEtkin = false;
+        QString miktar;
+        int mesajlar = 0;
+        bx::test::whenModal<TfrmSiparisEkle>([&](TfrmSiparisEkle *f) {
+            f->edtMiktar->setText(QStringLiteral("3"));
+            f->btnEkle->click();
+            acikKaldi = f->isVisible();
+            butonEtkin = f->btnEkle->isEnabled();
+            miktar = f->edtMiktar->text();
+            mesajlar = int(s.o.dlg.texts().count(SiparisEkle::kMesajMesgul));
+            tutan.closeWriteChannel();
+            QVERIFY(tutan.waitForFinished(10000));
+            f->btnEkle->click();
+        });
+        s.sepet.SepeteEkle(QStringLiteral("TST-A"), QStringLiteral("liste"));
+        QVERIFY(acikKaldi);
+        QVERIFY(butonEtkin);
+        QCOMPARE(miktar, QStringLiteral("3"));
+        QCOMPARE(mesajlar, 1);
+        QVERIFY(s.o.dlg.maxWaitDepth >= 1);
+        QCOMPARE(s.o.dlg.waitDepth, 0);
+        QCOMPARE(s.o.sepetAdedi(), 1);
+        QCOMPARE(s.o.sayi("SELECT miktar FROM tb_sepet WHERE cari_kodu='TST001'"), 3.0);
+    }
+
     void mevcutSatirGuncellenir()
     {
         Sayfa s;

@@ -17,6 +17,7 @@
 #include "ui/common/frmuyari.h"
 #include "ui/catalogue/katalogaramasayfasi.h"
 #include "ui/catalogue/katalogpencereler.h"
+#include "ui/catalogue/muadilekrani.h"
 #include "ui/basket/sepetmodulu.h"
 #include "ui/basket/sepetsayfasi.h"
 #include "ui/common/widgetdialogs.h"
@@ -382,8 +383,22 @@ private slots:
         }
         QVERIFY(kodlar.contains(oem.at(1)));
 
-        // The basket asks for equivalents: their window comes with its own feature; until
-        // then the search page is left alone (no page switch, no search, criteria kept).
+        // Thirty thousand letters are refused with a message, before any
+        // statement; the page keeps its list and goes on.
+        o.s.uyarilar.clear();
+        const int onceki = oemSayfa->lstFiyat->topLevelItemCount();
+        oemSayfa->edtOemNo->setText(QString(30000, QChar(0x015E)));
+        QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
+        QTRY_COMPARE(o.s.uyarilar.size(), 1);
+        QVERIFY2(o.s.uyarilar.first().startsWith(QStringLiteral("Aranan metin çok uzun")), qPrintable(o.s.uyarilar.first()));
+        QCOMPARE(oemSayfa->lstFiyat->topLevelItemCount(), onceki);
+        QVERIFY(o.t.hatalar.isEmpty());
+        oemSayfa->edtOemNo->setText(oem.at(0));
+        QTest::mouseClick(oemSayfa->btnBul, Qt::LeftButton);
+        QCOMPARE(oemSayfa->lstFiyat->topLevelItemCount(), onceki);
+
+        // The basket asks for equivalents: the equivalents window opens on the group, over the basket;
+        // the search page is left alone (no search, criteria kept).
         auto *sepetSayfa = qobject_cast<SepetSayfasi *>(o.ana.sayfa(AnaSayfa::Sepet));
         QVERIFY(sepetSayfa);
         const QStringList muadil = ilk("SELECT CAST(MUADILID AS TEXT) AS A, STOK_KODU AS B FROM TB_STOKSABIT "
@@ -392,7 +407,14 @@ private slots:
         o.ana.sayfaGoster(AnaSayfa::Sepet);
         p.arama().kriter().Hizli = QStringLiteral("ZZZ-YOK-BOYLE");
         const int satirOnce = o.satirSayisi();
+        QStringList bulunan;
+        o.s.ekle<MuadilEkrani>([&bulunan](MuadilEkrani *frm) {
+            for (int r = 0; r < frm->pencere().satirSayisi(); ++r)
+                bulunan << frm->pencere().deger(r, QStringLiteral("STOK_KODU"));
+            frm->reject();
+        });
         emit sepetSayfa->muadilIstendi(muadil.at(0));
+        QTRY_VERIFY(bulunan.contains(muadil.at(1)));
         QCOMPARE(o.ana.aktifSayfa(), AnaSayfa::Sepet);
         QCOMPARE(p.arama().kriter().Hizli, QStringLiteral("ZZZ-YOK-BOYLE"));
         QCOMPARE(o.satirSayisi(), satirOnce);

@@ -1,0 +1,31 @@
+-- Aging of a representative's customers (NULL: every customer): balance and
+-- open amounts by days past due in six bands.
+CREATE PROCEDURE ap_BolgeYaslandirmaListesi
+    @PLASIYERKODU VARCHAR(20)
+AS
+BEGIN
+    DECLARE @BUGUN VARCHAR(10) = date(bx_getdate());
+    WITH k AS (
+        SELECT CARI_KOD,
+               SUM(CASE WHEN GUN <= 0 THEN ACIK END) AS S1,
+               SUM(CASE WHEN GUN BETWEEN 1 AND 15 THEN ACIK END) AS S2,
+               SUM(CASE WHEN GUN BETWEEN 16 AND 30 THEN ACIK END) AS S3,
+               SUM(CASE WHEN GUN BETWEEN 31 AND 45 THEN ACIK END) AS S4,
+               SUM(CASE WHEN GUN BETWEEN 46 AND 90 THEN ACIK END) AS S5,
+               SUM(CASE WHEN GUN > 90 THEN ACIK END) AS S6
+        FROM (SELECT CARI_KOD, ACIK, julianday(@BUGUN) - julianday(VADE) AS GUN
+              FROM bx_acik_kalemler
+              WHERE CARI_KOD IN (SELECT CARI_KOD FROM TB_CARISABIT
+                                 WHERE @PLASIYERKODU IS NULL OR PLASIYER_KODU = @PLASIYERKODU))
+        GROUP BY CARI_KOD)
+    SELECT c.BOLGE_ACIKLAMA AS KOD_ACIKLAMA, c.PLASIYER_KODU, c.IL, c.ILCE, c.CARI_KOD, c.CARI_ISIM, c.KOSUL_KODU,
+           c.VADE_GUNU AS VADE,
+           ROUND(IFNULL((SELECT SUM(h.BORC - h.ALACAK) FROM tblcahar h WHERE h.CARI_KOD = c.CARI_KOD), 0), 2) AS BAKIYE,
+           c.CARI_DURUMU AS KILIT,
+           ROUND(IFNULL(k.S1, 0), 2) AS S1, ROUND(IFNULL(k.S2, 0), 2) AS S2, ROUND(IFNULL(k.S3, 0), 2) AS S3,
+           ROUND(IFNULL(k.S4, 0), 2) AS S4, ROUND(IFNULL(k.S5, 0), 2) AS S5, ROUND(IFNULL(k.S6, 0), 2) AS S6
+    FROM TB_CARISABIT c
+    LEFT JOIN k ON k.CARI_KOD = c.CARI_KOD
+    WHERE @PLASIYERKODU IS NULL OR c.PLASIYER_KODU = @PLASIYERKODU
+    ORDER BY c.BOLGE_ACIKLAMA, c.IL, c.ILCE, c.CARI_KOD;
+END

@@ -1,0 +1,9 @@
+-- The footer banner's pictures, newest first.
+CREATE PROCEDURE ap_GetFooter
+AS
+BEGIN
+    SELECT INCKEYNO, RESIM, ARAMATEXT, MARKA, LINK, ISLINK
+    FROM TB_BANNER
+    WHERE YER = 'F' AND AKTIF = 1
+    ORDER BY INCKEYNO DESC;
+END

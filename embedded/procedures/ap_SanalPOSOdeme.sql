@@ -1,0 +1,16 @@
+-- Card payments of a representative's customers (NULL: every customer)
+-- within the range, newest first.
+CREATE PROCEDURE ap_SanalPOSOdeme
+    @PLASIYERKODU VARCHAR(20),
+    @BASLAMA      DATETIME,
+    @BITIS        DATETIME
+AS
+BEGIN
+    SELECT p.CARI_KOD AS cari_kod, c.CARI_ISIM AS cari_isim, c.PLASIYER_KODU, p.ISLEMTARIHI, p.BANKAADI, p.TAKSITSAYISI,
+           p.KARTUZERINDEKIISIM, p.IS3D, p.TUTAR
+    FROM TB_SANALPOS p
+    JOIN TB_CARISABIT c ON c.CARI_KOD = p.CARI_KOD
+    WHERE date(p.ISLEMTARIHI) BETWEEN date(@BASLAMA) AND date(@BITIS)
+      AND (@PLASIYERKODU IS NULL OR c.PLASIYER_KODU = @PLASIYERKODU)
+    ORDER BY p.ISLEMTARIHI DESC, p.ISLEMNO DESC;
+END

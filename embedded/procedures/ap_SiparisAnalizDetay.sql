@@ -1,0 +1,19 @@
+-- The lines of the orders that ap_SiparisAnaliz lists for the same inputs.
+CREATE PROCEDURE ap_SiparisAnalizDetay
+    @PLASIYERKODU VARCHAR(20),
+    @BASLANGIC    DATETIME,
+    @BITIS        DATETIME
+AS
+BEGIN
+    SELECT d.siparis_no, d.stok_kodu, l.stok_adi, d.cari_kodu AS CARI_KODU, d.miktar, l.stok_durum AS STOK_DURUM,
+           d.isk1 AS ISK1, d.isk2 AS ISK2, d.isk3 AS ISK3, d.isk4 AS ISK4, d.isk5 AS ISK5, d.isk6 AS ISK6,
+           d.KAYIT_ID, d.GONDEREN_ID, d.netfiyat AS net_fiat, d.nettoplam AS nettutar,
+           ROUND(d.nettoplam * (1 + d.kdv_orani / 100), 2) AS kdvnettutar
+    FROM tb_siparis s
+    JOIN TB_CARISABIT c ON c.CARI_KOD = s.cari_kodu
+    JOIN tb_siparisdetay d ON d.siparis_no = s.siparis_no
+    LEFT JOIN vw_liste l ON l.stok_kodu = d.stok_kodu
+    WHERE date(s.tarih) BETWEEN date(@BASLANGIC) AND date(@BITIS) AND s.onaylanmis <> 'S'
+      AND (@PLASIYERKODU IS NULL OR c.PLASIYER_KODU = @PLASIYERKODU)
+    ORDER BY s.siparis_no DESC, d.SIRA;
+END

@@ -1,9 +1,0 @@
-#include "messaging/guncellemeyok.h"
-
-namespace bx::messaging {
-
-bool GuncellemeYok::yeniSurumVar() { return false; }
-
-void GuncellemeYok::sihirbaziCalistir() {}
-
-} // namespace bx::messaging
