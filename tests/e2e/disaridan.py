@@ -3,12 +3,16 @@
 1366x768 with a window manager, driven from outside with xdotool by the
 captions of its windows and by the keyboard alone.
 
-Each demo account of the README signs in as the README says; the demo
-customer searches, adds a line and sends the order with the keyboard; a
-screenshot shows the whole main window with its status bar.
+Each demo account of the README signs in as the README says (the terminal's
+kind set with `bexora-config terminal` as the README shows); the demo customer
+searches, adds a line and sends the order with the keyboard, and the order is
+looked up in the database; a screenshot shows the whole main window with its
+status bar. Any step that does not come out as expected fails the run.
 
-usage: disaridan.py BEXORA BEXORA_CONFIG ARTIFACT_DIR
+usage: disaridan.py BUILD_DIR [ARTIFACT_DIR]
+(ARTIFACT_DIR defaults to $BEXORA_ARTIFACTS/disaridan)
 """
+import builtins
 import os
 import shutil
 import sqlite3
@@ -18,22 +22,39 @@ import tempfile
 import time
 
 GENISLIK, YUKSEKLIK = 1366, 768
-BEKLEME = 60.0
+BEKLEME = 20.0           # longest wait for one window
+_t0 = time.time()
+
+
+def print(*a, **k):  # noqa: A001 - every line with its second, at once
+    k.setdefault('flush', True)
+    builtins.print('[%5.1f]' % (time.time() - _t0), *a, **k)
 
 
 class Hata(Exception):
     pass
 
 
-def calistir(*komut, env=None, check=True):
-    r = subprocess.run(komut, env=env, capture_output=True, text=True, timeout=300)
+def calistir(*komut, env=None, check=True, cwd=None):
+    r = subprocess.run(komut, env=env, cwd=cwd, capture_output=True, text=True, timeout=60)
     if check and r.returncode != 0:
         raise Hata('%s: %s %s' % (' '.join(komut), r.stdout, r.stderr))
     return r
 
 
+def bekle_ki(sart, sure, ne):
+    son = time.time() + sure
+    while True:
+        sonuc = sart()
+        if sonuc:
+            return sonuc
+        if time.time() > son:
+            raise Hata('timed out waiting for %s' % ne)
+        time.sleep(0.1)
+
+
 class Ekran:
-    """Xvfb with openbox; xdotool against it."""
+    """Xvfb with openbox in a folder of its own; xdotool against it."""
 
     def __init__(self, klasor):
         self.env = dict(os.environ)
@@ -45,274 +66,384 @@ class Ekran:
             numara = f.readline().strip()
         if not numara:
             raise Hata('Xvfb did not start')
-        self.env['DISPLAY'] = ':' + numara
-        self.env.pop('QT_QPA_PLATFORM', None)
-        self.env['QT_QPA_PLATFORM'] = 'xcb'
-        self.env['HOME'] = klasor
-        self.env['XDG_CONFIG_HOME'] = os.path.join(klasor, '.config')
-        self.env['XDG_CACHE_HOME'] = os.path.join(klasor, '.cache')
-        self.env['XDG_DATA_HOME'] = os.path.join(klasor, '.local')
-        self.env['XDG_RUNTIME_DIR'] = os.path.join(klasor, 'run')
+        self.wm = None
+        self.env.update({
+            'DISPLAY': ':' + numara, 'QT_QPA_PLATFORM': 'xcb', 'HOME': klasor,
+            'XDG_CONFIG_HOME': os.path.join(klasor, '.config'), 'XDG_CACHE_HOME': os.path.join(klasor, '.cache'),
+            'XDG_DATA_HOME': os.path.join(klasor, '.local'), 'XDG_RUNTIME_DIR': os.path.join(klasor, 'run'),
+            'QTWEBENGINE_DISABLE_SANDBOX': '1', 'QTWEBENGINE_CHROMIUM_FLAGS': '--no-sandbox --disable-gpu',
+            'LANG': 'C.UTF-8',
+        })
+        for k in ('QT_QPA_PLATFORMTHEME', 'QT_ACCESSIBILITY', 'WAYLAND_DISPLAY', 'BEXORA_OLCUM'):
+            self.env.pop(k, None)
         os.makedirs(self.env['XDG_RUNTIME_DIR'], mode=0o700, exist_ok=True)
-        self.env['QTWEBENGINE_DISABLE_SANDBOX'] = '1'
-        self.env['QTWEBENGINE_CHROMIUM_FLAGS'] = '--no-sandbox --disable-gpu'
         self.wm = subprocess.Popen(['openbox'], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.5)
+        # The window manager is up once it announces itself on the root window.
+        bekle_ki(lambda: '_NET_SUPPORTING_WM_CHECK(WINDOW)' in
+                 calistir('xprop', '-root', '_NET_SUPPORTING_WM_CHECK', env=self.env, check=False).stdout,
+                 10, 'the window manager')
 
     def kapat(self):
         for p in (self.wm, self.xvfb):
+            if p is None:
+                continue
             p.terminate()
             try:
                 p.wait(5)
             except subprocess.TimeoutExpired:
                 p.kill()
+                p.wait()
 
     def xdo(self, *a, check=True):
         return calistir('xdotool', *a, env=self.env, check=check).stdout
 
     def pencereler(self, pid):
-        cikti = self.xdo('search', '--onlyvisible', '--pid', str(pid), '--name', '', check=False)
+        """The program's visible windows that have a caption: [(id, caption)]."""
+        cikti = self.xdo('search', '--onlyvisible', '--pid', str(pid), '--name', '.', check=False)
         sonuc = []
         for kimlik in cikti.split():
             ad = self.xdo('getwindowname', kimlik, check=False).strip()
-            sonuc.append((kimlik, ad))
+            if ad and ad != 'Openbox':
+                sonuc.append((kimlik, ad))
         return sonuc
 
-    def bekle(self, pid, sart, sure=BEKLEME, ne=''):
-        """Waits for a visible window of the program whose caption satisfies `sart`."""
-        son = time.time() + sure
-        while time.time() < son:
-            for kimlik, ad in self.pencereler(pid):
-                if sart(ad):
-                    return kimlik, ad
-            time.sleep(0.2)
-        raise Hata('no window %s; seen: %s' % (ne, [a for _, a in self.pencereler(pid)]))
+    def cercevesiz(self, kimlik):
+        r = calistir('xprop', '-id', kimlik, '_NET_FRAME_EXTENTS', env=self.env, check=False).stdout
+        return '= 0, 0, 0, 0' in r or 'not found' in r
 
     def one(self, kimlik):
-        self.xdo('windowactivate', '--sync', kimlik, check=False)
-        self.xdo('windowfocus', '--sync', kimlik, check=False)
-        time.sleep(0.3)
+        """Brings a window forward and waits until it has the keyboard."""
+        for _ in range(3):
+            self.xdo('windowactivate', '--sync', kimlik, check=False)
+            try:
+                bekle_ki(lambda: self.xdo('getactivewindow', check=False).strip() == kimlik, 3, 'focus')
+                return
+            except Hata:
+                self.xdo('windowfocus', '--sync', kimlik, check=False)
+        raise Hata('window %s never got the keyboard' % kimlik)
 
     def yaz(self, metin):
-        self.xdo('type', '--delay', '30', metin)
+        self.xdo('type', '--delay', '25', metin)
 
     def tus(self, *tuslar):
         for t in tuslar:
-            self.xdo('key', '--delay', '60', t)
-            time.sleep(0.15)
+            self.xdo('key', '--delay', '40', t)
 
-    def geometri(self, kimlik):
-        out = self.xdo('getwindowgeometry', '--shell', kimlik)
-        g = dict(s.split('=', 1) for s in out.split())
-        return int(g['X']), int(g['Y']), int(g['WIDTH']), int(g['HEIGHT'])
+    def cerceve(self, kimlik):
+        """The window with its frame on the screen: x, y, width, height."""
+        bilgi = calistir('xwininfo', '-id', kimlik, env=self.env).stdout
+        d = {}
+        for satir in bilgi.splitlines():
+            if ':' in satir:
+                a, b = satir.split(':', 1)
+                d[a.strip()] = b.strip()
+        x, y = int(d['Absolute upper-left X']), int(d['Absolute upper-left Y'])
+        w, h = int(d['Width']), int(d['Height'])
+        ext = calistir('xprop', '-id', kimlik, '_NET_FRAME_EXTENTS', env=self.env).stdout
+        sol, sag, ust, alt = [int(v) for v in ext.split('=')[1].split(',')]
+        return x - sol, y - ust, w + sol + sag, h + ust + alt
+
+    def ekran_goruntusu(self, dosya):
+        calistir('scrot', '-o', dosya, env=self.env)
 
 
 class Program:
     """One copy of the program in a folder of its own: its settings file and demo database beside it."""
 
-    def __init__(self, ekran, klasor, bexora, config, sablon):
+    def __init__(self, ekran, klasor, derleme, sablon):
         self.ekran = ekran
         self.klasor = klasor
-        self.bexora = os.path.join(klasor, 'bexora')
-        self.config = os.path.join(klasor, 'bexora-config')
-        shutil.copy2(bexora, self.bexora)
-        shutil.copy2(config, self.config)
+        for ad in ('bexora', 'bexora-config', 'DElsttrk.ini'):
+            shutil.copy2(os.path.join(derleme, ad), klasor)
         shutil.copy2(sablon, os.path.join(klasor, 'bexora-demo.db'))
         self.p = None
+        self.log = None
 
-    def terminal(self, tur):
-        calistir(self.config, 'terminal', '--no', '1', '--kind', str(tur), env=self.ekran.env)
+    def config(self, *a):
+        return calistir(os.path.join(self.klasor, 'bexora-config'), *a, env=self.ekran.env, cwd=self.klasor).stdout
 
     def baslat(self):
         self.log = open(os.path.join(self.klasor, 'bexora.log'), 'a')
-        self.p = subprocess.Popen([self.bexora], cwd=self.klasor, env=self.ekran.env, stdout=self.log, stderr=self.log)
+        self.p = subprocess.Popen([os.path.join(self.klasor, 'bexora')], cwd=self.klasor, env=self.ekran.env,
+                                  stdout=self.log, stderr=self.log)
         return self.p.pid
 
+    def calisiyor(self):
+        return self.p is not None and self.p.poll() is None
+
     def bitir(self):
-        if self.p and self.p.poll() is None:
+        if self.calisiyor():
             self.p.terminate()
             try:
                 self.p.wait(10)
             except subprocess.TimeoutExpired:
                 self.p.kill()
                 self.p.wait()
-        self.log.close()
+        if self.log:
+            self.log.close()
 
     def db(self):
-        return sqlite3.connect(os.path.join(self.klasor, 'bexora-demo.db'))
+        # Read-only while the program runs: the program's own connection stays the only writer.
+        return sqlite3.connect('file:%s?mode=ro' % os.path.join(self.klasor, 'bexora-demo.db'), uri=True)
 
 
-def giris(ekran, pid, kod, sifre):
-    kimlik, _ = ekran.bekle(pid, lambda a: a == 'Giriş', ne='"Giriş"')
-    ekran.one(kimlik)
-    # Code and password; Enter walks the fields to "Giriş", which the last Enter presses.
-    # The screen opens on the password box: back to the code first.
-    ekran.tus('shift+Tab', 'ctrl+a')
-    ekran.yaz(kod)
-    ekran.tus('Tab', 'ctrl+a')
-    ekran.yaz(sifre)
-    ekran.tus('Tab')
-    for _ in range(4):
-        ad = [a for _, a in ekran.pencereler(pid)]
-        if 'Giriş' not in ad:
-            return
-        ekran.tus('Return')
-        time.sleep(0.5)
+class Surucu:
+    """Steps through the program's windows by caption. Warnings and questions
+    that come up on the way are answered with Enter (their captions kept), the
+    server's frameless messages closed with Escape."""
 
+    ONAYLANIR = ('Uyarı', 'Bilgi', 'Onay')
 
-DIYALOGLAR = ('Giriş', 'Bilgi', 'Uyarı', 'Onay', 'Sepete Ürün Ekleme', 'Siparişi Güncelle', 'Sipariş Bilgi',
-              'Şifre Değiştirme', 'Port Kontrol', 'Hata')
+    def __init__(self, ekran, program, pid):
+        self.ekran = ekran
+        self.program = program
+        self.pid = pid
+        self.goruldu = []
 
-
-def ana_pencere(ekran, pid, baslik):
-    return ekran.bekle(pid, lambda a: a == baslik, ne='"%s"' % baslik)
-
-
-def uyarilari_kapat(ekran, pid, sure=3.0):
-    """Closes "Bilgi"/"Uyarı" windows with Enter; their captions are returned."""
-    goruldu = []
-    son = time.time() + sure
-    while time.time() < son:
-        acik = [(k, a) for k, a in ekran.pencereler(pid) if a in ('Bilgi', 'Uyarı')]
-        if not acik:
-            time.sleep(0.2)
-            continue
-        k, a = acik[0]
-        goruldu.append(a)
-        ekran.one(k)
-        ekran.tus('Return')
+    def bekle(self, hedef, sure=BEKLEME, ne=None):
+        """Waits for a window whose caption is `hedef` (or satisfies it),
+        answering what stands in the way; returns its id."""
+        uygun = hedef if callable(hedef) else (lambda a: a == hedef)
         son = time.time() + sure
-    return goruldu
+        while time.time() < son:
+            if not self.program.calisiyor():
+                raise Hata('the program ended (code %s) waiting for %s' % (self.program.p.returncode, ne or hedef))
+            acik = self.ekran.pencereler(self.pid)
+            for kimlik, ad in acik:
+                if uygun(ad) and not any(a in self.ONAYLANIR for _, a in acik if not uygun(a)):
+                    return kimlik
+            for kimlik, ad in acik:
+                if uygun(ad):
+                    continue
+                if ad in self.ONAYLANIR:
+                    self.goruldu.append(ad)
+                    self.ekran.one(kimlik)
+                    self.ekran.tus('Return')
+                    bekle_ki(lambda: kimlik not in dict(self.ekran.pencereler(self.pid)), 5, '"%s" to close' % ad)
+                    break
+                if self.ekran.cercevesiz(kimlik):
+                    self.goruldu.append(ad)
+                    self.ekran.one(kimlik)
+                    self.ekran.tus('Escape')
+                    bekle_ki(lambda: kimlik not in dict(self.ekran.pencereler(self.pid)), 5, '"%s" to close' % ad)
+                    break
+            else:
+                time.sleep(0.15)
+        raise Hata('no window %s; open: %s; answered on the way: %s'
+                   % (ne or '"%s"' % hedef, [a for _, a in self.ekran.pencereler(self.pid)], self.goruldu))
+
+    def gitti(self, kimlik, sure=BEKLEME):
+        bekle_ki(lambda: kimlik not in dict(self.ekran.pencereler(self.pid)), sure, 'window %s to close' % kimlik)
 
 
-def kapat(ekran, pid, program, baslik):
-    kimlik, _ = ana_pencere(ekran, pid, baslik)
-    ekran.one(kimlik)
-    ekran.tus('alt+F4')
-    try:
-        k, _ = ekran.bekle(pid, lambda a: a == 'Onay', sure=10, ne='"Onay"')
-        ekran.one(k)
-        ekran.tus('Return')
-    except Hata:
-        pass
-    program.p.wait(20)
+def giris(s, kod, sifre):
+    kimlik = s.bekle('Giriş')
+    s.ekran.one(kimlik)
+    # The screen opens on the password box: back to the code, then Tab to the
+    # password; Enter walks the fields to "Giriş", which the last Enter presses.
+    s.ekran.tus('shift+Tab', 'ctrl+a')
+    s.ekran.yaz(kod)
+    s.ekran.tus('Tab', 'ctrl+a')
+    s.ekran.yaz(sifre)
+    for _ in range(5):
+        if kimlik not in dict(s.ekran.pencereler(s.pid)):
+            return
+        s.ekran.tus('Return')
+        time.sleep(0.3)
+    raise Hata('"Giriş" is still open after Enter')
+
+
+def ana_pencere(s, baslik):
+    kimlik = s.bekle(baslik, ne='the main window "%s"' % baslik)
+    s.ekran.one(kimlik)
+    return kimlik
+
+
+def kapat(s, baslik):
+    kimlik = ana_pencere(s, baslik)
+    s.ekran.tus('alt+F4')
+    # "Programdan çıkmak istiyor musunuz" or the like is answered with Enter.
+    son = time.time() + 15
+    while s.program.calisiyor() and time.time() < son:
+        for k, ad in s.ekran.pencereler(s.pid):
+            if ad in Surucu.ONAYLANIR:
+                s.ekran.one(k)
+                s.ekran.tus('Return')
+        time.sleep(0.2)
+    if s.program.calisiyor():
+        raise Hata('the program did not end after Alt+F4')
+
+
+def pencere_ekranda(s, kimlik, artifacts, ad):
+    """The whole main window on the screen, status bar included, and its picture."""
+    x, y, w, h = s.ekran.cerceve(kimlik)
+    if x < 0 or y < 0 or x + w > GENISLIK or y + h > YUKSEKLIK:
+        raise Hata('main window %dx%d at %d,%d runs off the %dx%d screen' % (w, h, x, y, GENISLIK, YUKSEKLIK))
+    s.ekran.ekran_goruntusu(os.path.join(artifacts, ad))
+    print('  main window %dx%d at %d,%d with its frame; picture %s' % (w, h, x, y, ad))
+
+
+def siparis(s, baslik, artifacts):
+    """Search, add a line and send the order with the keyboard alone."""
+    kod = '120.01.0001'
+    with s.program.db() as c:
+        stok, adet = c.execute(
+            "SELECT STOK_KODU, MAX(1, CAST(BR1_PAYDA AS INTEGER)) FROM VW_SATIS WHERE CARI_KOD=? AND LISTE_FIAT > 0"
+            " AND STOK_DURUM LIKE '1%' AND STOK_KODU NOT IN (SELECT stok_kodu FROM tb_sepet)"
+            " ORDER BY STOK_KODU LIMIT 1", (kod,)).fetchone()
+        once = c.execute('SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu=?', (kod,)).fetchone()[0]
+    kimlik = ana_pencere(s, baslik)
+    pencere_ekranda(s, kimlik, artifacts, 'ana_pencere_1366x768.png')
+
+    # Ctrl+F: the quick search box; Enter searches and the list takes the keyboard.
+    s.ekran.tus('ctrl+f', 'ctrl+a')
+    s.ekran.yaz(stok)
+    s.ekran.tus('Return')
+    time.sleep(0.5)
+    # Enter on the row: the line editor (after any question about the stock).
+    ana_pencere(s, baslik)
+    s.ekran.tus('Return')
+    editor = s.bekle('Sepete Ürün Ekleme')
+    s.ekran.one(editor)
+    s.ekran.tus('ctrl+a')
+    s.ekran.yaz(str(adet))
+    s.ekran.tus('Return')
+    s.gitti(editor)
+    ana_pencere(s, baslik)
+
+    def satir():
+        with s.program.db() as c:
+            return c.execute("SELECT miktar FROM tb_sepet WHERE cari_kodu=? AND stok_kodu=?", (kod, stok)).fetchone()
+    r = bekle_ki(satir, 5, 'the basket line of %s' % stok)
+    if float(r[0]) != adet:
+        raise Hata('basket line of %s holds %s, %d typed' % (stok, r[0], adet))
+    print('  %s x %d in the basket' % (stok, adet))
+
+    # Ctrl+S: the basket; F9 sends. The shipping way is picked with the arrow keys.
+    s.ekran.tus('ctrl+s')
+    time.sleep(0.3)
+    s.ekran.tus('F9')
+    bilgi = s.bekle('Sipariş Bilgi')
+    s.ekran.one(bilgi)
+    s.ekran.tus('Down', 'Return')
+    s.gitti(bilgi)
+    ana_pencere(s, baslik)
+
+    def gonderildi():
+        with s.program.db() as c:
+            return c.execute('SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu=?', (kod,)).fetchone()[0] > once
+    bekle_ki(gonderildi, 10, 'the order row of %s' % kod)
+    with s.program.db() as c:
+        kalan = c.execute("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu=? AND stok_kodu=?", (kod, stok)).fetchone()[0]
+    if kalan:
+        raise Hata('the sent line of %s is still in the basket' % stok)
+    print('  order sent with the keyboard; answered on the way: %s' % s.goruldu)
+
+
+def sifre_degistir(s, eski, yeni):
+    kimlik = s.bekle('Şifre Değiştirme')
+    s.ekran.one(kimlik)
+    s.ekran.yaz(eski)
+    s.ekran.tus('Tab')
+    s.ekran.yaz(yeni)
+    s.ekran.tus('Tab')
+    s.ekran.yaz(yeni)
+    # Enter walks on to "Tamam", as on the sign-in screen.
+    for _ in range(3):
+        if kimlik not in dict(s.ekran.pencereler(s.pid)):
+            return
+        s.ekran.tus('Return')
+        time.sleep(0.3)
+    s.gitti(kimlik, 5)
+
+
+def cari_sec(s):
+    """The customer pick of a representative terminal: Enter searches, Enter takes the first row."""
+    kimlik = s.bekle('Cari Rehber')
+    s.ekran.one(kimlik)
+    s.ekran.tus('Return')
+    time.sleep(0.5)
+    s.ekran.one(kimlik)
+    s.ekran.tus('Return')
+    s.gitti(kimlik)
 
 
 def main():
-    bexora, config, artifacts = sys.argv[1:4]
+    derleme = sys.argv[1]
+    artifacts = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
+        os.environ.get('BEXORA_ARTIFACTS', tempfile.gettempdir()), 'disaridan')
     os.makedirs(artifacts, exist_ok=True)
     klasor = tempfile.mkdtemp(prefix='bexora-disaridan-')
-    ekran = Ekran(klasor)
+    ekran = None
     basarisiz = []
     try:
+        ekran = Ekran(klasor)
         # One demo database, made by the program's own configuration tool.
         hazir = os.path.join(klasor, 'hazirlik')
         os.makedirs(hazir)
-        shutil.copy2(config, os.path.join(hazir, 'bexora-config'))
-        calistir(os.path.join(hazir, 'bexora-config'), 'demo', '--items', '300', env=ekran.env)
+        shutil.copy2(os.path.join(derleme, 'bexora-config'), hazir)
+        calistir(os.path.join(hazir, 'bexora-config'), 'demo', '--items', '300', env=ekran.env, cwd=hazir)
         sablon = os.path.join(hazir, 'bexora-demo.db')
         with sqlite3.connect(sablon) as c:
-            baslik = c.execute('SELECT PRG_BASLIK FROM TB_AYARLAR').fetchone()
-        baslik = baslik[0] if baslik and baslik[0] else 'Bexora'
+            satir = c.execute('SELECT PRG_BASLIK FROM TB_AYARLAR').fetchone()
+        baslik = satir[0] if satir and satir[0] else 'Bexora'
 
+        # The README's accounts: code, password, terminal kind, what follows the sign-in.
         hesaplar = [
-            # code, password, terminal kind, what follows the sign-in
             ('120.01.0001', '1234', 0, 'siparis'),
             ('120.01.0002', 'sifre', 0, 'sifre_degistir'),
-            ('120.01.0003', '1234', 0, 'ana'),
+            ('120.01.0003', '1234', 0, None),
             ('P01', '1234', 1, 'cari_sec'),
-            ('D01', '1234', 1, 'ana'),
+            ('D01', '1234', 1, 'cari_sec'),
         ]
         for kod, sifre, tur, sonra in hesaplar:
             yer = os.path.join(klasor, kod)
             os.makedirs(yer)
-            program = Program(ekran, yer, bexora, config, sablon)
+            program = Program(ekran, yer, derleme, sablon)
+            print('%s: terminal kind %d, sign-in' % (kod, tur))
             try:
-                program.terminal(tur)
-                pid = program.baslat()
-                giris(ekran, pid, kod, sifre)
+                program.config('terminal', '--no', '1', '--kind', str(tur))
+                s = Surucu(ekran, program, program.baslat())
+                giris(s, kod, sifre)
                 if sonra == 'sifre_degistir':
-                    k, _ = ekran.bekle(pid, lambda a: a == 'Şifre Değiştirme', ne='"Şifre Değiştirme"')
-                    ekran.one(k)
-                    ekran.tus('Escape')
-                    program.p.wait(20)
-                    print('%s: the password change is asked for' % kod)
-                    continue
-                if sonra == 'cari_sec':
-                    # The customer pick: search with no condition, take the first row with Enter.
-                    k, ad = ekran.bekle(pid, lambda a: a not in DIYALOGLAR and a != baslik and a != '', ne='customer pick')
-                    ekran.one(k)
-                    ekran.tus('Return')
-                    time.sleep(1.0)
-                    ekran.tus('Return')
-                uyarilari_kapat(ekran, pid)
-                kimlik, _ = ana_pencere(ekran, pid, baslik)
-                print('%s: signed in, main window "%s"' % (kod, baslik))
+                    with program.db() as c:
+                        eski = c.execute('SELECT sifre1 FROM tb_carisabit WHERE cari_kod=?', (kod,)).fetchone()
+                    sifre_degistir(s, sifre, 'Yeni5678')
+                    with program.db() as c:
+                        yeni = c.execute('SELECT sifre1 FROM tb_carisabit WHERE cari_kod=?', (kod,)).fetchone()
+                    if not eski or not yeni or yeni[0] == eski[0]:
+                        raise Hata('the new password was not stored (%s -> %s)' % (eski, yeni))
+                elif sonra == 'cari_sec':
+                    cari_sec(s)
+                ana_pencere(s, baslik)
+                print('  signed in: the main window "%s"; answered on the way: %s' % (baslik, s.goruldu))
                 if sonra == 'siparis':
-                    siparis(ekran, pid, program, kimlik, artifacts)
-                kapat(ekran, pid, program, baslik)
-            except Exception as e:  # noqa: BLE001 - every account is tried
+                    siparis(s, baslik, artifacts)
+                kapat(s, baslik)
+                print('  closed')
+            except Exception as e:  # noqa: BLE001 - every account is tried, each failure reported
                 basarisiz.append('%s: %s' % (kod, e))
-                calistir('scrot', '-o', os.path.join(artifacts, 'disaridan-%s.png' % kod), env=ekran.env, check=False)
-            finally:
+                print('  FAILED: %s' % e)
+                try:
+                    ekran.ekran_goruntusu(os.path.join(artifacts, 'disaridan-hata-%s.png' % kod))
+                except Exception:  # noqa: BLE001
+                    pass
                 program.bitir()
-                with open(os.path.join(yer, 'bexora.log')) as f:
+                with open(os.path.join(yer, 'bexora.log'), errors='replace') as f:
                     gunluk = f.read().strip()
                 if gunluk:
-                    print('--- %s log ---\n%s' % (kod, gunluk[-3000:]))
+                    print('--- %s: the program wrote ---\n%s' % (kod, gunluk[-3000:]))
+            finally:
+                program.bitir()
     finally:
-        ekran.kapat()
+        if ekran:
+            ekran.kapat()
         shutil.rmtree(klasor, ignore_errors=True)
     if basarisiz:
-        print('\n'.join(basarisiz), flush=True)
+        print('FAILED:\n' + '\n'.join(basarisiz))
         return 1
+    print('all accounts signed in; the order went with the keyboard alone')
     return 0
-
-
-def siparis(ekran, pid, program, kimlik, artifacts):
-    """Search, add a line and send the order with the keyboard alone."""
-    with program.db() as c:
-        stok = c.execute("SELECT STOK_KODU FROM VW_SATIS WHERE CARI_KOD='120.01.0001' AND LISTE_FIAT > 0"
-                         " ORDER BY STOK_KODU LIMIT 1").fetchone()[0]
-        once = c.execute('SELECT COUNT(*) FROM tb_siparis').fetchone()[0]
-        c.execute("DELETE FROM tb_sepet WHERE cari_kodu='120.01.0001'")
-
-    # The whole window on the screen, status bar included.
-    x, y, w, h = ekran.geometri(kimlik)
-    if x < 0 or y < 0 or x + w > GENISLIK or y + h > YUKSEKLIK:
-        raise Hata('main window %dx%d at %d,%d runs off the %dx%d screen' % (w, h, x, y, GENISLIK, YUKSEKLIK))
-    calistir('scrot', '-o', os.path.join(artifacts, 'ana_pencere_1366x768.png'), env=ekran.env)
-
-    ekran.one(kimlik)
-    ekran.tus('ctrl+f')
-    ekran.yaz(stok)
-    ekran.tus('Return')
-    time.sleep(2.0)
-    ekran.one(kimlik)
-    # The result list has the keyboard: Enter opens the line editor on the row.
-    ekran.tus('Return')
-    k, _ = ekran.bekle(pid, lambda a: a == 'Sepete Ürün Ekleme', sure=20, ne='"Sepete Ürün Ekleme"')
-    ekran.one(k)
-    ekran.tus('ctrl+a')
-    ekran.yaz('3')
-    ekran.tus('Return')
-    uyarilari_kapat(ekran, pid, 2.0)
-    with program.db() as c:
-        satir = c.execute("SELECT miktar FROM tb_sepet WHERE cari_kodu='120.01.0001' AND stok_kodu=?", (stok,)).fetchone()
-    if not satir or float(satir[0]) != 3:
-        raise Hata('no basket line of 3 %s: %s' % (stok, satir))
-
-    ekran.one(kimlik)
-    ekran.tus('ctrl+s', 'F9')
-    k, _ = ekran.bekle(pid, lambda a: a == 'Sipariş Bilgi', sure=20, ne='"Sipariş Bilgi"')
-    ekran.one(k)
-    ekran.tus('Down', 'Return')
-    goruldu = uyarilari_kapat(ekran, pid, 5.0)
-    with program.db() as c:
-        sonra = c.execute('SELECT COUNT(*) FROM tb_siparis').fetchone()[0]
-    if sonra != once + 1:
-        raise Hata('the order was not recorded (%d -> %d; windows seen: %s)' % (once, sonra, goruldu))
-    print('120.01.0001: order sent with the keyboard (%s)' % stok)
 
 
 if __name__ == '__main__':
