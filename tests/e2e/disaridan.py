@@ -295,11 +295,16 @@ def siparis(s, baslik, artifacts):
     kimlik = ana_pencere(s, baslik)
     pencere_ekranda(s, kimlik, artifacts, 'ana_pencere_1366x768.png')
 
+    def aramalar():
+        with s.program.db() as c:
+            return c.execute('SELECT COUNT(*) FROM TB_ARAMA').fetchone()[0]
+    aranan = aramalar()
     # Ctrl+F: the quick search box; Enter searches and the list takes the keyboard.
     s.ekran.tus('ctrl+f', 'ctrl+a')
     s.ekran.yaz(stok)
     s.ekran.tus('Return')
-    time.sleep(0.5)
+    # The search is done once it is in the search log.
+    bekle_ki(lambda: aramalar() > aranan, 10, 'the search to be logged')
     # Enter on the row: the line editor (after any question about the stock).
     ana_pencere(s, baslik)
     s.ekran.tus('Return')
