@@ -6,6 +6,7 @@
 #include "ui/catalogue/takiplistesisekmeleri.h"
 #include "ui/catalogue/urunlistesisekmesi.h"
 #include "ui/common/anapencere.h"
+#include "ui/common/sayfasekmeleri.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -16,24 +17,6 @@
 namespace bx::ui {
 
 using catalogue::UrunListesiTuru;
-
-namespace {
-
-// The tab widget of a page, made when the page has none yet.
-QTabWidget *sekmeler(AnaPencere &ana, AnaSayfa s)
-{
-    if (QWidget *p = ana.sayfa(s))
-        if (auto *t = p->findChild<QTabWidget *>()) return t;
-    auto *sayfa = new QWidget;
-    auto *kutu = new QVBoxLayout(sayfa);
-    kutu->setContentsMargins(0, 0, 0, 0);
-    auto *t = new QTabWidget(sayfa);
-    kutu->addWidget(t);
-    ana.sayfaKoy(s, sayfa);
-    return t;
-}
-
-} // namespace
 
 KatalogSekmeleri::KatalogSekmeleri(signin::AppContext &ctx, AnaPencere &ana, catalogue::IKatalogIslemleri &sepet)
     : QObject(&ana), m_ctx(ctx), m_ana(ana)
@@ -53,24 +36,24 @@ KatalogSekmeleri::KatalogSekmeleri(signin::AppContext &ctx, AnaPencere &ana, cat
     kritikStok = liste(UrunListesiTuru::KritikStok);
     hareketsizStok->setExcelGorunur(true);
 
-    QTabWidget *stok = sekmeler(ana, AnaSayfa::Stok);
+    QTabWidget *stok = sayfaSekmeleri(ana, AnaSayfa::Stok);
     stok->insertTab(0, bugunGiren, bugunGiren->baslik());
     stok->insertTab(1, cokSatan, cokSatan->baslik());
     stok->setCurrentIndex(0);
 
-    QTabWidget *pls = sekmeler(ana, AnaSayfa::Plasiyer);
+    QTabWidget *pls = sayfaSekmeleri(ana, AnaSayfa::Plasiyer);
     pls->addTab(fiyatiDegisen, fiyatiDegisen->baslik());
     pls->addTab(hareketsizStok, hareketsizStok->baslik());
     takipKontrol = new TakipListesiKontrolSekmesi(ctx);
     takipKontrol->hataYakala = hata;
     pls->addTab(takipKontrol, TakipListesiKontrolSekmesi::kBaslik);
 
-    QTabWidget *destek = sekmeler(ana, AnaSayfa::SatisDestek);
+    QTabWidget *destek = sayfaSekmeleri(ana, AnaSayfa::SatisDestek);
     destek->addTab(kritikStok, kritikStok->baslik());
 
     takipListesi = new TakipListesiSekmesi(ctx, girisYapildi);
     takipListesi->hataYakala = hata;
-    sekmeler(ana, AnaSayfa::Siparis)->addTab(takipListesi, TakipListesiSekmesi::kBaslik);
+    sayfaSekmeleri(ana, AnaSayfa::Siparis)->addTab(takipListesi, TakipListesiSekmesi::kBaslik);
 
     // The upkeep windows sit beside the sales-support operations.
     btnMuadilTanimlama = new QPushButton(QStringLiteral("Muadil Ürün Tanımlama"));
