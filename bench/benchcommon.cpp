@@ -29,6 +29,11 @@ Options parseOptions(const QStringList &args)
         } else if (a == QLatin1String("--path")) {
             o.path = next;
             ++i;
+        } else if (a == QLatin1String("--words")) {
+            for (const QString &w : next.split(u',', Qt::SkipEmptyParts))
+                if (!w.trimmed().isEmpty()) o.words << w.trimmed();
+            ok = !o.words.isEmpty();
+            ++i;
         } else {
             throw std::runtime_error("unknown option " + a.toStdString());
         }

@@ -37,6 +37,7 @@ struct Options {
     int items = 20000;
     int runs = 7;
     QString path; // database file; empty: a cached file per item count
+    QStringList words; // search texts (the search figures); empty: their default mix
 };
 
 Options parseOptions(const QStringList &args);

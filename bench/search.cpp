@@ -159,9 +159,16 @@ int search(const Options &o)
     TAramaSayfasi page(c, user, ayar, dialogs, view);
     view.page = &page;
 
-    // Typical counter searches: a part and a vehicle, a part alone, a code.
-    const QStringList texts{QStringLiteral("balata clio"), QStringLiteral("yag filtresi passat"),
-                            QStringLiteral("amortisör ön golf"), QStringLiteral("buji fiesta")};
+    // The default mix: codes (with and without separators), narrow searches of
+    // a part and a vehicle, broad single words, and one- and two-letter words.
+    const QStringList texts = !o.words.isEmpty()
+                                  ? o.words
+                                  : QStringList{QStringLiteral("29-206-889"), QStringLiteral("29206889"),
+                                                QStringLiteral("DBR000001"), QStringLiteral("balata clio"),
+                                                QStringLiteral("yag filtresi passat"), QStringLiteral("amortisör ön golf"),
+                                                QStringLiteral("fren balata"), QStringLiteral("amortisör"),
+                                                QStringLiteral("radyatör"), QStringLiteral("filtre"), QStringLiteral("ön"),
+                                                QStringLiteral("el"), QStringLiteral("z")};
     Capture cap;
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &traceStatement, &cap);
     QHash<QString, QStringList> captured;
@@ -171,41 +178,50 @@ int search(const Options &o)
         cap.on = true;
         page.actBul();
         cap.on = false;
+        if (cap.statements.isEmpty())
+            throw std::runtime_error("no statement was captured for " + t.toStdString());
         captured.insert(t, cap.statements);
     }
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
 
-    qsizetype statementCount = 0;
-    for (const QStringList &l : std::as_const(captured))
-        statementCount += l.size();
-    if (statementCount == 0)
-        throw std::runtime_error("no statement was captured");
+    // Each word measured against its replay in the same round, so that the
+    // load of the machine falls on both alike.
     RawReplay raw(path);
-    QList<double> ours, base;
-    qint64 rowsShown = 0;
+    QHash<QString, QList<double>> ours, base;
+    QHash<QString, int> rows;
+    QList<double> allOurs, allBase;
     for (int run = 0; run < o.runs; ++run) {
         for (const QString &t : texts) {
             page.kriter().Hizli = t;
             QElapsedTimer timer;
             timer.start();
             page.actBul();
-            ours << double(timer.nsecsElapsed()) / 1e6;
-            rowsShown += view.model.rowCount();
+            const double m = double(timer.nsecsElapsed()) / 1e6;
+            rows[t] = page.satirSayisi();
 
             timer.restart();
             raw.run(captured.value(t));
-            base << double(timer.nsecsElapsed()) / 1e6;
+            const double b = double(timer.nsecsElapsed()) / 1e6;
+            ours[t] << m;
+            base[t] << b;
+            allOurs << m;
+            allBase << b;
         }
     }
     if (!dialogs.gosterilen.isEmpty())
         throw std::runtime_error("the search showed a message: " + dialogs.gosterilen.first().toStdString());
-    const double m = median(ours), b = median(base);
+    for (const QString &t : texts) {
+        const double m = median(ours.value(t)), b = median(base.value(t));
+        print(QStringLiteral("search-word"),
+              {QStringLiteral("items=%1").arg(o.items), QStringLiteral("word=\"%1\"").arg(t),
+               QStringLiteral("rows=%1").arg(rows.value(t)), QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
+               QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2), QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
+    }
+    const double m = median(allOurs), b = median(allBase);
     print(QStringLiteral("search"),
-          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("searches=%1").arg(ours.size()),
-           QStringLiteral("statements=%1").arg(double(statementCount) / double(texts.size()), 0, 'f', 1),
-           QStringLiteral("avg_rows=%1").arg(double(rowsShown) / double(ours.size()), 0, 'f', 0),
-           QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2), QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2),
-           QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
+          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("searches=%1").arg(allOurs.size()),
+           QStringLiteral("words=%1").arg(texts.size()), QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
+           QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2), QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
     return 0;
 }
 

@@ -43,11 +43,8 @@ QString typeRefusal(std::filesystem::file_type t)
 
 // The header of an SQLite file: its signature and, where the header's page
 // count is valid, the size the file must at least have.
-QString headerRefusal(const QString &path, qint64 size)
+QString headerRefusal(const QByteArray &h, qint64 size)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("okunamıyor: ") + f.errorString();
-    const QByteArray h = f.read(100);
     if (h.size() < 16 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0"))) return QStringLiteral("SQLite veritabanı değil");
     if (h.size() < 100) return QStringLiteral("dosya eksik: başlığı bile tam değil (yarım kalmış bir yazma)");
     const quint32 raw = qFromBigEndian<quint16>(h.constData() + 16);
@@ -121,7 +118,9 @@ bool nothingAt(const QString &path)
     return std::filesystem::symlink_status(fsPath(path), ec).type() == std::filesystem::file_type::not_found;
 }
 
-QString fileRefusal(const QString &path)
+QString fileRefusal(const QString &path) { return fileRefusal(path, {}); }
+
+QString fileRefusal(const QString &path, const HeaderReader &readHeader)
 {
     if (nothingAt(path)) return QString();
     std::error_code ec;
@@ -130,7 +129,14 @@ QString fileRefusal(const QString &path)
     if (!type.isEmpty()) return type;
     const qint64 size = QFileInfo(path).size();
     if (size == 0) return QStringLiteral("boş dosya, sipariş veritabanı değil");
-    return headerRefusal(path, size);
+    QByteArray header;
+    if (!readHeader || !readHeader(header)) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("okunamıyor: ") + f.errorString();
+        header = f.read(100);
+    }
+    header.truncate(int(qMin<qint64>(header.size(), size)));
+    return headerRefusal(header, size);
 }
 
 void createDemoDatabaseFile(const QString &path, const DemoOptions &options)

@@ -7,7 +7,10 @@
 #include "db/dberror.h"
 #include "embedded/demodata.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace bx::embedded {
 
@@ -20,6 +23,13 @@ bool nothingAt(const QString &path);
 // says (a write that never finished). Empty text when it may be opened, and
 // when nothing lies there.
 QString fileRefusal(const QString &path);
+// The same for a file this process already has open through SQLite: the header
+// is read through that handle. Opening and closing a second handle on the file
+// would drop every lock the process holds on it (POSIX locks belong to the
+// process), and another program could then checkpoint and delete the
+// write-ahead log under our open connections.
+using HeaderReader = std::function<bool(QByteArray &header)>;
+QString fileRefusal(const QString &path, const HeaderReader &readHeader);
 
 // Creates a new demo database at the path, where nothing lies yet and whose
 // folder exists. Throws db::DbError naming the file and the reason.

@@ -139,7 +139,16 @@ public:
         if (!create) {
             db::RowSetPtr files = ex.runSqlite(QStringLiteral("PRAGMA database_list"), {});
             const QString file = files && files->rowCount() ? files->at(0, files->indexOf(QStringLiteral("file"))).toString() : QString();
-            const QString refusal = file.isEmpty() ? QString() : fileRefusal(file);
+            const QString refusal = file.isEmpty() ? QString() : fileRefusal(file, [h](QByteArray &header) {
+                // Through SQLite's own handle: a second handle closed here would
+                // release the locks of this process's other connections.
+                sqlite3_file *f = nullptr;
+                if (!h || sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+                    return false;
+                header = QByteArray(100, '\0');
+                const int rc = f->pMethods->xRead(f, header.data(), 100, 0);
+                return rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ;
+            });
             if (!refusal.isEmpty()) throw db::DbError(refusal);
             if (h) quickCheck(h);
         }

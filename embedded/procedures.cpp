@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QHash>
 #include <QMutex>
 #include <memory>
@@ -372,6 +373,47 @@ QString resourcePath(const QString &name)
     return files.value(name.toUpper());
 }
 
+// Procedures that differ in a column or two share one body: "#define NAME text"
+// lines give the differences, "#include FILE" brings in a body from this
+// folder, and "$(NAME)" in it takes the defined text.
+QString expand(const QString &text, const QString &name)
+{
+    QHash<QString, QString> defs;
+    QString out;
+    const QStringList lines = text.split(u'\n');
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("#define "))) {
+            const QString rest = line.mid(8).trimmed();
+            const qsizetype sp = rest.indexOf(u' ');
+            defs.insert(sp < 0 ? rest : rest.left(sp), sp < 0 ? QString() : rest.mid(sp + 1).trimmed());
+        } else if (line.startsWith(QLatin1String("#include "))) {
+            const QString file = line.mid(9).trimmed();
+            QFile inc(QStringLiteral(":/procedures/") + file);
+            if (file.contains(u'/') || !file.endsWith(QLatin1String(".sqlinc")) || !inc.open(QIODevice::ReadOnly))
+                throw ProcedureError(QStringLiteral("Could not read '%1' for stored procedure '%2'.").arg(file, name));
+            out += QString::fromUtf8(inc.readAll());
+            out += u'\n';
+        } else {
+            out += line;
+            out += u'\n';
+        }
+    }
+    if (defs.isEmpty()) return out;
+    static const QRegularExpression ref(QStringLiteral("\\$\\(([A-Za-z_][A-Za-z0-9_]*)\\)"));
+    QString result;
+    qsizetype from = 0;
+    for (auto it = ref.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!defs.contains(m.captured(1)))
+            throw ProcedureError(QStringLiteral("'%1' is not defined for stored procedure '%2'.").arg(m.captured(1), name));
+        result += QStringView(out).mid(from, m.capturedStart() - from);
+        result += defs.value(m.captured(1));
+        from = m.capturedEnd();
+    }
+    result += QStringView(out).mid(from);
+    return result;
+}
+
 std::shared_ptr<Procedure> load(const QString &name)
 {
     Registry &r = registry();
@@ -382,7 +424,7 @@ std::shared_ptr<Procedure> load(const QString &name)
     if (path.isEmpty()) throw ProcedureError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw ProcedureError(QStringLiteral("Could not read stored procedure '%1'.").arg(name));
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = expand(QString::fromUtf8(f.readAll()), name);
     auto proc = std::make_shared<Procedure>(Parser(db::significant(db::lex(text)), name).parse());
     r.cache.insert(key, proc);
     return proc;
@@ -563,7 +605,7 @@ QList<QPair<QString, bool>> procedureParameters(const QString &name)
 
 QList<QPair<QString, bool>> parseProcedure(const QString &text, const QString &name)
 {
-    const Procedure p = Parser(db::significant(db::lex(text)), name).parse();
+    const Procedure p = Parser(db::significant(db::lex(expand(text, name))), name).parse();
     QList<QPair<QString, bool>> out;
     for (const Param &prm : p.params) out.append({prm.shown, prm.output});
     return out;

@@ -1,4 +1,5 @@
 #include "orders/siparisbirlestirme.h"
+#include "orders/listeortak.h"
 #include "db/query.h"
 #include "db/values.h"
 #include "dialogs/dialogs.h"
@@ -15,12 +16,6 @@ namespace bx::orders {
 
 namespace {
 
-QString hataMetni(const std::exception &e)
-{
-    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
-    return QString::fromUtf8(e.what());
-}
-
 bool kosulAnahtari(erp::ISirket &s, int sube)
 {
     std::unique_ptr<erp::ISorgu> q = s.Sorgu();
@@ -28,19 +23,6 @@ bool kosulAnahtari(erp::ISirket &s, int sube)
                + QString::number(sube)))
         return false;
     return db::asText(q->Alan(QStringLiteral("C_YEDEK16"))) == QLatin1String("E");
-}
-
-dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                          dialogs::Align align = dialogs::Align::Left, bool visible = true)
-{
-    dialogs::ListColumn c;
-    c.field = field;
-    c.caption = caption;
-    c.format = format;
-    c.width = width;
-    c.align = align;
-    c.visible = visible;
-    return c;
 }
 
 } // namespace

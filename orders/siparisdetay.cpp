@@ -1,4 +1,5 @@
 #include "orders/siparisdetay.h"
+#include "orders/listeortak.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 #include "db/values.h"
@@ -24,24 +25,6 @@ const QString kBaslikSql = QStringLiteral(
     "FROM tb_siparis s\n"
     "JOIN tb_carisabit c ON s.cari_kodu = c.cari_kod\n"
     "WHERE s.siparis_no = :siparis_no");
-
-QString hataMetni(const std::exception &e)
-{
-    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
-    return QString::fromUtf8(e.what());
-}
-
-dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                          dialogs::Align align = dialogs::Align::Left)
-{
-    dialogs::ListColumn c;
-    c.field = field;
-    c.caption = caption;
-    c.format = format;
-    c.width = width;
-    c.align = align;
-    return c;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "orders/sipariskapatma.h"
+#include "orders/listeortak.h"
 #include "db/query.h"
 #include "db/sqltext.h"
 #include "db/values.h"
@@ -11,29 +12,6 @@
 #include "util/textutil.h"
 
 namespace bx::orders {
-
-namespace {
-
-QString hataMetni(const std::exception &e)
-{
-    if (auto *b = dynamic_cast<const util::Error *>(&e)) return b->message();
-    return QString::fromUtf8(e.what());
-}
-
-dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                          dialogs::Align align = dialogs::Align::Left, bool visible = true)
-{
-    dialogs::ListColumn c;
-    c.field = field;
-    c.caption = caption;
-    c.format = format;
-    c.width = width;
-    c.align = align;
-    c.visible = visible;
-    return c;
-}
-
-} // namespace
 
 SiparisKapatma::SiparisKapatma(Pencere pencere, db::Connection &c, dialogs::Dialogs &dialogs, const signin::TProgramUser &user,
                                const SiparisAyarlari &ayar, erp::NetOpenX &erp)

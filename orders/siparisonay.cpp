@@ -1,4 +1,5 @@
 #include "orders/siparisonay.h"
+#include "orders/listeortak.h"
 #include "db/query.h"
 #include "db/values.h"
 #include "dialogs/dialogs.h"
@@ -12,26 +13,6 @@
 namespace bx::orders {
 
 namespace {
-
-dialogs::ListColumn kolon(const QString &field, const QString &caption, const QString &format = {}, int width = 80,
-                          dialogs::Align align = dialogs::Align::Left, bool visible = true)
-{
-    dialogs::ListColumn c;
-    c.field = field;
-    c.caption = caption;
-    c.format = format;
-    c.width = width;
-    c.align = align;
-    c.visible = visible;
-    return c;
-}
-
-QVariant hucre(const db::RowSetPtr &rows, int row, const QString &field)
-{
-    if (!rows || row < 0 || row >= rows->rowCount()) return {};
-    const int col = rows->indexOf(field);
-    return col < 0 ? QVariant() : rows->at(row, col);
-}
 
 QString metinHucre(const db::RowSet &rows, int row, const QString &field)
 {

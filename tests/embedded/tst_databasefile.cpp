@@ -97,11 +97,46 @@ struct Holder {
     }
 };
 
+// The POSIX locks this process holds on a file, as the kernel lists them.
+int locksHeld(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    const QByteArray inode = ':' + QByteArray::number(quint64(st.st_ino));
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    QFile f(QStringLiteral("/proc/locks"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    int n = 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> p = line.simplified().split(' ');
+        // "1: POSIX  ADVISORY  READ 2567 fe:00:10953067 1073741826 1073742335"
+        if (p.size() >= 6 && p.at(1) == "POSIX" && p.at(4) == pid && p.at(5).endsWith(inode)) ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 class TestDatabaseFile : public QObject {
     Q_OBJECT
 private slots:
+    // Opening one more connection checks the file it opens; that check must not
+    // release what the connections already open hold, or another program could
+    // take the file from under them.
+    void openingKeepsOtherConnectionsLocks()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/locks"))) QSKIP("no /proc/locks here");
+        test::TestDatabase tdb(300);
+        auto first = tdb.connect(QStringLiteral("ilk"));
+        QVERIFY(test::sayi(*first, QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT")) > 0);
+        const int held = locksHeld(tdb.path());
+        QVERIFY2(held > 0, "an open connection in WAL mode holds a read lock on its file");
+        auto second = tdb.connect(QStringLiteral("ikinci"));
+        QVERIFY(test::sayi(*second, QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT")) > 0);
+        second.reset();
+        QCOMPARE(locksHeld(tdb.path()), held);
+    }
+
     void refusedAndLeftAsItWas_data()
     {
         QTest::addColumn<QString>("kind");

@@ -13,6 +13,7 @@
 #include "ui/accounts/plasiyersayfasi.h"
 #include "ui/accounts/satisdesteksekmeleri.h"
 #include "ui/common/anapencere.h"
+#include "ui/common/sayfasekmeleri.h"
 #include "ui/common/raporonizleme.h"
 #include "ui/common/webpencere.h"
 
@@ -21,24 +22,6 @@
 #include <QVBoxLayout>
 
 namespace bx::ui {
-
-namespace {
-
-// The tab widget of a page, made when the page has none yet.
-QTabWidget *sekmeler(AnaPencere &ana, AnaSayfa s)
-{
-    if (QWidget *p = ana.sayfa(s))
-        if (auto *t = p->findChild<QTabWidget *>()) return t;
-    auto *sayfa = new QWidget;
-    auto *kutu = new QVBoxLayout(sayfa);
-    kutu->setContentsMargins(0, 0, 0, 0);
-    auto *t = new QTabWidget(sayfa);
-    kutu->addWidget(t);
-    ana.sayfaKoy(s, sayfa);
-    return t;
-}
-
-} // namespace
 
 HesapModulu::HesapModulu(AnaPencere &ana, signin::AppContext &ctx) : QObject(&ana), m_ana(ana), m_ctx(ctx)
 {
@@ -78,13 +61,13 @@ HesapModulu::HesapModulu(AnaPencere &ana, signin::AppContext &ctx) : QObject(&an
     m_plasiyer->setBaglantilar(pb);
     ana.sayfaKoy(AnaSayfa::Plasiyer, m_plasiyer);
 
-    m_satisDestek = new SatisDestekSekmeleri(*m_analiz, *m_hesap, dialogs, sekmeler(ana, AnaSayfa::SatisDestek));
+    m_satisDestek = new SatisDestekSekmeleri(*m_analiz, *m_hesap, dialogs, sayfaSekmeleri(ana, AnaSayfa::SatisDestek));
     SatisDestekSekmeleri::Baglantilar sb;
     sb.faturaDetay = [this](const accounts::FaturaAcilis &a) { faturaDetayAc(a); };
     sb.hata = hata();
     m_satisDestek->setBaglantilar(sb);
 
-    QTabWidget *stok = sekmeler(ana, AnaSayfa::Stok);
+    QTabWidget *stok = sayfaSekmeleri(ana, AnaSayfa::Stok);
     m_marka = new CariMarkaSatisSekmesi(*m_analiz, dialogs, stok);
     m_marka->setHataYakala(hata());
     stok->addTab(m_marka, CariMarkaSatisSekmesi::kBaslik);

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QStatusBar>
@@ -33,6 +34,30 @@
 #include <QVBoxLayout>
 
 namespace bx::ui {
+
+namespace {
+
+// The work area asks for the room of the page it shows, not of the largest
+// page it holds: a wide page elsewhere must not push the window off a small
+// screen. What the shown page needs beyond the window scrolls.
+class SayfaYigini : public QStackedWidget {
+public:
+    explicit SayfaYigini(QWidget *parent) : QStackedWidget(parent)
+    {
+        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+    }
+    QSize sizeHint() const override { return olcu(&QWidget::sizeHint); }
+    QSize minimumSizeHint() const override { return olcu(&QWidget::minimumSizeHint); }
+
+private:
+    QSize olcu(QSize (QWidget::*ipucu)() const) const
+    {
+        const QWidget *w = currentWidget();
+        return w ? (w->*ipucu)().expandedTo(w->minimumSize()) : QSize();
+    }
+};
+
+} // namespace
 
 TfrmListeMain::TfrmListeMain(signin::AppContext &ctx, signin::GuncellemeKontrol &guncelleme, QWidget *parent)
     : AnaPencere(parent), m_ctx(ctx)
@@ -56,13 +81,19 @@ TfrmListeMain::TfrmListeMain(signin::AppContext &ctx, signin::GuncellemeKontrol 
     m_yuruyenYazi->setObjectName(QStringLiteral("yuruyenYazi"));
     m_yuruyenYazi->hide();
     kutu->addWidget(m_yuruyenYazi);
-    m_sayfalar = new QStackedWidget(merkez);
+    auto *kaydirma = new QScrollArea(merkez);
+    kaydirma->setObjectName(QStringLiteral("sayfaAlani"));
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setFocusPolicy(Qt::NoFocus);
+    kaydirma->setWidgetResizable(true);
+    m_sayfalar = new SayfaYigini(kaydirma);
     for (int i = 0; i < kAnaSayfaSayisi; ++i) {
         QWidget *w = bosSayfaOlustur(AnaSayfa(i), m_sayfalar);
         m_sayfaWidget.insert(i, w);
         m_sayfalar->addWidget(w);
     }
-    kutu->addWidget(m_sayfalar, 1);
+    kaydirma->setWidget(m_sayfalar);
+    kutu->addWidget(kaydirma, 1);
     m_altBanner = new QLabel(merkez);
     m_altBanner->setObjectName(QStringLiteral("altBanner"));
     m_altBanner->setFixedHeight(ctx.properties->FooterHeight);

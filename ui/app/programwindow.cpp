@@ -16,6 +16,7 @@
 #include "ui/catalogue/katalogaramasayfasi.h"
 #include "ui/catalogue/katalogekleri.h"
 #include "ui/catalogue/kataloglarsayfasi.h"
+#include "ui/catalogue/katalogsekmeleri.h"
 #include "ui/catalogue/surumprofilihedefi.h"
 #include "ui/basket/sepetsayfasi.h"
 #include "ui/common/frmhata.h"
@@ -161,6 +162,15 @@ void ProgramWindow::sayfalariKur()
         k.Tedarikci.clear();
         arama->kriterleriGoster();
     });
+
+    // Catalogue extras on the other pages: the product lists, the follow lists and the
+    // upkeep windows of sales support, after the pages that hold their tabs.
+    auto *sekmeler = new KatalogSekmeleri(ctx, ana, *m_sepet);
+    profil->digerOge = [sekmeler, diger = profil->digerOge](catalogue::ProfilOgesi oge, bool gorunur) {
+        if (oge != catalogue::ProfilOgesi::BugunGirenSekmesi) return diger(oge, gorunur);
+        sekmeler->setBugunGirenGorunur(gorunur);
+        return true;
+    };
 }
 
 void ProgramWindow::hataYakalamayiKur()

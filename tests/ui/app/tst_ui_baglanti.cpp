@@ -1,6 +1,7 @@
 // The program as `make run` builds it (app::Program + ui::ProgramWindow on
 // the program's own application object): what reaches the user only through
-// that wiring. Start-up order balances, column flags on the basket, a damaged setting at sign-in, a port that is not a
+// that wiring. Start-up order balances, column flags on the basket, "Excel'e
+// Aktar" of a lookup, a damaged setting at sign-in, a port that is not a
 // number in "Port Kontrol", and an error nobody caught.
 #include "app/onbellektemizleyici.h"
 #include "db/query.h"
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -47,6 +49,19 @@ void calistir(bx::db::Connection &c, const QString &sql)
 {
     bx::db::Query q(c, sql);
     q.exec();
+}
+
+// The first sheet of a written workbook, one array per row (cells as [type, value, format]).
+QJsonArray sayfaOku(const QString &yol)
+{
+    const QString betik = qEnvironmentVariable("BEXORA_SOURCE_DIR") + QStringLiteral("/tests/accounts/readsheet.py");
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {betik, QStringLiteral("xlsx"), yol});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        qWarning() << p.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object().value(QStringLiteral("rows")).toArray();
 }
 
 } // namespace
@@ -133,6 +148,75 @@ private slots:
             const int k = liste.indexOf(QLatin1String(alan));
             QVERIFY2(k >= 0 && liste.columns.at(k).visible, alan);
         }
+        QVERIFY2(t.hatalar.isEmpty(), qPrintable(t.hatalar.join(u'|')));
+        ana.sorusuzKapat();
+    }
+
+    // "Excel'e Aktar" in the context menu of a lookup (a representative's
+    // customer pick) writes what the lookup shows, captions first, to the
+    // file chosen in the program's own save dialog.
+    void rehberExceleAktarir()
+    {
+        bx::test::Terminal t(1);
+        QString pls;
+        {
+            auto c = t.tdb.connect(QStringLiteral("hazirlik"));
+            pls = ilkMetin(*c, QStringLiteral("SELECT PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD=:C"), kIlk);
+        }
+        QVERIFY(!pls.isEmpty());
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("cariler"));
+        QStringList basliklar, ilkSatir;
+        QStringList menu;
+        bool diyalogSoruldu = false;
+        bx::test::EkranSurucu s;
+        s.giris(pls, QStringLiteral("1234"));
+        s.ekle<TBaseRehberForm>([&](TBaseRehberForm *f) {
+            f->searchField(QStringLiteral("cari_kod"))->setText(kIlk);
+            f->btnBulClick();
+            const QAbstractItemModel *m = f->grid()->model();
+            for (int k = 0; k < m->columnCount(); ++k)
+                if (!f->grid()->view()->isColumnHidden(k)) basliklar << m->headerData(k, Qt::Horizontal).toString();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int k = 0; k < m->columnCount(); ++k)
+                    if (!f->grid()->view()->isColumnHidden(k)) ilkSatir << m->index(r, k).data().toString();
+            // What a right click on the row offers.
+            QMenu sag;
+            f->grid()->fillContextMenu(sag, 0);
+            QAction *aktar = nullptr;
+            for (QAction *a : sag.actions()) {
+                menu << a->text();
+                if (a->text() == QLatin1String("Excel'e Aktar")) aktar = a;
+            }
+            if (aktar) aktar->trigger();
+            f->choose();
+        });
+        // The save dialog the program opens: a file name typed, Enter pressed.
+        s.ekle<QFileDialog>([&](QFileDialog *d) {
+            diyalogSoruldu = true;
+            // A dialog the keys do not close is a failure here, not a hung test.
+            QTimer::singleShot(5000, d, [d] { if (d->isVisible()) d->reject(); });
+            auto *ad = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(ad);
+            ad->setText(dosya);
+            QTest::keyClick(ad, Qt::Key_Return);
+        });
+        TfrmListeMain &ana = t.pencereAc();
+        QVERIFY(ana.baslat());
+        QVERIFY2(s.adimlar.isEmpty(), qPrintable(QString::number(s.adimlar.size())));
+        QVERIFY2(menu.contains(QStringLiteral("Excel'e Aktar")), qPrintable(menu.join(u'|')));
+        QVERIFY(diyalogSoruldu);
+        for (const QString &u : std::as_const(s.uyarilar)) QVERIFY2(!u.contains(QStringLiteral("Excel")), qPrintable(u));
+        QVERIFY(!basliklar.isEmpty());
+        QVERIFY(ilkSatir.contains(kIlk));
+        const QJsonArray satirlar = sayfaOku(dosya + QStringLiteral(".xlsx"));
+        QCOMPARE(satirlar.size(), 2); // the captions and the one customer shown
+        QStringList okunan;
+        for (const QJsonValue &h : satirlar.at(0).toArray()) okunan << h.toArray().at(1).toString();
+        QCOMPARE(okunan, basliklar);
+        QString satir;
+        for (const QJsonValue &h : satirlar.at(1).toArray()) satir += h.toArray().at(1).toVariant().toString() + u'|';
+        QVERIFY2(satir.contains(kIlk), qPrintable(satir));
         QVERIFY2(t.hatalar.isEmpty(), qPrintable(t.hatalar.join(u'|')));
         ana.sorusuzKapat();
     }
