@@ -15,7 +15,7 @@ namespace bx::test {
 QString templateDatabase(int items, quint32 seed)
 {
     QString dir = qEnvironmentVariable("BEXORA_TEST_DATA");
-    if (dir.isEmpty()) dir = QStringLiteral(BEXORA_TEST_BUILD_DIR "/testdata");
+    if (dir.isEmpty()) dir = buildDir() + QStringLiteral("/testdata");
     QDir().mkpath(dir);
     const QString path = QStringLiteral("%1/template-%2-%3.db").arg(dir).arg(items).arg(seed);
     // Rebuilt whenever the embedded library (schema, procedures, generator) is newer.
@@ -23,7 +23,7 @@ QString templateDatabase(int items, quint32 seed)
     lock.setStaleLockTime(0);
     if (!lock.lock()) throw std::runtime_error("template lock failed");
     const QFileInfo fi(path);
-    if (!fi.exists() || fi.lastModified() < QFileInfo(QStringLiteral(BEXORA_TEST_BUILD_DIR "/embedded/libbexora_embedded.a")).lastModified()
+    if (!fi.exists() || fi.lastModified() < QFileInfo(buildDir() + QStringLiteral("/embedded/libbexora_embedded.a")).lastModified()
         || fi.size() == 0) {
         const QString tmp = path + QStringLiteral(".tmp");
         embedded::DemoOptions options;

@@ -13,6 +13,9 @@ namespace bx::test {
 inline constexpr int kTemplateItems = 300;
 inline constexpr quint32 kTemplateSeed = 7;
 
+// The build tree the tests were built in.
+QString buildDir();
+
 // The template file, generated on first use (safe when tests run in parallel).
 QString templateDatabase(int items = kTemplateItems, quint32 seed = kTemplateSeed);
 
