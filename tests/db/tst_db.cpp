@@ -8,6 +8,7 @@
 #include "tests/support/testdb.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -323,6 +324,15 @@ private slots:
     // A parameter the statement uses but nobody set, or a value under a name
     // the statement does not have, is an error carrying the statement; never a
     // silent NULL. The same on the SQLite driver and through ODBC.
+    // Nothing of the build tree is compiled in: the ODBC road loads the engine's functions
+    // from beside the running program, where the build puts every program and the extension.
+    void odbcExtensionBesideProgram()
+    {
+        const QString path = Connection::sqliteExtensionPath();
+        QCOMPARE(QFileInfo(path).absolutePath(), QCoreApplication::applicationDirPath());
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    }
+
     void strictParameters_data()
     {
         QTest::addColumn<bool>("odbc");
