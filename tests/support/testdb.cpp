@@ -3,6 +3,7 @@
 #include "embedded/demodata.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +19,14 @@ QString templateDatabase(int items, quint32 seed)
     if (dir.isEmpty()) dir = buildDir() + QStringLiteral("/testdata");
     QDir().mkpath(dir);
     const QString path = QStringLiteral("%1/template-%2-%3.db").arg(dir).arg(items).arg(seed);
-    // Rebuilt whenever the embedded library (schema, procedures, generator) is newer.
+    // Rebuilt whenever the embedded library (schema, procedures, generator) is
+    // newer, and on a new day: the demo rows are dated from the day they are made.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) throw std::runtime_error("template lock failed");
     const QFileInfo fi(path);
     if (!fi.exists() || fi.lastModified() < QFileInfo(buildDir() + QStringLiteral("/embedded/libbexora_embedded.a")).lastModified()
-        || fi.size() == 0) {
+        || fi.lastModified().date() != QDate::currentDate() || fi.size() == 0) {
         const QString tmp = path + QStringLiteral(".tmp");
         embedded::DemoOptions options;
         options.items = items;
