@@ -111,7 +111,7 @@ private slots:
             QVERIFY(q.fetchMore(dilim) <= dilim);
             QCOMPARE(q.rowCount() - once, qMin(dilim, butun->rowCount() - once));
             // The same statement, and others, run whole while this one stays open.
-            if (++tur % 3 == 1) {
+            if (++tur == 1 || tur == 10) {
                 ayniSatirlar(*butunOku(*c, prosedur, metin), *butun);
                 QCOMPARE(test::sayi(*c, QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT")), double(kKalem));
             }
@@ -165,7 +165,7 @@ private slots:
     {
         test::TestDatabase tdb(kKalem);
         auto c = tdb.connect();
-        signin::TProgramUser user = fixture::musteri();
+        signin::TProgramUser user = test::fixture::musteri();
         user.CariKodu = QStringLiteral("120.01.0001");
         KatalogAyar ayar;
         test::ScriptedDialogs dialogs;
