@@ -4,9 +4,7 @@
 // read whole; the search log waits for the whole count.
 #include "catalogue/arama.h"
 #include "embedded/engine.h"
-#include "tests/support/katalogverisi.h"
-#include "tests/support/scripteddialogs.h"
-#include "tests/support/testdb.h"
+#include "ekfixture.h"
 
 #include <QtTest>
 
@@ -47,22 +45,6 @@ void ayniSatirlar(const db::RowSet &a, const db::RowSet &b)
                                      .arg(r)
                                      .arg(a.columns().at(k), a.at(r, k).toString(), b.at(r, k).toString())));
 }
-
-class SessizView : public IAramaView {
-public:
-    void kriterleriGoster() override {}
-    bool aramaSayfasiAcik() const override { return true; }
-    void aramaSayfasinaGec() override {}
-    void stokListesiSekmesineGec() override {}
-    void hizliAramayaOdaklan() override {}
-    void sonucListesineOdaklan() override {}
-    void bulEtkin(bool) override {}
-    void sonucDegisti() override {}
-    void gorunumDegisti(bool) override {}
-    QTime aktifSure() const override { return QTime(0, 5); }
-    bool urunBilgiPaneliAcik() const override { return false; }
-    void urunBilgiMetniGoster(const QString &) override {}
-};
 
 } // namespace
 
@@ -169,7 +151,7 @@ private slots:
         user.CariKodu = QStringLiteral("120.01.0001");
         KatalogAyar ayar;
         test::ScriptedDialogs dialogs;
-        SessizView view;
+        test::fixture::SessizAramaView view;
         TAramaSayfasi sayfa(*c, user, ayar, dialogs, view);
         auto kayitlar = [&] { return int(test::sayi(*c, QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA"))); };
         const int ilk = kayitlar();
