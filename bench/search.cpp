@@ -177,6 +177,7 @@ int search(const Options &o)
         cap.statements.clear();
         cap.on = true;
         page.actBul();
+        page.tumunuOku();
         cap.on = false;
         if (cap.statements.isEmpty())
             throw std::runtime_error("no statement was captured for " + t.toStdString());
@@ -187,7 +188,7 @@ int search(const Options &o)
     // Each word measured against its replay in the same round, so that the
     // load of the machine falls on both alike.
     RawReplay raw(path);
-    QHash<QString, QList<double>> ours, base;
+    QHash<QString, QList<double>> ours, first, base;
     QHash<QString, int> rows;
     QList<double> allOurs, allBase;
     for (int run = 0; run < o.runs; ++run) {
@@ -196,8 +197,12 @@ int search(const Options &o)
             QElapsedTimer timer;
             timer.start();
             page.actBul();
+            const double f = double(timer.nsecsElapsed()) / 1e6;
+            // The rest of a large result, read as the page reads it between key presses.
+            page.tumunuOku();
             const double m = double(timer.nsecsElapsed()) / 1e6;
             rows[t] = page.satirSayisi();
+            first[t] << f;
 
             timer.restart();
             raw.run(captured.value(t));
@@ -214,7 +219,8 @@ int search(const Options &o)
         const double m = median(ours.value(t)), b = median(base.value(t));
         print(QStringLiteral("search-word"),
               {QStringLiteral("items=%1").arg(o.items), QStringLiteral("word=\"%1\"").arg(t),
-               QStringLiteral("rows=%1").arg(rows.value(t)), QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
+               QStringLiteral("rows=%1").arg(rows.value(t)), QStringLiteral("first_ms=%1").arg(median(first.value(t)), 0, 'f', 2),
+               QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
                QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2), QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
     }
     const double m = median(allOurs), b = median(allBase);

@@ -6,6 +6,8 @@
 #include "dialogs/dialogs.h"
 #include "signin/programuser.h"
 
+#include <QElapsedTimer>
+
 namespace bx::catalogue {
 
 namespace {
@@ -245,7 +247,7 @@ void TAramaSayfasi::actBul()
     p.bind(m_qry);
     m_satirTakip = false;
     try {
-        m_qry.open();
+        m_qry.openIncremental(kIlkSatir);
     } catch (...) {
         m_qry.close();
         m_grid->liste().rows.reset();
@@ -268,20 +270,56 @@ void TAramaSayfasi::actBul()
             if (!mesaj.isEmpty()) m_dialogs.uyari(mesaj, dialogs::UyariTip::Dikkat);
         }
     }
-    aramaKaydi(m_qry.rowCount());
+    // The criteria as searched: the boxes may change while the rest is read.
+    m_kayit = BekleyenKayit{kisitMetni(m_k), m_view.aktifSure()};
+    if (m_qry.allRead()) okumaBitti();
     if (m_k.Muadil.isEmpty()) gecmiseEkle();
 }
 
-void TAramaSayfasi::aramaKaydi(int sonuc)
+bool TAramaSayfasi::dilimOku(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (okumaSuruyor()) {
+        m_qry.fetchMore(256);
+        if (t.elapsed() >= ms) break;
+    }
+    if (!okumaSuruyor()) okumaBitti();
+    return okumaSuruyor();
+}
+
+void TAramaSayfasi::tumunuOku()
+{
+    if (!okumaSuruyor()) return;
+    m_qry.readAll();
+    okumaBitti();
+}
+
+int TAramaSayfasi::satirSayisi() const
+{
+    // Counting is reading: whoever asks (the picture viewer's last row) gets the whole result.
+    const_cast<TAramaSayfasi *>(this)->tumunuOku();
+    return m_qry.rowCount();
+}
+
+void TAramaSayfasi::okumaBitti()
+{
+    if (!m_kayit || !m_qry.isOpen()) return;
+    const BekleyenKayit k = *m_kayit;
+    m_kayit.reset();
+    aramaKaydi(k, m_qry.rowCount());
+}
+
+void TAramaSayfasi::aramaKaydi(const BekleyenKayit &k, int sonuc)
 {
     bx::db::Query q(m_db);
     q.setLines({QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)"),
                 QStringLiteral("VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)")});
     q.setParam(QStringLiteral("KULLID"), m_user.isPlasiyer() ? m_user.PlasiyerKodu : m_user.CariKodu);
     q.setParam(QStringLiteral("TERMINALNO"), m_user.TerninalNo);
-    q.setParam(QStringLiteral("KISIT1"), kisitMetni(m_k));
+    q.setParam(QStringLiteral("KISIT1"), k.kisit);
     q.setParam(QStringLiteral("SONUC"), sonuc);
-    q.setParam(QStringLiteral("AKTIFSURE"), util::timeToMinutes(m_view.aktifSure()));
+    q.setParam(QStringLiteral("AKTIFSURE"), util::timeToMinutes(k.aktifSure));
     q.exec();
 }
 
@@ -319,6 +357,8 @@ void TAramaSayfasi::oncekiArama()
 
 void TAramaSayfasi::sonucuKapat()
 {
+    // A search given up before its rows were all read leaves no log line: its count is unknown.
+    m_kayit.reset();
     m_qry.close();
     m_grid->liste().rows.reset();
     m_satir = 0;
@@ -400,7 +440,7 @@ void TAramaSayfasi::cariDegisti()
 void TAramaSayfasi::satiraGit(int satir)
 {
     if (m_qry.isEmpty()) return;
-    satirDegisti(qBound(0, satir, m_qry.rowCount() - 1));
+    satirDegisti(qBound(0, satir, satirSayisi() - 1));
 }
 
 void TAramaSayfasi::satirDegisti(int satir)

@@ -14,6 +14,7 @@
 #include <QTime>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace bx::dialogs {
 class Dialogs;
@@ -157,9 +158,18 @@ public:
     void cariDegisti() override;
     void cariDegistiArkada() override { sonucuKapat(); }
 
-    // Result.
+    // Result. A large result comes in pieces: the first screenful at once,
+    // the rest by dilimOku() from the screen's idle time, so typing is never
+    // held up; a new search, a customer change or closing the page drops the rest.
+    static constexpr int kIlkSatir = 100;
     bx::db::Query &qryListe() { return m_qry; }
     bool sonucAcik() const { return m_qry.isOpen(); }
+    bool sonucBos() const { return m_qry.isEmpty(); }
+    bool okumaSuruyor() const { return m_qry.isOpen() && !m_qry.allRead(); }
+    // Reads on for about `ms` milliseconds; true while rows remain.
+    bool dilimOku(int ms);
+    // Reads every remaining row (what needs them all: a sort, an export, the last row).
+    void tumunuOku();
     bool katalogGorunum() const { return m_katalog; }
     QString prosedurAdi() const { return m_katalog ? QStringLiteral("ap_ListeNew") : QStringLiteral("ap_Liste"); }
     QString gorunumDugmesiMetni() const { return m_katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"); }
@@ -173,9 +183,9 @@ public:
     bool enterTusu();
     void ciftTiklama(int satir, const QString &alan);
 
-    // ISonucListesi
+    // ISonucListesi; the row count is of the whole result, read to its end.
     int satir() const override { return m_satir; }
-    int satirSayisi() const override { return m_qry.rowCount(); }
+    int satirSayisi() const override;
     void satiraGit(int satir) override;
     QString deger(int satir, const QString &alan) const override;
 
@@ -192,6 +202,12 @@ private:
     AramaKriter m_k;
     bx::db::Query m_qry;
     std::unique_ptr<SonucGrid> m_grid;
+    // The search log line waits for the row count until the result is read whole.
+    struct BekleyenKayit {
+        QString kisit;
+        QTime aktifSure;
+    };
+    std::optional<BekleyenKayit> m_kayit;
     std::array<TArama, 4> m_gecmis{};
     int m_pos = 0;
     bool m_katalog = false;
@@ -200,7 +216,8 @@ private:
 
     void sonucuKapat();
     void gecmiseEkle();
-    void aramaKaydi(int sonuc);
+    void aramaKaydi(const BekleyenKayit &k, int sonuc);
+    void okumaBitti();
     void urunBilgiOku();
 };
 

@@ -5,6 +5,7 @@
 #include "util/exceptiontext.h"
 
 #include <QAtomicInt>
+#include <limits>
 #include <QSqlDriver>
 #include <QSqlRecord>
 
@@ -54,6 +55,9 @@ bool Connection::isOpen() const
 
 void Connection::close()
 {
+    for (const std::weak_ptr<RowCursor> &w : std::as_const(m_cursors))
+        if (RowCursorPtr c = w.lock()) c->close();
+    m_cursors.clear();
     m_session.reset();
     m_cache.clear();
     m_paramNames.clear();
@@ -177,6 +181,44 @@ Connection::Outcome Connection::call(const QString &procedure, const QList<ProcA
     Outcome out = m_dialect == Dialect::Embedded ? m_session->call(procedure, args) : callSqlServer(procedure, args);
     if (wantRows && !out.rows) out.rows = std::make_shared<RowSet>();
     return out;
+}
+
+Connection::Outcome Connection::firstRows(Outcome out, int count)
+{
+    if (out.cursor) {
+        out.rows = std::make_shared<RowSet>(out.cursor->header());
+        // A result already read whole is handed over whole.
+        if (dynamic_cast<WholeCursor *>(out.cursor.get())) count = std::numeric_limits<int>::max();
+        try {
+            out.cursor->fetch(*out.rows, count);
+        } catch (...) {
+            out.cursor->close();
+            throw;
+        }
+        if (out.cursor->atEnd()) out.cursor.reset();
+    }
+    if (!out.rows) out.rows = std::make_shared<RowSet>();
+    return out;
+}
+
+Connection::Outcome Connection::openRun(const QString &tsql, const QHash<QString, QVariant> &params, int firstRows, int timeoutSeconds)
+{
+    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
+    checkParams(tsql, params);
+    startDeadline(timeoutSeconds);
+    DeadlineReset reset{m_deadlineMs};
+    if (m_dialect != Dialect::Embedded) return this->firstRows(runSqlServer(tsql, params), firstRows);
+    return this->firstRows(m_session->open(tsql, params), firstRows);
+}
+
+Connection::Outcome Connection::openCall(const QString &procedure, const QList<ProcArg> &args, int firstRows, int timeoutSeconds)
+{
+    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
+    if (!isIdentifier(procedure)) throw DbError(QStringLiteral("Geçersiz prosedür adı: ") + procedure);
+    startDeadline(timeoutSeconds);
+    DeadlineReset reset{m_deadlineMs};
+    if (m_dialect != Dialect::Embedded) return this->firstRows(callSqlServer(procedure, args), firstRows);
+    return this->firstRows(m_session->openCall(procedure, args), firstRows);
 }
 
 } // namespace bx::db

@@ -77,6 +77,13 @@ public:
     using Outcome = db::Outcome;
     Outcome run(const QString &tsql, const QHash<QString, QVariant> &params, bool wantRows, int timeoutSeconds);
     Outcome call(const QString &procedure, const QList<ProcArg> &args, bool wantRows, int timeoutSeconds);
+    // As run() and call() with rows, but on the embedded file (through the
+    // SQLite driver) a result that can stay open is read only as far as
+    // `firstRows`; `cursor` reads on (null when all are read). Elsewhere the
+    // result comes whole: a statement kept open on the driver manager's road
+    // would hold the connection's one active result (FreeTDS has no MARS).
+    Outcome openRun(const QString &tsql, const QHash<QString, QVariant> &params, int firstRows, int timeoutSeconds);
+    Outcome openCall(const QString &procedure, const QList<ProcArg> &args, int firstRows, int timeoutSeconds);
 
     // How long a write on the embedded file waits for another writer before
     // it fails with DbError::busy().
@@ -86,12 +93,14 @@ public:
 
     // SqlExecutor: one SQLite statement (embedded dialect only).
     RowSetPtr runSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
+    RowCursorPtr openSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
 
     // The loadable extension the SQLite ODBC driver loads, beside the executable.
     static QString sqliteExtensionPath();
 
 private:
     struct Cached;
+    class SqliteCursor;
     QString m_tag;
     QString m_name; // QSqlDatabase connection name
     QString m_description;
@@ -100,6 +109,7 @@ private:
     bool m_sqliteDriver = false;
     int m_txDepth = 0;
     QHash<QString, std::shared_ptr<Cached>> m_cache;
+    QList<std::weak_ptr<RowCursor>> m_cursors; // statements left open, released on close()
     QHash<QString, QStringList> m_paramNames; // a statement's parameters, upper-cased, by its text
     std::unique_ptr<EmbeddedSession> m_session; // the engine on an embedded file
     QElapsedTimer m_clock;
@@ -111,6 +121,11 @@ private:
     void checkParams(const QString &tsql, const QHash<QString, QVariant> &params);
     RowSetPtr execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
     RowSetPtr executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
+    RowSetPtr stepAll(sqlite3 *h, Cached &c, const QVariantList &values, int *rowsAffected);
+    std::shared_ptr<Cached> prepareSqlite(sqlite3 *h, const QString &sql, bool cache, bool take);
+    void bindSqlite(sqlite3 *h, Cached &c, const QVariantList &values);
+    void stepFailed(sqlite3 *h, int rc);
+    Outcome firstRows(Outcome out, int count);
     RowSetPtr executeDriver(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache);
     Outcome runSqlServer(const QString &tsql, const QHash<QString, QVariant> &params);
     Outcome callSqlServer(const QString &procedure, const QList<ProcArg> &args);

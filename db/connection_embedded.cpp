@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -120,45 +121,86 @@ void Connection::prepareEmbedded(EmbeddedEngine &engine, bool create)
     }
 }
 
-// Statements on the embedded file run straight on the engine: QSqlQuery's
-// per-row overhead doubled the cost of a look-up by key.
-RowSetPtr Connection::executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache)
+namespace {
+
+QVector<QVariant> readRow(sqlite3_stmt *st, int n)
 {
-    std::shared_ptr<Cached> c;
+    QVector<QVariant> row(n);
+    for (int i = 0; i < n; ++i) {
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(st, i)); break;
+        case SQLITE_FLOAT: row[i] = sqlite3_column_double(st, i); break;
+        case SQLITE_NULL: break;
+        case SQLITE_BLOB: {
+            const void *b = sqlite3_column_blob(st, i);
+            row[i] = QByteArray(static_cast<const char *>(b), sqlite3_column_bytes(st, i));
+            break;
+        }
+        default: {
+            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            row[i] = QString::fromUtf8(t, sqlite3_column_bytes(st, i));
+            break;
+        }
+        }
+    }
+    return row;
+}
+
+// The statement's columns, named again when a schema change re-prepared it differently.
+void nameColumns(sqlite3_stmt *st, std::shared_ptr<RowSet> &header)
+{
+    const int n = sqlite3_column_count(st);
+    if (n == 0) {
+        header.reset();
+        return;
+    }
+    if (header && header->columnCount() == n) return;
+    QStringList cols;
+    cols.reserve(n);
+    for (int i = 0; i < n; ++i) cols.append(QString::fromUtf8(sqlite3_column_name(st, i)));
+    header = std::make_shared<RowSet>(cols);
+}
+
+} // namespace
+
+// A statement prepared once and kept: from the cache, or new (cached when
+// `cache`). With `take` it leaves the cache for its caller, who keeps it
+// open; the same text run meanwhile is prepared afresh.
+std::shared_ptr<Connection::Cached> Connection::prepareSqlite(sqlite3 *h, const QString &sql, bool cache, bool take)
+{
     if (cache) {
         auto it = m_cache.find(sql);
-        if (it != m_cache.end()) c = it.value();
-    }
-    if (!c) {
-        c = std::make_shared<Cached>();
-        const QByteArray text = sql.toUtf8();
-        const char *tail = nullptr;
-        const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &c->stmt, &tail);
-        if (rc != SQLITE_OK) throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), isBusy(rc));
-        if (!c->stmt) throw DbError(QStringLiteral("Boş komut"));
-        if (tail && *tail) {
-            // Only blanks, semicolons and comments may follow: one statement per call.
-            sqlite3_stmt *rest = nullptr;
-            sqlite3_prepare_v2(h, tail, -1, &rest, nullptr);
-            if (rest) {
-                sqlite3_finalize(rest);
-                throw DbError(QStringLiteral("Bir komutta birden çok ifade çalıştırılamaz"));
-            }
-        }
-        if (cache) {
-            if (m_cache.size() > 200) m_cache.clear();
-            m_cache.insert(sql, c);
+        if (it != m_cache.end()) {
+            std::shared_ptr<Cached> c = it.value();
+            if (take) m_cache.erase(it);
+            return c;
         }
     }
-    sqlite3_stmt *st = c->stmt;
-    struct Reset {
-        sqlite3_stmt *s;
-        ~Reset()
-        {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
+    auto c = std::make_shared<Cached>();
+    const QByteArray text = sql.toUtf8();
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &c->stmt, &tail);
+    if (rc != SQLITE_OK) throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), isBusy(rc));
+    if (!c->stmt) throw DbError(QStringLiteral("Boş komut"));
+    if (tail && *tail) {
+        // Only blanks, semicolons and comments may follow: one statement per call.
+        sqlite3_stmt *rest = nullptr;
+        sqlite3_prepare_v2(h, tail, -1, &rest, nullptr);
+        if (rest) {
+            sqlite3_finalize(rest);
+            throw DbError(QStringLiteral("Bir komutta birden çok ifade çalıştırılamaz"));
         }
-    } reset{st};
+    }
+    if (cache && !take) {
+        if (m_cache.size() > 200) m_cache.clear();
+        m_cache.insert(sql, c);
+    }
+    return c;
+}
+
+void Connection::bindSqlite(sqlite3 *h, Cached &c, const QVariantList &values)
+{
+    sqlite3_stmt *st = c.stmt;
     const int expected = sqlite3_bind_parameter_count(st);
     for (int i = 0; i < values.size() && i < expected; ++i) {
         const QVariant &v = values[i];
@@ -200,48 +242,135 @@ RowSetPtr Connection::executeSqlite(sqlite3 *h, const QString &sql, const QVaria
         }
         if (rc != SQLITE_OK) throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
     }
-    const int n = sqlite3_column_count(st);
-    RowSetPtr rows;
-    if (n > 0) {
-        if (!c->header || c->header->columnCount() != n) {
-            QStringList cols;
-            cols.reserve(n);
-            for (int i = 0; i < n; ++i) cols.append(QString::fromUtf8(sqlite3_column_name(st, i)));
-            c->header = std::make_shared<RowSet>(cols);
+}
+
+void Connection::stepFailed(sqlite3 *h, int rc)
+{
+    if (rc == SQLITE_INTERRUPT && m_deadlineMs > 0 && m_clock.elapsed() > m_deadlineMs)
+        throw DbError(QStringLiteral("Query timeout expired"));
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), isBusy(rc));
+}
+
+// Statements on the embedded file run straight on the engine: QSqlQuery's
+// per-row overhead doubled the cost of a look-up by key.
+RowSetPtr Connection::executeSqlite(sqlite3 *h, const QString &sql, const QVariantList &values, int *rowsAffected, bool cache)
+{
+    std::shared_ptr<Cached> c = prepareSqlite(h, sql, cache, false);
+    return stepAll(h, *c, values, rowsAffected);
+}
+
+RowSetPtr Connection::stepAll(sqlite3 *h, Cached &c, const QVariantList &values, int *rowsAffected)
+{
+    sqlite3_stmt *st = c.stmt;
+    struct Reset {
+        sqlite3_stmt *s;
+        ~Reset()
+        {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
         }
-        rows = std::make_shared<RowSet>(RowSet::sameColumns(*c->header));
-    }
+    } reset{st};
+    bindSqlite(h, c, values);
+    nameColumns(st, c.header);
+    const int n = c.header ? c.header->columnCount() : 0;
+    RowSetPtr rows;
+    if (n > 0) rows = std::make_shared<RowSet>(RowSet::sameColumns(*c.header));
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            if (rc == SQLITE_INTERRUPT && m_deadlineMs > 0 && m_clock.elapsed() > m_deadlineMs)
-                throw DbError(QStringLiteral("Query timeout expired"));
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), isBusy(rc));
-        }
-        if (!rows) continue;
-        QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(st, i)); break;
-            case SQLITE_FLOAT: row[i] = sqlite3_column_double(st, i); break;
-            case SQLITE_NULL: break;
-            case SQLITE_BLOB: {
-                const void *b = sqlite3_column_blob(st, i);
-                row[i] = QByteArray(static_cast<const char *>(b), sqlite3_column_bytes(st, i));
-                break;
-            }
-            default: {
-                const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-                row[i] = QString::fromUtf8(t, sqlite3_column_bytes(st, i));
-                break;
-            }
-            }
-        }
-        rows->appendRow(std::move(row));
+        if (rc != SQLITE_ROW) stepFailed(h, rc);
+        if (rows) rows->appendRow(readRow(st, n));
     }
     if (rowsAffected) *rowsAffected = sqlite3_stmt_readonly(st) ? 0 : sqlite3_changes(h);
     return rows;
+}
+
+// A statement left open on the connection's handle. It goes back to the
+// statement cache once read to its end or closed; closing the connection
+// closes it first, so the handle never closes under a pending statement.
+class Connection::SqliteCursor : public RowCursor {
+public:
+    SqliteCursor(Connection &conn, sqlite3 *h, QString sql, std::shared_ptr<Cached> c)
+        : m_conn(&conn), m_h(h), m_sql(std::move(sql)), m_c(std::move(c))
+    {
+    }
+    ~SqliteCursor() override { close(); }
+
+    RowSet header() const override { return m_header; }
+    bool atEnd() const override { return !m_c; }
+
+    int fetch(RowSet &into, int max) override
+    {
+        int got = 0;
+        while (m_c && got < max) {
+            const int rc = sqlite3_step(m_c->stmt);
+            if (rc == SQLITE_ROW) {
+                into.appendRow(readRow(m_c->stmt, m_header.columnCount()));
+                ++got;
+                continue;
+            }
+            if (rc == SQLITE_DONE) {
+                close();
+                break;
+            }
+            try {
+                m_conn->stepFailed(m_h, rc);
+            } catch (...) {
+                close();
+                throw;
+            }
+        }
+        return got;
+    }
+
+    void close() override
+    {
+        if (!m_c) return;
+        sqlite3_reset(m_c->stmt);
+        sqlite3_clear_bindings(m_c->stmt);
+        if (m_conn->isOpen() && !m_conn->m_cache.contains(m_sql) && m_conn->m_cache.size() <= 200)
+            m_conn->m_cache.insert(m_sql, m_c);
+        m_c.reset();
+    }
+
+    RowSet m_header;
+
+private:
+    Connection *m_conn;
+    sqlite3 *m_h;
+    QString m_sql;
+    std::shared_ptr<Cached> m_c;
+};
+
+RowCursorPtr Connection::openSqlite(const QString &sql, const QVariantList &values, int *rowsAffected)
+{
+    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
+    sqlite3 *h = m_sqliteDriver ? static_cast<sqlite3 *>(sqliteHandle()) : nullptr;
+    if (!h) return SqlExecutor::openSqlite(sql, values, rowsAffected);
+    std::shared_ptr<Cached> c = prepareSqlite(h, sql, true, true);
+    nameColumns(c->stmt, c->header);
+    // A writing statement runs to its end now, whatever it returns.
+    if (!c->header || !sqlite3_stmt_readonly(c->stmt)) {
+        auto giveBack = qScopeGuard([&] {
+            if (!m_cache.contains(sql) && m_cache.size() <= 200) m_cache.insert(sql, c);
+        });
+        RowSetPtr rows = stepAll(h, *c, values, rowsAffected);
+        if (!rows) return {};
+        return std::make_shared<WholeCursor>(std::move(rows));
+    }
+    try {
+        bindSqlite(h, *c, values);
+    } catch (...) {
+        sqlite3_clear_bindings(c->stmt);
+        throw;
+    }
+    if (rowsAffected) *rowsAffected = 0;
+    auto cur = std::make_shared<SqliteCursor>(*this, h, sql, c);
+    cur->m_header = RowSet::sameColumns(*c->header);
+    for (qsizetype i = m_cursors.size() - 1; i >= 0; --i)
+        if (m_cursors[i].expired()) m_cursors.removeAt(i);
+    m_cursors.append(cur);
+    return cur;
 }
 
 } // namespace bx::db

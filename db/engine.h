@@ -26,6 +26,7 @@ struct ProcArg {
 // What one statement or procedure call gives back.
 struct Outcome {
     RowSetPtr rows;      // the first result produced, or null
+    RowCursorPtr cursor; // opened incrementally: the rest of `rows`, null once all are read
     QVariantMap outputs; // output parameters by name (without '@')
     int rowsAffected = 0;
 };
@@ -37,6 +38,11 @@ public:
     // One statement as written for SQL Server; values by upper-cased parameter name.
     virtual Outcome run(const QString &tsql, const QHash<QString, QVariant> &params) = 0;
     virtual Outcome call(const QString &procedure, const QList<ProcArg> &args) = 0;
+    // As run() and call(), but the result comes as `cursor` (rows null) when
+    // its statement can stay open: a read-only statement, or the result of a
+    // procedure that writes nothing. Otherwise as run() and call().
+    virtual Outcome open(const QString &tsql, const QHash<QString, QVariant> &params) { return run(tsql, params); }
+    virtual Outcome openCall(const QString &procedure, const QList<ProcArg> &args) { return call(procedure, args); }
 };
 
 class EmbeddedEngine {

@@ -36,8 +36,40 @@ void Query::exec()
     m_rowsAffected = o.rowsAffected;
 }
 
+void Query::openIncremental(int firstRows)
+{
+    close();
+    Connection::Outcome o = m_conn->openRun(sql(), m_params, firstRows, m_timeout);
+    m_rows = o.rows;
+    m_pending = o.cursor;
+    m_rowsAffected = o.rowsAffected;
+    m_pos = 0;
+}
+
+int Query::fetchMore(int maxRows)
+{
+    if (!m_pending || !m_rows) return 0;
+    RowCursorPtr cursor = m_pending;
+    int n = 0;
+    try {
+        n = cursor->fetch(*m_rows, maxRows);
+    } catch (...) {
+        m_pending.reset();
+        throw;
+    }
+    if (cursor->atEnd()) m_pending.reset();
+    return n;
+}
+
+void Query::readAll()
+{
+    while (m_pending) fetchMore(4096);
+}
+
 void Query::close()
 {
+    if (m_pending) m_pending->close();
+    m_pending.reset();
     m_rows.reset();
     m_pos = 0;
 }
@@ -87,6 +119,17 @@ void ProcCall::run(bool wantRows)
 }
 
 void ProcCall::open() { run(true); }
+
+void ProcCall::openIncremental(int firstRows)
+{
+    close();
+    m_outputs.clear();
+    Connection::Outcome o = m_conn->openCall(m_procedure, m_args, firstRows, m_timeout);
+    m_rows = o.rows;
+    m_pending = o.cursor;
+    m_outputs = o.outputs;
+    m_rowsAffected = o.rowsAffected;
+}
 void ProcCall::exec() { run(false); }
 
 QVariant ProcCall::output(const QString &name) const

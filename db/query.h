@@ -1,7 +1,9 @@
 #pragma once
 // A statement with named parameters (":NAME", set by name), run on one
 // connection. open() reads the whole result and keeps a cursor on it; exec()
-// runs a statement without rows. Column names are matched without regard to
+// runs a statement without rows. openIncremental() reads only the first rows
+// and leaves the rest to fetchMore(): the row count and the cursor then cover
+// the rows read so far. Column names are matched without regard to
 // case; NULL reads as empty text, 0 or false.
 #include "db/connection.h"
 #include "db/values.h"
@@ -34,6 +36,14 @@ public:
 
     virtual void open();
     virtual void exec();
+    // Opens with the first `firstRows` rows read; where the result's statement
+    // can stay open (the embedded file), the rest waits for fetchMore().
+    virtual void openIncremental(int firstRows);
+    // Reads up to `maxRows` more rows into rows(); returns how many.
+    int fetchMore(int maxRows);
+    void readAll();
+    bool allRead() const { return !m_pending; }
+    // Releases the result and a statement still open for it.
     void close();
     bool isOpen() const { return bool(m_rows); }
     int rowsAffected() const { return m_rowsAffected; }
@@ -77,6 +87,7 @@ protected:
     QHash<QString, QVariant> m_params; // by upper-cased name
     int m_timeout = 30;
     RowSetPtr m_rows;
+    RowCursorPtr m_pending; // the rest of m_rows, not yet read
     int m_pos = 0;
     int m_rowsAffected = 0;
 };
@@ -97,6 +108,7 @@ public:
 
     void open() override;
     void exec() override;
+    void openIncremental(int firstRows) override;
     QVariant output(const QString &name) const;
 
 private:

@@ -29,4 +29,18 @@ int RowSet::indexOf(const QString &column) const
     return m_index.value(column.toUpper(), -1);
 }
 
+int WholeCursor::fetch(RowSet &into, int max)
+{
+    int n = 0;
+    for (; m_rows && n < max && m_next < m_rows->rowCount(); ++n) into.appendRow(m_rows->row(m_next++));
+    if (atEnd()) m_rows.reset();
+    return n;
+}
+
+RowCursorPtr SqlExecutor::openSqlite(const QString &sql, const QVariantList &values, int *rowsAffected)
+{
+    RowSetPtr rows = runSqlite(sql, values, rowsAffected);
+    return rows ? std::make_shared<WholeCursor>(std::move(rows)) : RowCursorPtr();
+}
+
 } // namespace bx::db

@@ -20,7 +20,13 @@ class Session : public db::EmbeddedSession {
 public:
     explicit Session(db::SqlExecutor &ex) : m_ex(ex) {}
 
-    db::Outcome run(const QString &tsql, const QHash<QString, QVariant> &params) override
+    db::Outcome run(const QString &tsql, const QHash<QString, QVariant> &params) override { return run(tsql, params, false); }
+    db::Outcome open(const QString &tsql, const QHash<QString, QVariant> &params) override { return run(tsql, params, true); }
+    db::Outcome call(const QString &procedure, const QList<db::ProcArg> &args) override { return call(procedure, args, false); }
+    db::Outcome openCall(const QString &procedure, const QList<db::ProcArg> &args) override { return call(procedure, args, true); }
+
+private:
+    db::Outcome run(const QString &tsql, const QHash<QString, QVariant> &params, bool incremental)
     {
         auto tit = m_translated.constFind(tsql);
         if (tit == m_translated.constEnd()) {
@@ -54,25 +60,25 @@ public:
                 }
                 args.append(pa);
             }
-            return call(t.procedure, args);
+            return call(t.procedure, args, incremental);
         }
         QVariantList vals;
         vals.reserve(t.params.size());
         for (const QString &n : t.params) vals.append(params.value(n));
-        out.rows = m_ex.runSqlite(t.sql, vals, &out.rowsAffected);
+        if (incremental) out.cursor = m_ex.openSqlite(t.sql, vals, &out.rowsAffected);
+        else out.rows = m_ex.runSqlite(t.sql, vals, &out.rowsAffected);
         return out;
     }
 
-    db::Outcome call(const QString &procedure, const QList<db::ProcArg> &args) override
+    db::Outcome call(const QString &procedure, const QList<db::ProcArg> &args, bool incremental)
     {
         try {
-            return callProcedure(m_ex, procedure, args);
+            return callProcedure(m_ex, procedure, args, incremental);
         } catch (const ProcedureError &e) {
             throw db::DbError(QString::fromUtf8(e.what()));
         }
     }
 
-private:
     db::SqlExecutor &m_ex;
     QHash<QString, Translated> m_translated; // adapter output by statement text
 };

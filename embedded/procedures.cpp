@@ -437,6 +437,8 @@ public:
     QHash<QString, QVariant> vars;
     QHash<QString, VarType> types;
     db::RowSetPtr rows;
+    db::RowCursorPtr cursor; // the first result, left open
+    bool incremental = false;
     int affected = 0;
 
     QVariantList bind(const QStringList &names) const
@@ -468,9 +470,14 @@ public:
             case Stmt::Sql: {
                 if (s.sql.trimmed().isEmpty()) break;
                 int n = 0;
+                if (incremental && !rows && !cursor) {
+                    cursor = ex.openSqlite(s.sql, bind(s.names), &n);
+                    if (!cursor) affected = n;
+                    break;
+                }
                 db::RowSetPtr r = ex.runSqlite(s.sql, bind(s.names), &n);
                 if (r) {
-                    if (!rows) rows = r;
+                    if (!rows && !cursor) rows = r;
                 } else {
                     affected = n;
                 }
@@ -516,7 +523,7 @@ private:
 
 } // namespace
 
-ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<db::ProcArg> &args)
+ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<db::ProcArg> &args, bool incremental)
 {
     std::shared_ptr<Procedure> proc = load(name);
     Run run(ex, *proc);
@@ -555,10 +562,14 @@ ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<d
 
     const bool nested = ex.inTransaction();
     const bool own = nested || proc->writes;
+    // A statement left open past the procedure must not outlive its savepoint
+    // or transaction: only a reading procedure on its own keeps one open.
+    run.incremental = incremental && !own;
     if (own) ex.runSqlite(nested ? QStringLiteral("SAVEPOINT bx_proc") : QStringLiteral("BEGIN IMMEDIATE"), {});
     try {
         run.exec(proc->body);
     } catch (...) {
+        if (run.cursor) run.cursor->close();
         if (own) {
             try {
                 if (nested) {
@@ -577,6 +588,7 @@ ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<d
 
     ProcResult result;
     result.rows = run.rows;
+    result.cursor = run.cursor;
     result.rowsAffected = run.affected;
     for (const Param &p : proc->params)
         if (p.output) result.outputs.insert(p.shown, run.vars.value(p.name));

@@ -24,8 +24,10 @@ public:
 // Runs a procedure on a connection. Raises ProcedureError for a missing
 // procedure or a RAISERROR, and lets the executor's errors through; a writing
 // procedure runs as one transaction (a savepoint inside the caller's), so
-// either all of it happens or none.
-ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<db::ProcArg> &args);
+// either all of it happens or none. With `incremental`, the result of a
+// procedure that writes nothing, called outside a transaction, comes as a
+// cursor on its statement left open (rows null).
+ProcResult callProcedure(db::SqlExecutor &ex, const QString &name, const QList<db::ProcArg> &args, bool incremental = false);
 
 bool procedureExists(const QString &name);
 QStringList procedureNames();

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -372,6 +373,21 @@ void KatalogAramaSayfasi::sonucAlaniKur(QWidget *alan)
         panelDegerleri();
     });
     grdArama->setContextMenuHook([this](QMenu &m, int satir) { baglamMenusu(m, satir); });
+
+    // The rest of a large result is read in short slices whenever the window
+    // is idle, so keys and paints are handled between them.
+    m_okuma = new QTimer(this);
+    m_okuma->setInterval(0);
+    connect(m_okuma, &QTimer::timeout, this, [this] {
+        bool suruyor = false;
+        try {
+            suruyor = m_arama && m_arama->dilimOku(kOkumaDilimiMs);
+        } catch (const std::exception &e) {
+            m_ctx.hata(e);
+        }
+        grdArama->rowsArrived();
+        if (!suruyor) m_okuma->stop();
+    });
 }
 
 void KatalogAramaSayfasi::kur()
@@ -388,6 +404,8 @@ void KatalogAramaSayfasi::kur()
     for (const catalogue::KolonAyar::Uygulayici &u : m_uygulayicilar) m_kolonAyar->uygulayiciEkle(u);
     m_liste = std::make_unique<Liste>(*this);
     grdArama->setList(&m_arama->liste());
+    grdArama->model()->setPending([this] { return !m_arama || !m_arama->okumaSuruyor(); },
+                                  [this] { islemYap([this] { m_arama->tumunuOku(); }); });
     for (int i = 0; i < 7; ++i) {
         const QString b = m_ayar.iskKolon(i);
         m_panelEtiket[i + 1]->setText(b.isEmpty() ? QStringLiteral("İsk %1").arg(i + 1) : b);
@@ -559,7 +577,7 @@ void KatalogAramaSayfasi::hizliAramayaGit()
 
 void KatalogAramaSayfasi::resimGosterKisayol()
 {
-    if (!m_arama->sonucAcik() || m_arama->satirSayisi() == 0 || !aramaSayfasiAcik()) return;
+    if (!m_arama->sonucAcik() || m_arama->sonucBos() || !aramaSayfasiAcik()) return;
     const int s = m_arama->satir();
     if (m_arama->deger(s, QStringLiteral("IMG")) != QLatin1String("1")) return;
     resimGoster(m_arama->deger(s, QStringLiteral("stok_kodu")), m_arama->deger(s, QStringLiteral("stok_adi")), false);
@@ -606,7 +624,7 @@ void KatalogAramaSayfasi::panelDegerleri()
     if (pnlUrunBilgi->isHidden()) return;
     static const char *const alanlar[] = {"LISTE_FIAT", "ORAN1", "ORAN2", "ORAN3", "ORAN4",
                                           "ORAN5", "ORAN6", "ORAN7", "netmaliyet", "KDVNETMALIYET"};
-    const bool dolu = m_arama->sonucAcik() && m_arama->satirSayisi() > 0;
+    const bool dolu = m_arama->sonucAcik() && !m_arama->sonucBos();
     for (int i = 0; i < 10; ++i) {
         const QString v = dolu ? m_arama->deger(m_arama->satir(), QLatin1String(alanlar[i])) : QString();
         m_panelDeger[i]->setText(v.isEmpty() ? QString()
@@ -767,8 +785,10 @@ void KatalogAramaSayfasi::bulEtkin(bool etkin) { btnBul->setEnabled(etkin); }
 void KatalogAramaSayfasi::sonucDegisti()
 {
     grdArama->reload();
-    if (m_arama->sonucAcik() && m_arama->satirSayisi() > 0) grdArama->setCurrentRow(m_arama->satir());
+    if (m_arama->sonucAcik() && !m_arama->sonucBos()) grdArama->setCurrentRow(m_arama->satir());
     panelDegerleri();
+    if (m_arama->okumaSuruyor()) m_okuma->start();
+    else m_okuma->stop();
 }
 
 void KatalogAramaSayfasi::gorunumDegisti(bool katalog)

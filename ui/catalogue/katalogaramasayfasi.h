@@ -24,6 +24,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace bx::ui {
 
@@ -135,6 +136,8 @@ private:
     QHash<int, QLabel *> m_kriterEtiket; // by catalogue::ProfilOgesi
     QList<QLabel *> m_panelEtiket, m_panelDeger; // list price, 7 discounts, net, net with tax
     bool m_gosteriliyor = false;                 // boxes being filled from the logic
+    QTimer *m_okuma = nullptr;                   // reads the rest of a large result
+    static constexpr int kOkumaDilimiMs = 8;
 
     void kriterPaneliKur(QWidget *panel);
     void sonucAlaniKur(QWidget *alan);

@@ -148,6 +148,12 @@ void Grid::setList(dialogs::ListDef *list)
     m_view->horizontalHeader()->setSortIndicatorShown(sirala);
 }
 
+void Grid::rowsArrived()
+{
+    m_model->rowsAppended();
+    m_footer->update();
+}
+
 void Grid::reload()
 {
     m_model->reload();
@@ -226,6 +232,8 @@ void Grid::exportList()
 {
     const dialogs::ListDef *l = list();
     if (!m_export || !l) return;
+    m_model->readRest();
+    m_footer->update();
     if (!l->rows) {
         m_export(*l);
         return;

@@ -45,6 +45,8 @@ public:
     dialogs::ListDef *list() const { return m_model->list(); }
     // Shows the list's rows again after they or its columns changed.
     void reload();
+    // More rows of a result being read arrived (the model's pending rows), or the last of them.
+    void rowsArrived();
 
     ListModel *model() const { return m_model; }
     TableView *view() const { return m_view; }

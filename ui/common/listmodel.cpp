@@ -85,8 +85,33 @@ void ListModel::reload()
     if (m_list)
         for (int i = 0; i < m_list->columns.size(); ++i)
             if (m_list->columns[i].visible) m_columns << i;
-    m_fetched = qMin(totalRows(), kFetchBatch);
+    m_wanted = kFetchBatch;
+    m_fetched = qMin(totalRows(), m_wanted);
     endResetModel();
+}
+
+void ListModel::setPending(std::function<bool()> complete, std::function<void()> readRest)
+{
+    m_complete = std::move(complete);
+    m_readRest = std::move(readRest);
+}
+
+void ListModel::readRest()
+{
+    if (rowsComplete() || !m_readRest) return;
+    m_readRest();
+    rowsAppended();
+}
+
+void ListModel::rowsAppended()
+{
+    // A sorted list has read every row before it was sorted.
+    if (!m_order.isEmpty()) return;
+    const int upTo = qMin(totalRows(), m_wanted);
+    if (upTo <= m_fetched) return;
+    beginInsertRows({}, m_fetched, upTo - 1);
+    m_fetched = upTo;
+    endInsertRows();
 }
 
 int ListModel::totalRows() const
@@ -297,12 +322,14 @@ Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
 
 bool ListModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_fetched < totalRows();
+    return !parent.isValid() && (m_fetched < totalRows() || (!rowsComplete() && m_wanted <= m_fetched));
 }
 
 void ListModel::fetchMore(const QModelIndex &parent)
 {
     if (parent.isValid()) return;
+    // Rows not read yet are handed over as they arrive.
+    m_wanted = m_fetched + kFetchBatch;
     const int add = qMin(kFetchBatch, totalRows() - m_fetched);
     if (add <= 0) return;
     beginInsertRows({}, m_fetched, m_fetched + add - 1);
@@ -312,6 +339,7 @@ void ListModel::fetchMore(const QModelIndex &parent)
 
 void ListModel::sort(int column, Qt::SortOrder order)
 {
+    readRest();
     const dialogs::ListColumn *c = this->column(column);
     const db::RowSet *r = rows();
     if (!c || !r) return;
@@ -349,7 +377,7 @@ bool ListModel::hasFooter() const
 QString ListModel::footerText(int modelColumn) const
 {
     const dialogs::ListColumn *c = column(modelColumn);
-    if (!c || c->footer == dialogs::FooterKind::None) return QString();
+    if (!c || c->footer == dialogs::FooterKind::None || !rowsComplete()) return QString();
     const db::RowSet *r = rows();
     const int n = r ? r->rowCount() : 0;
     const QString fmt = c->footerFormat.isEmpty() ? c->format : c->footerFormat;

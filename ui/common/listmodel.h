@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QVector>
+#include <functional>
 
 namespace bx::ui {
 
@@ -28,6 +29,14 @@ public:
     void setList(dialogs::ListDef *list);
     dialogs::ListDef *list() const { return m_list; }
     void reload();
+    // A result still being read into the list's rows: `complete` says whether
+    // all its rows are in, `readRest` reads them (what needs every row: a sort,
+    // an export, the footer).
+    void setPending(std::function<bool()> complete, std::function<void()> readRest);
+    bool rowsComplete() const { return !m_complete || m_complete(); }
+    void readRest();
+    // Rows were appended to the list's RowSet: the view gets them as it asked for rows.
+    void rowsAppended();
 
     // Visible column of the model -> column index in the ListDef, and back.
     int listColumn(int modelColumn) const { return m_columns.value(modelColumn, -1); }
@@ -41,7 +50,8 @@ public:
     // Display text of one cell, and of one raw value under a column.
     QString displayText(int modelRow, int modelColumn) const;
     static QString formatValue(const dialogs::ListColumn &c, const QVariant &raw);
-    // Footer text of a column: a formatted sum or a count over all rows; empty for none.
+    // Footer text of a column: a formatted sum or a count over all rows; empty
+    // for none, and while rows are still being read (a part would mislead).
     QString footerText(int modelColumn) const;
     bool hasFooter() const;
 
@@ -64,6 +74,9 @@ private:
     QVector<int> m_columns; // visible model column -> ListDef column
     QVector<int> m_order;   // model row -> RowSet row; empty: identity
     int m_fetched = 0;
+    int m_wanted = 0; // rows the view has asked for so far
+    std::function<bool()> m_complete;
+    std::function<void()> m_readRest;
     mutable QHash<QString, QIcon> m_icons;
 
     const db::RowSet *rows() const { return m_list && m_list->rows ? m_list->rows.get() : nullptr; }

@@ -34,9 +34,10 @@ struct Terminal {
     bool hataEkrani = false;
 
     // kind: the provisioned sign-in kind, 0 customer, 1 representative;
-    // kurulumKlasoru: where an update installs (empty: the program's folder).
-    explicit Terminal(int kind, const QString &kurulumKlasoru = QString())
-        : program(dialogs, {tdb.dir(), tdb.path(), kurulumKlasoru})
+    // kurulumKlasoru: where an update installs (empty: the program's folder);
+    // items: the size of the demo database.
+    explicit Terminal(int kind, const QString &kurulumKlasoru = QString(), int items = kTemplateItems)
+        : tdb(items), program(dialogs, {tdb.dir(), tdb.path(), kurulumKlasoru})
     {
         props->writeTerminal(1, kind);
     }
