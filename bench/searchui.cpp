@@ -87,9 +87,9 @@ private:
     std::function<bool()> m_ilk, m_tum;
 };
 
-// Rows of the result read so far: the page's count, or the grid's when the
-// grid is handed rows before the page counts them.
-int okunan(KatalogAramaSayfasi &s) { return qMax(s.arama().satirSayisi(), s.grdArama->model()->rowCount()); }
+// Rows of the result read so far: the query's own, not the page's row
+// count, which may have to read the rest of the result to answer.
+int okunan(KatalogAramaSayfasi &s) { return s.arama().qryListe().rowCount(); }
 
 void olayIsle(const QElapsedTimer &saat, qint64 baslangic, const char *ne)
 {
