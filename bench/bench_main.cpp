@@ -13,6 +13,8 @@ namespace bench {
 int startup(const Options &o);
 int startupBaseline(int argc, char **argv);
 int search(const Options &o);
+int searchUi(const Options &o);
+QByteArray searchUiPlatform();
 int basket(const Options &o);
 int orders(const Options &o);
 int catalogueExtras(const Options &o);
@@ -23,16 +25,18 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "startup-baseline")
         return bench::startupBaseline(argc, argv);
-    // The search figure ends in the grid's model, which needs a GUI application.
-    const bool gui = argc > 1 && (QByteArray(argv[1]) == "search" || QByteArray(argv[1]) == "accounts");
+    // The search figures end in the grid's model or the whole window, which need a GUI application.
+    const bool gui = argc > 1
+                     && (QByteArray(argv[1]) == "search" || QByteArray(argv[1]) == "search-ui"
+                         || QByteArray(argv[1]) == "accounts");
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QByteArray(argv[1]) == "search-ui" ? bench::searchUiPlatform() : QByteArray("offscreen"));
     std::unique_ptr<QCoreApplication> appPtr(gui ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     QCoreApplication &app = *appPtr;
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|startup|basket|orders|catalogue-extras|accounts|messaging|all> [--items N] [--runs R] [--path FILE] [--words \"w1,w2,...\"]\n");
+                     "usage: bexora-bench <generate|lookup|search|search-ui|startup|basket|orders|catalogue-extras|accounts|messaging|all> [--items N] [--runs R] [--path FILE] [--words \"w1,w2,...\"]\n");
         return 2;
     }
     const QString what = args.takeFirst();
@@ -44,6 +48,8 @@ int main(int argc, char **argv)
             return bench::lookup(o);
         if (what == QLatin1String("search"))
             return bench::search(o);
+        if (what == QLatin1String("search-ui"))
+            return bench::searchUi(o);
         if (what == QLatin1String("startup"))
             return bench::startup(o);
         if (what == QLatin1String("basket"))

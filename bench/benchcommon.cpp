@@ -43,6 +43,18 @@ Options parseOptions(const QStringList &args)
     return o;
 }
 
+QStringList searchWords(const Options &o)
+{
+    if (!o.words.isEmpty())
+        return o.words;
+    // Codes (with and without separators), narrow searches of a part and a
+    // vehicle, broad single words, and one- and two-letter words.
+    return {QStringLiteral("29-206-889"), QStringLiteral("29206889"), QStringLiteral("DBR000001"),
+            QStringLiteral("balata clio"), QStringLiteral("yag filtresi passat"), QStringLiteral("amortisör ön golf"),
+            QStringLiteral("fren balata"), QStringLiteral("amortisör"), QStringLiteral("radyatör"),
+            QStringLiteral("filtre"), QStringLiteral("ön"), QStringLiteral("el"), QStringLiteral("z")};
+}
+
 double median(QList<double> v)
 {
     if (v.isEmpty())

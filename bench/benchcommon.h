@@ -41,6 +41,8 @@ struct Options {
 };
 
 Options parseOptions(const QStringList &args);
+// The search texts of the search figures: --words, or the default mix.
+QStringList searchWords(const Options &o);
 double median(QList<double> v);
 // A generated demo database for the options, reused between runs of the tool.
 QString demoDatabase(const Options &o, double *generateMs = nullptr);

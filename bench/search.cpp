@@ -7,9 +7,9 @@
 #include "catalogue/katalogayar.h"
 #include "db/connection.h"
 #include "dialogs/dialogs.h"
-#include "embedded/sqlfunctions.h"
 #include "signin/programuser.h"
 #include "ui/common/listmodel.h"
+#include "replay.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -56,86 +56,6 @@ public:
     void urunBilgiMetniGoster(const QString &) override {}
 };
 
-struct Capture {
-    QStringList statements;
-    bool on = false;
-};
-
-int traceStatement(unsigned type, void *ctx, void *p, void *)
-{
-    auto *cap = static_cast<Capture *>(ctx);
-    if (!cap->on || type != SQLITE_TRACE_STMT)
-        return 0;
-    auto *st = static_cast<sqlite3_stmt *>(p);
-    if (sqlite3_stmt_isexplain(st))
-        return 0;
-    char *sql = sqlite3_expanded_sql(st);
-    if (sql) {
-        const QString text = QString::fromUtf8(sql);
-        // Statements inside triggers are reported too; they run again with their parent.
-        if (!text.startsWith(QLatin1String("--")))
-            cap->statements << text;
-        sqlite3_free(sql);
-    }
-    return 0;
-}
-
-// The captured statements through the raw API, each prepared once.
-class RawReplay {
-public:
-    explicit RawReplay(const QString &path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + path.toStdString());
-        sqlite3_exec(m_db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-        sqlite3_exec(m_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(m_db, 10000);
-        // The functions the statements call are part of the engine's work.
-        bx::embedded::registerFunctions(m_db);
-    }
-    ~RawReplay()
-    {
-        for (sqlite3_stmt *s : std::as_const(m_cache))
-            sqlite3_finalize(s);
-        sqlite3_close(m_db);
-    }
-    sqlite3 *handle() const { return m_db; }
-    qint64 run(const QStringList &statements)
-    {
-        qint64 rows = 0;
-        for (const QString &sql : statements) {
-            sqlite3_stmt *st = m_cache.value(sql);
-            if (!st) {
-                const QByteArray text = sql.toUtf8();
-                if (sqlite3_prepare_v2(m_db, text.constData(), -1, &st, nullptr) != SQLITE_OK || !st)
-                    throw std::runtime_error(std::string("replay: ") + sqlite3_errmsg(m_db) + " in " + text.left(200).toStdString());
-                m_cache.insert(sql, st);
-            }
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                const int n = sqlite3_column_count(st);
-                for (int i = 0; i < n; ++i) {
-                    switch (sqlite3_column_type(st, i)) {
-                    case SQLITE_INTEGER: (void)sqlite3_column_int64(st, i); break;
-                    case SQLITE_FLOAT: (void)sqlite3_column_double(st, i); break;
-                    case SQLITE_NULL: break;
-                    default: (void)sqlite3_column_text(st, i); break;
-                    }
-                }
-                ++rows;
-            }
-            sqlite3_reset(st);
-            if (rc != SQLITE_DONE)
-                throw std::runtime_error(std::string("replay: ") + sqlite3_errmsg(m_db));
-        }
-        return rows;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    QHash<QString, sqlite3_stmt *> m_cache;
-};
-
 } // namespace
 
 int search(const Options &o)
@@ -159,31 +79,22 @@ int search(const Options &o)
     TAramaSayfasi page(c, user, ayar, dialogs, view);
     view.page = &page;
 
-    // The default mix: codes (with and without separators), narrow searches of
-    // a part and a vehicle, broad single words, and one- and two-letter words.
-    const QStringList texts = !o.words.isEmpty()
-                                  ? o.words
-                                  : QStringList{QStringLiteral("29-206-889"), QStringLiteral("29206889"),
-                                                QStringLiteral("DBR000001"), QStringLiteral("balata clio"),
-                                                QStringLiteral("yag filtresi passat"), QStringLiteral("amortisör ön golf"),
-                                                QStringLiteral("fren balata"), QStringLiteral("amortisör"),
-                                                QStringLiteral("radyatör"), QStringLiteral("filtre"), QStringLiteral("ön"),
-                                                QStringLiteral("el"), QStringLiteral("z")};
-    Capture cap;
-    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &traceStatement, &cap);
+    const QStringList texts = searchWords(o);
     QHash<QString, QStringList> captured;
-    for (const QString &t : texts) {
-        page.kriter().Hizli = t;
-        cap.statements.clear();
-        cap.on = true;
-        page.actBul();
-        page.tumunuOku();
-        cap.on = false;
-        if (cap.statements.isEmpty())
-            throw std::runtime_error("no statement was captured for " + t.toStdString());
-        captured.insert(t, cap.statements);
+    {
+        StatementCapture cap(h);
+        for (const QString &t : texts) {
+            page.kriter().Hizli = t;
+            cap.statements.clear();
+            cap.on = true;
+            page.actBul();
+            page.tumunuOku();
+            cap.on = false;
+            if (cap.statements.isEmpty())
+                throw std::runtime_error("no statement was captured for " + t.toStdString());
+            captured.insert(t, cap.statements);
+        }
     }
-    sqlite3_trace_v2(h, 0, nullptr, nullptr);
 
     // Each word measured against its replay in the same round, so that the
     // load of the machine falls on both alike.
