@@ -32,17 +32,18 @@ void calistir(db::SqlExecutor &ex, const QStringList &komutlar)
 
 void aramaDiziniDurdur(db::SqlExecutor &ex)
 {
-    calistir(ex, {QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0")});
+    calistir(ex, {QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0, SIRALI = 0")});
 }
 
 void aramaDiziniKur(db::SqlExecutor &ex)
 {
     calistir(ex, {
-                     QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0"),
+                     QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 0, SIRALI = 0"),
                      QStringLiteral("DELETE FROM bx_stokara_metin"),
-                     QStringLiteral("INSERT INTO bx_stokara_metin(STOK_KODU, METIN) SELECT STOK_KODU, METIN FROM bx_stokara_kaynak"),
+                     // In code order: the list reads matches in the texts' row order.
+                     QStringLiteral("INSERT INTO bx_stokara_metin(STOK_KODU, METIN) SELECT STOK_KODU, METIN FROM bx_stokara_kaynak ORDER BY STOK_KODU"),
                      QStringLiteral("INSERT INTO bx_stokara(bx_stokara) VALUES('rebuild')"),
-                     QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 1"),
+                     QStringLiteral("UPDATE bx_stokara_durum SET DURUM = 1, SIRALI = 1"),
                  });
 }
 

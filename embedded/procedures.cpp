@@ -375,43 +375,53 @@ QString resourcePath(const QString &name)
 
 // Procedures that differ in a column or two share one body: "#define NAME text"
 // lines give the differences, "#include FILE" brings in a body from this
-// folder, and "$(NAME)" in it takes the defined text.
-QString expand(const QString &text, const QString &name)
+// folder (which may include further bodies), and "$(NAME)" takes the text
+// defined above it, so one body can be included twice with different parts.
+QString putIn(const QString &line, const QString &name, const QHash<QString, QString> &defs)
 {
-    QHash<QString, QString> defs;
+    static const QRegularExpression ref(QStringLiteral("\\$\\(([A-Za-z_][A-Za-z0-9_]*)\\)"));
     QString out;
+    qsizetype from = 0;
+    for (auto it = ref.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!defs.contains(m.captured(1)))
+            throw ProcedureError(QStringLiteral("'%1' is not defined for stored procedure '%2'.").arg(m.captured(1), name));
+        out += QStringView(line).mid(from, m.capturedStart() - from);
+        out += defs.value(m.captured(1));
+        from = m.capturedEnd();
+    }
+    out += QStringView(line).mid(from);
+    return out;
+}
+
+void expandInto(QString &out, const QString &text, const QString &name, QHash<QString, QString> &defs, int depth)
+{
+    if (depth > 8) throw ProcedureError(QStringLiteral("Bodies of stored procedure '%1' include each other.").arg(name));
     const QStringList lines = text.split(u'\n');
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("#define "))) {
             const QString rest = line.mid(8).trimmed();
             const qsizetype sp = rest.indexOf(u' ');
-            defs.insert(sp < 0 ? rest : rest.left(sp), sp < 0 ? QString() : rest.mid(sp + 1).trimmed());
+            defs.insert(sp < 0 ? rest : rest.left(sp), sp < 0 ? QString() : putIn(rest.mid(sp + 1).trimmed(), name, defs));
         } else if (line.startsWith(QLatin1String("#include "))) {
             const QString file = line.mid(9).trimmed();
             QFile inc(QStringLiteral(":/procedures/") + file);
             if (file.contains(u'/') || !file.endsWith(QLatin1String(".sqlinc")) || !inc.open(QIODevice::ReadOnly))
                 throw ProcedureError(QStringLiteral("Could not read '%1' for stored procedure '%2'.").arg(file, name));
-            out += QString::fromUtf8(inc.readAll());
-            out += u'\n';
+            expandInto(out, QString::fromUtf8(inc.readAll()), name, defs, depth + 1);
         } else {
-            out += line;
+            out += putIn(line, name, defs);
             out += u'\n';
         }
     }
-    if (defs.isEmpty()) return out;
-    static const QRegularExpression ref(QStringLiteral("\\$\\(([A-Za-z_][A-Za-z0-9_]*)\\)"));
-    QString result;
-    qsizetype from = 0;
-    for (auto it = ref.globalMatch(out); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (!defs.contains(m.captured(1)))
-            throw ProcedureError(QStringLiteral("'%1' is not defined for stored procedure '%2'.").arg(m.captured(1), name));
-        result += QStringView(out).mid(from, m.capturedStart() - from);
-        result += defs.value(m.captured(1));
-        from = m.capturedEnd();
-    }
-    result += QStringView(out).mid(from);
-    return result;
+}
+
+QString expand(const QString &text, const QString &name)
+{
+    QHash<QString, QString> defs;
+    QString out;
+    expandInto(out, text, name, defs, 0);
+    return out;
 }
 
 std::shared_ptr<Procedure> load(const QString &name)

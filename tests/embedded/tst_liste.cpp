@@ -5,6 +5,7 @@
 // date and is checked against the movements and the basket instead.
 #include "catalogue/arama.h"
 #include "db/query.h"
+#include "embedded/aramadizini.h"
 #include "embedded/procedures.h"
 #include "tests/support/testdb.h"
 
@@ -138,6 +139,7 @@ private slots:
     void kisaKelimeler();
     void ortakGovde_data();
     void ortakGovde();
+    void kodSirasi();
 };
 
 void TstListe::ayniSatirlar_data()
@@ -145,16 +147,18 @@ void TstListe::ayniSatirlar_data()
     QTest::addColumn<QString>("prosedur");
     QTest::addColumn<QVariantMap>("p");
     QTest::addColumn<QVariantMap>("referans");
+    QTest::addColumn<bool>("sirali"); // the search texts' rows in code order, or the order lost
     const QList<Arama> liste = aramalar();
     auto ara = [&](const QString &ad) {
         for (const Arama &a : liste)
             if (a.ad == ad) return a.p;
         return QVariantMap();
     };
-    for (const char *proc : {"ap_Liste", "ap_ListeNew"})
-        for (const Arama &a : liste)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(proc), a.ad)))
-                << QString::fromLatin1(proc) << a.p << (a.esdeger.isEmpty() ? a.p : ara(a.esdeger));
+    for (const bool sirali : {true, false})
+        for (const char *proc : {"ap_Liste", "ap_ListeNew"})
+            for (const Arama &a : liste)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2%3").arg(QLatin1String(proc), a.ad, sirali ? QString() : QStringLiteral(", sırasız"))))
+                    << QString::fromLatin1(proc) << a.p << (a.esdeger.isEmpty() ? a.p : ara(a.esdeger)) << sirali;
 }
 
 void TstListe::ayniSatirlar()
@@ -162,6 +166,10 @@ void TstListe::ayniSatirlar()
     QFETCH(QString, prosedur);
     QFETCH(QVariantMap, p);
     QFETCH(QVariantMap, referans);
+    QFETCH(bool, sirali);
+    db::Query sira(*m_db, QStringLiteral("UPDATE bx_stokara_durum SET SIRALI = :S"));
+    sira.setParam(QStringLiteral("S"), sirali ? 1 : 0);
+    sira.exec();
 
     db::Query once(*m_db, QStringLiteral("EXEC ap_ListeOnceki") + catalogue::kListeParametreleri);
     bagla(once, referans);
@@ -277,6 +285,50 @@ void TstListe::ortakGovde()
     } else {
         QCOMPARE(embedded::parseProcedure(metin, QStringLiteral("ap_Deneme")).size(), parametre);
     }
+}
+
+// The list takes the search index's matches in row order while that order is
+// code order: an item added with a lower code than the last must clear the
+// mark, or it would come last; a full rebuild puts the order back.
+void TstListe::kodSirasi()
+{
+    auto deger = [&](const char *sql) {
+        db::Query q(*m_db, QString::fromLatin1(sql));
+        q.open();
+        return q.isEmpty() ? -1 : q.toInt(q.rows()->columns().first());
+    };
+    auto yaz = [&](const char *sql) { db::Query(*m_db, QString::fromLatin1(sql)).exec(); };
+    auto bul = [&] {
+        db::Query q(*m_db, QStringLiteral("EXEC ap_Liste") + catalogue::kListeParametreleri);
+        bagla(q, QVariantMap{{"CARIKOD", "120.01.0001"}, {"METIN", "SIRADENEME"}});
+        q.open();
+        QStringList kodlar;
+        for (q.first(); !q.eof(); q.next()) kodlar << q.str(QStringLiteral("stok_kodu"));
+        return kodlar;
+    };
+    const char *bozuk = "SELECT COUNT(*) AS N FROM (SELECT STOK_KODU, LAG(STOK_KODU) OVER (ORDER BY ID) AS ONCEKI FROM bx_stokara_metin)"
+                        " WHERE ONCEKI > STOK_KODU";
+    const char *sirali = "SELECT SIRALI FROM bx_stokara_durum";
+    yaz("UPDATE bx_stokara_durum SET SIRALI = 1");
+    QCOMPARE(deger(bozuk), 0);
+
+    yaz("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, SATIS1) VALUES('ZZZZ999X', 'SIRADENEME PARCA', 10)");
+    QCOMPARE(deger(sirali), 1);
+    QCOMPARE(bul(), QStringList{"ZZZZ999X"});
+
+    yaz("INSERT INTO TB_STOKSABIT(STOK_KODU, STOK_ADI, SATIS1) VALUES('0000AAA', 'SIRADENEME PARCA', 10)");
+    QCOMPARE(deger(sirali), 0);
+    QCOMPARE(bul(), (QStringList{"0000AAA", "ZZZZ999X"}));
+
+    embedded::aramaDiziniKur(*m_db);
+    QCOMPARE(deger(sirali), 1);
+    QCOMPARE(deger(bozuk), 0);
+    QCOMPARE(bul(), (QStringList{"0000AAA", "ZZZZ999X"}));
+
+    // A code renamed out of order clears the mark as well.
+    yaz("UPDATE TB_STOKSABIT SET STOK_KODU = '0000AAB' WHERE STOK_KODU = 'ZZZZ999X'");
+    QCOMPARE(deger(sirali), 0);
+    QCOMPARE(bul(), (QStringList{"0000AAA", "0000AAB"}));
 }
 
 QTEST_GUILESS_MAIN(TstListe)
