@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace bench {
@@ -100,6 +101,21 @@ QString demoDatabase(const Options &o, double *generateMs)
             *generateMs = double(t.nsecsElapsed()) / 1e6;
     }
     return path;
+}
+
+int itemsOf(const Options &o, const QString &path)
+{
+    if (o.path.isEmpty()) return o.items;
+    sqlite3 *h = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h, "SELECT COUNT(*) FROM TB_STOKSABIT", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return n;
 }
 
 void print(const QString &name, const QStringList &fields)

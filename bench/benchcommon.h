@@ -41,6 +41,8 @@ struct Options {
 };
 
 Options parseOptions(const QStringList &args);
+// The items of the database measured: --items, or what the file given by --path holds.
+int itemsOf(const Options &o, const QString &path);
 // The search texts of the search figures: --words, or the default mix.
 QStringList searchWords(const Options &o);
 double median(QList<double> v);

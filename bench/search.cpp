@@ -61,6 +61,7 @@ public:
 int search(const Options &o)
 {
     const QString path = demoDatabase(o);
+    const int items = itemsOf(o, path);
     bx::db::Connection c(QStringLiteral("bench"));
     c.openEmbedded(path, bx::embedded::engine());
     auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
@@ -129,14 +130,14 @@ int search(const Options &o)
     for (const QString &t : texts) {
         const double m = median(ours.value(t)), b = median(base.value(t));
         print(QStringLiteral("search-word"),
-              {QStringLiteral("items=%1").arg(o.items), QStringLiteral("word=\"%1\"").arg(t),
+              {QStringLiteral("items=%1").arg(items), QStringLiteral("word=\"%1\"").arg(t),
                QStringLiteral("rows=%1").arg(rows.value(t)), QStringLiteral("first_ms=%1").arg(median(first.value(t)), 0, 'f', 2),
                QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
                QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2), QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
     }
     const double m = median(allOurs), b = median(allBase);
     print(QStringLiteral("search"),
-          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("searches=%1").arg(allOurs.size()),
+          {QStringLiteral("items=%1").arg(items), QStringLiteral("searches=%1").arg(allOurs.size()),
            QStringLiteral("words=%1").arg(texts.size()), QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
            QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2), QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
     return 0;

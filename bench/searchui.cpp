@@ -55,25 +55,48 @@ namespace {
 constexpr qint64 kSureNs = 120LL * 1000 * 1000 * 1000; // one search may not take longer
 
 // Watches the paints of the grid's viewport for two states of the grid: the
-// state a paint shows is the state when it starts, and the paint is done
-// once the event loop returns from it.
+// state a paint shows is the state when it starts. A frame is done when the
+// window's update request that painted it returns (the window's paint and its
+// flush to the screen), not when the event loop next returns: by then an idle
+// slice of reading may have run as well.
 class BoyaGozcusu : public QObject {
 public:
-    explicit BoyaGozcusu(QWidget &viewport) : m_viewport(viewport) { m_viewport.installEventFilter(this); }
-    ~BoyaGozcusu() override { m_viewport.removeEventFilter(this); }
+    BoyaGozcusu(QWidget &viewport, const QElapsedTimer &saat) : m_viewport(viewport), m_pencere(*viewport.window()), m_saat(saat)
+    {
+        m_viewport.installEventFilter(this);
+        m_pencere.installEventFilter(this);
+    }
+    ~BoyaGozcusu() override
+    {
+        m_viewport.removeEventFilter(this);
+        m_pencere.removeEventFilter(this);
+    }
 
     void bekle(std::function<bool()> ilk, std::function<bool()> tum)
     {
         m_ilk = std::move(ilk);
         m_tum = std::move(tum);
         ilkBoyandi = tumBoyandi = false;
+        ilkBitti = tumBitti = -1;
     }
     bool ilkBoyandi = false, tumBoyandi = false;
+    // When the frames were done (the figure's clock); -1 when a paint came
+    // outside an update request of the window.
+    qint64 ilkBitti = -1, tumBitti = -1;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint) {
+        if (o == &m_pencere && e->type() == QEvent::UpdateRequest && !m_istekte) {
+            m_istekte = true;
+            const bool ilkOnce = ilkBoyandi, tumOnce = tumBoyandi;
+            static_cast<QObject &>(m_pencere).event(e); // QWidget::event is protected; this is the same call
+            m_istekte = false;
+            if (!ilkOnce && ilkBoyandi) ilkBitti = m_saat.nsecsElapsed();
+            if (!tumOnce && tumBoyandi) tumBitti = m_saat.nsecsElapsed();
+            return true;
+        }
+        if (o == &m_viewport && e->type() == QEvent::Paint) {
             if (!ilkBoyandi && m_ilk && m_ilk())
                 ilkBoyandi = true;
             if (!tumBoyandi && m_tum && m_tum())
@@ -84,6 +107,9 @@ protected:
 
 private:
     QWidget &m_viewport;
+    QWidget &m_pencere;
+    const QElapsedTimer &m_saat;
+    bool m_istekte = false;
     std::function<bool()> m_ilk, m_tum;
 };
 
@@ -129,6 +155,7 @@ QByteArray searchUiPlatform()
 int searchUi(const Options &o)
 {
     const QString path = demoDatabase(o);
+    const int items = itemsOf(o, path);
 
     // The program's own settings, remembered layout and caches stay in a folder of the figure.
     QTemporaryDir klasor;
@@ -179,7 +206,7 @@ int searchUi(const Options &o)
         throw std::runtime_error("the search-ui figure needs the SQLite driver");
 
     TableView *tablo = s.grdArama->view();
-    BoyaGozcusu gozcu(*tablo->viewport());
+    BoyaGozcusu gozcu(*tablo->viewport(), saat);
 
     // Empties the grid through "Temizle" and waits until the empty grid is painted.
     auto temizle = [&] {
@@ -210,9 +237,9 @@ int searchUi(const Options &o)
             olayIsle(saat, t0, "the end of the result");
             const qint64 simdi = saat.nsecsElapsed();
             if (m.ilk < 0 && gozcu.ilkBoyandi)
-                m.ilk = simdi - t0;
+                m.ilk = (gozcu.ilkBitti >= 0 ? gozcu.ilkBitti : simdi) - t0;
             if (m.tum < 0 && gozcu.tumBoyandi)
-                m.tum = simdi - t0;
+                m.tum = (gozcu.tumBitti >= 0 ? gozcu.tumBitti : simdi) - t0;
             // Rows that arrive out of sight need not repaint the grid; the
             // window shows the finished result with its next paint.
             if (m.tum < 0 && !guncellendi && okunan(s) >= beklenen) {
@@ -286,7 +313,7 @@ int searchUi(const Options &o)
         hepsiBazIlk << bi;
         hepsiBazTum << bt;
         print(QStringLiteral("search-ui-word"),
-              {QStringLiteral("items=%1").arg(o.items), QStringLiteral("word=\"%1\"").arg(t),
+              {QStringLiteral("items=%1").arg(items), QStringLiteral("word=\"%1\"").arg(t),
                QStringLiteral("rows=%1").arg(beklenen.value(t)), QStringLiteral("screen_rows=%1").arg(ekran),
                QStringLiteral("first_ms=%1").arg(mi, 0, 'f', 2), QStringLiteral("first_baseline_ms=%1").arg(bi, 0, 'f', 2),
                QStringLiteral("first_ratio=%1").arg(mi / bi, 0, 'f', 2), QStringLiteral("all_ms=%1").arg(mt, 0, 'f', 2),
@@ -295,7 +322,7 @@ int searchUi(const Options &o)
     const double mi = median(hepsiIlk), mt = median(hepsiTum), bi = median(hepsiBazIlk), bt = median(hepsiBazTum);
     // The summary: medians over the texts of each text's median.
     print(QStringLiteral("search-ui"),
-          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("searches=%1").arg(2 * o.runs * texts.size()),
+          {QStringLiteral("items=%1").arg(items), QStringLiteral("searches=%1").arg(2 * o.runs * texts.size()),
            QStringLiteral("words=%1").arg(texts.size()), QStringLiteral("first_ms=%1").arg(mi, 0, 'f', 2),
            QStringLiteral("first_baseline_ms=%1").arg(bi, 0, 'f', 2), QStringLiteral("first_ratio=%1").arg(mi / bi, 0, 'f', 2),
            QStringLiteral("median_ms=%1").arg(mt, 0, 'f', 2), QStringLiteral("baseline_ms=%1").arg(bt, 0, 'f', 2),
