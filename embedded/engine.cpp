@@ -175,13 +175,10 @@ public:
         ex.runSqlite(QStringLiteral("PRAGMA foreign_keys = ON"), {});
         // The price list outgrows the default 2 MB page cache; searches join several of its indexes.
         ex.runSqlite(QStringLiteral("PRAGMA cache_size = -65536"), {});
-        // Reads of the file map it instead of copying each page through a read
-        // call: a broad search touches most of the stock and price tables. 256 MB
-        // of address space holds those tables of a large catalogue; pages of a
-        // bigger file are read as before. Only the main file is mapped, writes
-        // still go through the write-ahead log, and newer pages in the log are
-        // read from there, so commits and checkpoints are unchanged.
-        ex.runSqlite(QStringLiteral("PRAGMA mmap_size = 268435456"), {});
+        // The file is not memory-mapped (mmap_size stays 0): a mapped page is
+        // looked up in the write-ahead log and decoded again on every visit,
+        // where the page cache keeps it decoded, and a search descends the same
+        // index pages for every row it returns; broad searches ran slower mapped.
         // In WAL mode this keeps every commit atomic and consistent; only the last
         // commits before a power cut may be lost, never the file.
         ex.runSqlite(QStringLiteral("PRAGMA synchronous = NORMAL"), {});
