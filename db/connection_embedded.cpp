@@ -169,18 +169,25 @@ private:
         QString text(const char *t, int size)
         {
             if (m_off || !t) return QString::fromUtf8(t, size);
+            // Neighbouring rows often hold the same text: tried before the table.
+            if (m_last < m_entries.size() && same(m_entries[m_last], t, size)) {
+                ++m_hits;
+                return m_entries[m_last].text;
+            }
             if (m_slots.empty()) m_slots.resize(kSlots);
             const size_t hash = qHash(QByteArrayView(t, size));
             size_t slot = hash & (kSlots - 1);
             for (; m_slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
-                const Entry &e = m_entries[m_slots[slot] - 1];
-                if (e.hash == hash && e.bytes.size() == size && std::memcmp(e.bytes.constData(), t, size_t(size)) == 0) {
+                const size_t i = m_slots[slot] - 1u;
+                if (m_entries[i].hash == hash && same(m_entries[i], t, size)) {
                     ++m_hits;
-                    return e.text;
+                    m_last = i;
+                    return m_entries[i].text;
                 }
             }
             QString s = QString::fromUtf8(t, size);
             if (m_entries.size() < kMaxDistinct) {
+                m_last = m_entries.size();
                 m_entries.push_back(Entry{hash, QByteArray(t, size), s});
                 m_slots[slot] = quint16(m_entries.size());
             } else if (m_hits < m_entries.size()) {
@@ -194,15 +201,20 @@ private:
 
     private:
         static constexpr size_t kMaxDistinct = 256;
-        static constexpr size_t kSlots = 1024; // a power of two, well above kMaxDistinct
+        static constexpr size_t kSlots = 512; // a power of two, twice kMaxDistinct
         struct Entry {
             size_t hash;
             QByteArray bytes;
             QString text;
         };
+        static bool same(const Entry &e, const char *t, int size)
+        {
+            return e.bytes.size() == size && std::memcmp(e.bytes.constData(), t, size_t(size)) == 0;
+        }
         std::vector<Entry> m_entries;
         std::vector<quint16> m_slots; // entry + 1; 0: free
         size_t m_hits = 0;
+        size_t m_last = 0; // entry returned last
         bool m_off = false;
     };
 
