@@ -12,6 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <vector>
+
 namespace bx::db {
 
 namespace {
@@ -123,28 +126,101 @@ void Connection::prepareEmbedded(EmbeddedEngine &engine, bool create)
 
 namespace {
 
-QVector<QVariant> readRow(sqlite3_stmt *st, int n)
-{
-    QVector<QVariant> row(n);
-    for (int i = 0; i < n; ++i) {
-        switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(st, i)); break;
-        case SQLITE_FLOAT: row[i] = sqlite3_column_double(st, i); break;
-        case SQLITE_NULL: break;
-        case SQLITE_BLOB: {
-            const void *b = sqlite3_column_blob(st, i);
-            row[i] = QByteArray(static_cast<const char *>(b), sqlite3_column_bytes(st, i));
-            break;
+// Reads rows into values. A large result repeats the same few texts in many
+// of its columns (stock states, brands, units, flags); each distinct text of
+// a column is converted once and shared by the rows that hold it, which
+// spares an allocation per cell when reading and freeing the result. A
+// column that turns out to hold mostly distinct texts (codes, names) stops
+// being looked up.
+class RowReader {
+public:
+    QVector<QVariant> read(sqlite3_stmt *st, int n)
+    {
+        // A single row is read as it comes; texts are shared from the second on.
+        const bool share = m_rows++ > 0;
+        if (share && m_columns.size() != size_t(n)) m_columns.assign(size_t(n), {});
+        QVector<QVariant> row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER: row.emplace_back(qlonglong(sqlite3_column_int64(st, i))); break;
+            case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(st, i)); break;
+            case SQLITE_NULL: row.emplace_back(); break;
+            case SQLITE_BLOB: {
+                const void *b = sqlite3_column_blob(st, i);
+                row.emplace_back(QByteArray(static_cast<const char *>(b), sqlite3_column_bytes(st, i)));
+                break;
+            }
+            default: {
+                const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+                const int size = sqlite3_column_bytes(st, i);
+                row.emplace_back(share ? m_columns[size_t(i)].text(t, size) : QString::fromUtf8(t, size));
+                break;
+            }
+            }
         }
-        default: {
-            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-            row[i] = QString::fromUtf8(t, sqlite3_column_bytes(st, i));
-            break;
-        }
-        }
+        return row;
     }
-    return row;
-}
+
+private:
+    // The distinct texts of one column seen so far, found by their bytes.
+    class Column {
+    public:
+        QString text(const char *t, int size)
+        {
+            if (m_off || !t) return QString::fromUtf8(t, size);
+            // Neighbouring rows often hold the same text: tried before the table.
+            if (m_last < m_entries.size() && same(m_entries[m_last], t, size)) {
+                ++m_hits;
+                return m_entries[m_last].text;
+            }
+            if (m_slots.empty()) m_slots.resize(kSlots);
+            const size_t hash = qHash(QByteArrayView(t, size));
+            size_t slot = hash & (kSlots - 1);
+            for (; m_slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
+                const size_t i = m_slots[slot] - 1u;
+                if (m_entries[i].hash == hash && same(m_entries[i], t, size)) {
+                    ++m_hits;
+                    m_last = i;
+                    return m_entries[i].text;
+                }
+            }
+            QString s = QString::fromUtf8(t, size);
+            if (m_entries.size() < kMaxDistinct) {
+                m_last = m_entries.size();
+                m_entries.push_back(Entry{hash, QByteArray(t, size), s});
+                m_slots[slot] = quint16(m_entries.size());
+            } else if (m_hits < m_entries.size()) {
+                // Mostly distinct so far: not worth a look-up per cell.
+                m_off = true;
+                m_entries = {};
+                m_slots = {};
+            }
+            return s;
+        }
+
+    private:
+        static constexpr size_t kMaxDistinct = 256;
+        static constexpr size_t kSlots = 512; // a power of two, twice kMaxDistinct
+        struct Entry {
+            size_t hash;
+            QByteArray bytes;
+            QString text;
+        };
+        static bool same(const Entry &e, const char *t, int size)
+        {
+            return e.bytes.size() == size && std::memcmp(e.bytes.constData(), t, size_t(size)) == 0;
+        }
+        std::vector<Entry> m_entries;
+        std::vector<quint16> m_slots; // entry + 1; 0: free
+        size_t m_hits = 0;
+        size_t m_last = 0; // entry returned last
+        bool m_off = false;
+    };
+
+    std::vector<Column> m_columns;
+    qint64 m_rows = 0;
+};
 
 // The statement's columns, named again when a schema change re-prepared it differently.
 void nameColumns(sqlite3_stmt *st, std::shared_ptr<RowSet> &header)
@@ -275,11 +351,12 @@ RowSetPtr Connection::stepAll(sqlite3 *h, Cached &c, const QVariantList &values,
     const int n = c.header ? c.header->columnCount() : 0;
     RowSetPtr rows;
     if (n > 0) rows = std::make_shared<RowSet>(RowSet::sameColumns(*c.header));
+    RowReader reader;
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) stepFailed(h, rc);
-        if (rows) rows->appendRow(readRow(st, n));
+        if (rows) rows->appendRow(reader.read(st, n));
     }
     if (rowsAffected) *rowsAffected = sqlite3_stmt_readonly(st) ? 0 : sqlite3_changes(h);
     return rows;
@@ -305,7 +382,7 @@ public:
         while (m_c && got < max) {
             const int rc = sqlite3_step(m_c->stmt);
             if (rc == SQLITE_ROW) {
-                into.appendRow(readRow(m_c->stmt, m_header.columnCount()));
+                into.appendRow(m_reader.read(m_c->stmt, m_header.columnCount()));
                 ++got;
                 continue;
             }
@@ -340,6 +417,7 @@ private:
     sqlite3 *m_h;
     QString m_sql;
     std::shared_ptr<Cached> m_c;
+    RowReader m_reader;
 };
 
 RowCursorPtr Connection::openSqlite(const QString &sql, const QVariantList &values, int *rowsAffected)

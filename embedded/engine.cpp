@@ -175,6 +175,10 @@ public:
         ex.runSqlite(QStringLiteral("PRAGMA foreign_keys = ON"), {});
         // The price list outgrows the default 2 MB page cache; searches join several of its indexes.
         ex.runSqlite(QStringLiteral("PRAGMA cache_size = -65536"), {});
+        // The file is not memory-mapped (mmap_size stays 0): a mapped page is
+        // looked up in the write-ahead log and decoded again on every visit,
+        // where the page cache keeps it decoded, and a search descends the same
+        // index pages for every row it returns; broad searches ran slower mapped.
         // In WAL mode this keeps every commit atomic and consistent; only the last
         // commits before a power cut may be lost, never the file.
         ex.runSqlite(QStringLiteral("PRAGMA synchronous = NORMAL"), {});

@@ -132,6 +132,75 @@ private slots:
         QCOMPARE(empty.str(QStringLiteral("kod")), QString());
     }
 
+    // A large result repeats texts in some columns and not in others; every
+    // cell must come back with its own value and kind, read whole or through
+    // the cursor: texts that repeat, that never do, more distinct texts than
+    // are shared, empty and NULL apart, a NUL inside a text, mixed kinds.
+    void largeResultValues_data()
+    {
+        QTest::addColumn<bool>("cursor");
+        QTest::newRow("whole") << false;
+        QTest::newRow("cursor") << true;
+    }
+    void largeResultValues()
+    {
+        QFETCH(bool, cursor);
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        Query(*c, QStringLiteral("CREATE TABLE bxt_cok (id INTEGER PRIMARY KEY, benzersiz TEXT, az TEXT, orta TEXT, karisik)")).exec();
+        Query(*c, QStringLiteral(
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                      "INSERT INTO bxt_cok SELECT i, 'K' || i, "
+                      "CASE i % 4 WHEN 0 THEN '' WHEN 1 THEN 'Ön' WHEN 2 THEN NULL ELSE 'a' || char(0) || 'b' END, "
+                      "'M' || ((i / 3) % 300), "
+                      "CASE i % 5 WHEN 0 THEN i WHEN 1 THEN i * 0.5 WHEN 2 THEN NULL WHEN 3 THEN 'T' || (i % 7) ELSE x'00ff' END FROM n"))
+            .exec();
+        const auto expected = [](int i, int col) -> QVariant {
+            switch (col) {
+            case 0: return QStringLiteral("K%1").arg(i);
+            case 1:
+                switch (i % 4) {
+                case 0: return QString::fromUtf8("", 0);
+                case 1: return QStringLiteral("Ön");
+                case 2: return QVariant();
+                default: return QString::fromUtf8("a\0b", 3);
+                }
+            case 2: return QStringLiteral("M%1").arg((i / 3) % 300);
+            default:
+                switch (i % 5) {
+                case 0: return qlonglong(i);
+                case 1: return i * 0.5;
+                case 2: return QVariant();
+                case 3: return QStringLiteral("T%1").arg(i % 7);
+                default: return QByteArray("\x00\xff", 2);
+                }
+            }
+        };
+        // Twice on one connection: the second run reuses the cached statement.
+        for (int run = 0; run < 2; ++run) {
+            Query q(*c, QStringLiteral("SELECT benzersiz, az, orta, karisik FROM bxt_cok ORDER BY id"));
+            if (cursor) {
+                q.openIncremental(10);
+                q.readAll();
+            } else {
+                q.open();
+            }
+            QCOMPARE(q.rowCount(), 2000);
+            for (int r = 0; r < q.rowCount(); ++r) {
+                q.setRecNo(r);
+                for (int col = 0; col < 4; ++col) {
+                    const QVariant got = q.value(col), want = expected(r + 1, col);
+                    if (got.typeId() != want.typeId() || got != want)
+                        QFAIL(qPrintable(QStringLiteral("row %1 column %2: %3 (%4), expected %5 (%6)")
+                                             .arg(r + 1)
+                                             .arg(col)
+                                             .arg(got.toString(), QString::fromLatin1(got.typeName()), want.toString(),
+                                                  QString::fromLatin1(want.typeName()))));
+                }
+            }
+        }
+    }
+
     void driverErrorsBecomeExceptions()
     {
         test::TestDatabase tdb;
