@@ -98,6 +98,12 @@ Translated translate(const QString &tsql)
 
     QList<db::Token> out;
     out.reserve(toks.size());
+    // Tokens dropped must not join their neighbours into a comment: "-dbo.-:P" is not "--:P".
+    auto keepApart = [&](int next) {
+        if (out.isEmpty() || next >= toks.size() || out.last().text.isEmpty() || toks[next].text.isEmpty()) return;
+        const QChar a = out.last().text.back(), b = toks[next].text.front();
+        if ((a == u'-' && b == u'-') || (a == u'/' && b == u'*')) out.append(db::Token{db::Tok::Space, QStringLiteral(" ")});
+    };
     QString limit;
     for (int i = 0; i < toks.size(); ++i) {
         const db::Token &tk = toks[i];
@@ -105,6 +111,7 @@ Translated translate(const QString &tsql)
         // dbo.name -> name
         if (isDbo(tk) && nx >= 0 && toks[nx].isPunct(".")) {
             i = nx;
+            keepApart(i + 1);
             continue;
         }
         // WITH (NOLOCK) -> nothing
@@ -113,6 +120,7 @@ Translated translate(const QString &tsql)
             const int b = a >= 0 ? nextSignificant(toks, a) : -1;
             if (a >= 0 && toks[a].isWord("NOLOCK") && b >= 0 && toks[b].isPunct(")")) {
                 i = b;
+                keepApart(i + 1);
                 continue;
             }
         }
@@ -131,6 +139,7 @@ Translated translate(const QString &tsql)
             if (pv >= 0 && toks[pv].isWord("SELECT") && pv == nextSignificant(toks, -1) && nx >= 0 && toks[nx].kind == db::Tok::Number) {
                 limit = toks[nx].text;
                 i = nx;
+                keepApart(i + 1);
                 continue;
             }
         }

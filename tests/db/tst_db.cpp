@@ -51,6 +51,7 @@ private slots:
         // clang-format off
         QTest::newRow("isnull") << "SELECT ISNULL(MARKA,'') FROM VW_LISTE" << "SELECT IFNULL(MARKA,'') FROM VW_LISTE" << QStringList();
         QTest::newRow("dbo") << "select dbo.af_EngChange(x,'') from dbo.TBLFATUIRS" << "select af_EngChange(x,'') from TBLFATUIRS" << QStringList();
+        QTest::newRow("dropped dbo does not make a comment") << "SELECT 1 -dbo.-:B" << "SELECT 1 - -?" << QStringList{"B"};
         QTest::newRow("nolock") << "SELECT A FROM TBLSTHAR WITH(NOLOCK) WHERE B=:B" << "SELECT A FROM TBLSTHAR  WHERE B=?" << QStringList{"B"};
         QTest::newRow("nolock spaced") << "SELECT A FROM T WITH (NOLOCK)" << "SELECT A FROM T " << QStringList();
         QTest::newRow("concat") << "SELECT 'a' + x + 'b'" << "SELECT 'a' || x || 'b'" << QStringList();
