@@ -276,8 +276,11 @@ void TAramaSayfasi::actBul()
     if (m_k.Muadil.isEmpty()) gecmiseEkle();
 }
 
+void TAramaSayfasi::eskiSonucuBirak() { m_birakilacak.reset(); }
+
 bool TAramaSayfasi::dilimOku(int ms)
 {
+    eskiSonucuBirak();
     QElapsedTimer t;
     t.start();
     while (okumaSuruyor()) {
@@ -290,6 +293,7 @@ bool TAramaSayfasi::dilimOku(int ms)
 
 void TAramaSayfasi::tumunuOku()
 {
+    eskiSonucuBirak();
     if (!okumaSuruyor()) return;
     m_qry.readAll();
     okumaBitti();
@@ -357,6 +361,9 @@ void TAramaSayfasi::oncekiArama()
 
 void TAramaSayfasi::sonucuKapat()
 {
+    // Freeing a few hundred thousand rows takes longer than showing the next
+    // search's first screenful: the result is kept until that is on screen.
+    m_birakilacak = m_qry.rows();
     // A search given up before its rows were all read leaves no log line: its count is unknown.
     m_kayit.reset();
     m_qry.close();

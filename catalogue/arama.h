@@ -170,6 +170,9 @@ public:
     bool dilimOku(int ms);
     // Reads every remaining row (what needs them all: a sort, an export, the last row).
     void tumunuOku();
+    // Frees the result a new search replaced, which is kept until the new one
+    // is on screen; the next read frees it too.
+    void eskiSonucuBirak();
     bool katalogGorunum() const { return m_katalog; }
     QString prosedurAdi() const { return m_katalog ? QStringLiteral("ap_ListeNew") : QStringLiteral("ap_Liste"); }
     QString gorunumDugmesiMetni() const { return m_katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"); }
@@ -201,6 +204,7 @@ private:
     IKatalogIslemleri *m_islemler;
     AramaKriter m_k;
     bx::db::Query m_qry;
+    bx::db::RowSetPtr m_birakilacak;
     std::unique_ptr<SonucGrid> m_grid;
     // The search log line waits for the row count until the result is read whole.
     struct BekleyenKayit {

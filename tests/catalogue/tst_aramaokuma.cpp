@@ -190,6 +190,39 @@ private slots:
         QVERIFY(!sayfa.okumaSuruyor());
         QCOMPARE(kayitlar(), ilk + 3);
     }
+
+    // The result a new search replaces is freed only after the new one is
+    // open (freeing a large one takes longer than the first screenful), and
+    // then it is freed.
+    void oncekiSonucSonraBirakilir()
+    {
+        test::TestDatabase tdb(kKalem);
+        auto c = tdb.connect();
+        signin::TProgramUser user = test::fixture::musteri();
+        user.CariKodu = QStringLiteral("120.01.0001");
+        KatalogAyar ayar;
+        test::ScriptedDialogs dialogs;
+        test::fixture::SessizAramaView view;
+        TAramaSayfasi sayfa(*c, user, ayar, dialogs, view);
+        sayfa.kriter().Hizli = QStringLiteral("A");
+        sayfa.actBul();
+        sayfa.tumunuOku();
+        std::weak_ptr<db::RowSet> eski = sayfa.qryListe().rows();
+
+        sayfa.kriter().Hizli = QStringLiteral("FREN BALATA");
+        sayfa.actBul();
+        QVERIFY(!eski.expired());
+        sayfa.tumunuOku();
+        QVERIFY(eski.expired());
+        ayniSatirlar(*sayfa.qryListe().rows(), *butunOku(*c, sayfa.prosedurAdi(), QStringLiteral("FREN BALATA")));
+
+        // "Temizle" keeps it the same way; the page frees it once the empty grid is shown.
+        eski = sayfa.qryListe().rows();
+        sayfa.actTemizle(false);
+        QVERIFY(!eski.expired());
+        sayfa.eskiSonucuBirak();
+        QVERIFY(eski.expired());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAramaOkuma)

@@ -569,6 +569,10 @@ void KatalogAramaSayfasi::sonucDegisti()
     panelDegerleri();
     if (m_arama->okumaSuruyor()) m_okuma->start();
     else m_okuma->stop();
+    // The result replaced is freed after the window has shown the new one.
+    QTimer::singleShot(0, this, [this] {
+        if (m_arama) m_arama->eskiSonucuBirak();
+    });
 }
 
 void KatalogAramaSayfasi::gorunumDegisti(bool katalog)
