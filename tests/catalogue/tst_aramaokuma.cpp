@@ -46,6 +46,21 @@ void ayniSatirlar(const db::RowSet &a, const db::RowSet &b)
                                      .arg(a.columns().at(k), a.at(r, k).toString(), b.at(r, k).toString())));
 }
 
+// The search page's logic on a database of its own, signed in as a dealer.
+struct Oturum {
+    test::TestDatabase tdb{kKalem};
+    std::unique_ptr<db::Connection> c = tdb.connect();
+    signin::TProgramUser user = [] {
+        signin::TProgramUser u = test::fixture::musteri();
+        u.CariKodu = QStringLiteral("120.01.0001");
+        return u;
+    }();
+    KatalogAyar ayar;
+    test::ScriptedDialogs dialogs;
+    test::fixture::SessizAramaView view;
+    TAramaSayfasi sayfa{*c, user, ayar, dialogs, view};
+};
+
 } // namespace
 
 class TestAramaOkuma : public QObject {
@@ -145,14 +160,9 @@ private slots:
 
     void aramaKaydiButunSayiyla()
     {
-        test::TestDatabase tdb(kKalem);
-        auto c = tdb.connect();
-        signin::TProgramUser user = test::fixture::musteri();
-        user.CariKodu = QStringLiteral("120.01.0001");
-        KatalogAyar ayar;
-        test::ScriptedDialogs dialogs;
-        test::fixture::SessizAramaView view;
-        TAramaSayfasi sayfa(*c, user, ayar, dialogs, view);
+        Oturum o;
+        db::Connection *c = o.c.get();
+        TAramaSayfasi &sayfa = o.sayfa;
         auto kayitlar = [&] { return int(test::sayi(*c, QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA"))); };
         const int ilk = kayitlar();
         const int butun = butunOku(*c, sayfa.prosedurAdi(), QStringLiteral("A"))->rowCount();
@@ -196,14 +206,9 @@ private slots:
     // then it is freed.
     void oncekiSonucSonraBirakilir()
     {
-        test::TestDatabase tdb(kKalem);
-        auto c = tdb.connect();
-        signin::TProgramUser user = test::fixture::musteri();
-        user.CariKodu = QStringLiteral("120.01.0001");
-        KatalogAyar ayar;
-        test::ScriptedDialogs dialogs;
-        test::fixture::SessizAramaView view;
-        TAramaSayfasi sayfa(*c, user, ayar, dialogs, view);
+        Oturum o;
+        db::Connection *c = o.c.get();
+        TAramaSayfasi &sayfa = o.sayfa;
         sayfa.kriter().Hizli = QStringLiteral("A");
         sayfa.actBul();
         sayfa.tumunuOku();
