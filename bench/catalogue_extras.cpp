@@ -144,7 +144,7 @@ int catalogueExtras(const Options &o)
     sqlite3 *ham = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &ham, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path.toStdString());
-    sqlite3_exec(ham, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(ham, "PRAGMA cache_size = -131072", nullptr, nullptr, nullptr);
     bx::embedded::registerFunctions(ham);
     QHash<QString, sqlite3_stmt *> onbellek;
     for (const Figur &f : figurler) {

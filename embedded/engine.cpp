@@ -174,7 +174,10 @@ public:
         if (h) registerFunctions(h);
         ex.runSqlite(QStringLiteral("PRAGMA foreign_keys = ON"), {});
         // The price list outgrows the default 2 MB page cache; searches join several of its indexes.
-        ex.runSqlite(QStringLiteral("PRAGMA cache_size = -65536"), {});
+        // At 200,000 items a search for a common short word touches about 90 MB of pages; in a
+        // 64 MB cache it read a third of them again from the file on every search. The cache only
+        // grows as pages are read, so a small file never uses more than its size.
+        ex.runSqlite(QStringLiteral("PRAGMA cache_size = -131072"), {});
         // The file is not memory-mapped (mmap_size stays 0): a mapped page is
         // looked up in the write-ahead log and decoded again on every visit,
         // where the page cache keeps it decoded, and a search descends the same
