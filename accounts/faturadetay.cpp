@@ -94,7 +94,6 @@ bool FaturaDetay::goster(const FaturaAcilis &acilis)
     cols << QStringLiteral("ISK1");
     auto withIsk = std::make_shared<db::RowSet>(cols);
     const int satisk = lines->indexOf(QStringLiteral("STHAR_SATISK"));
-    withIsk->reserve(lines->rowCount());
     for (int r = 0; r < lines->rowCount(); ++r) {
         QVector<QVariant> row = lines->row(r);
         row.append(db::asFloat(lines->at(r, satisk)) * 100000.0);

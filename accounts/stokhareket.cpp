@@ -114,7 +114,6 @@ void CariStokHareket::sorgula()
     cols << QStringLiteral("STHAR_SATISK1");
     auto out = std::make_shared<db::RowSet>(cols);
     const int isk = rows->indexOf(QStringLiteral("STHAR_SATISK"));
-    out->reserve(rows->rowCount());
     for (int r = 0; r < rows->rowCount(); ++r) {
         QVector<QVariant> row = rows->row(r);
         row.append(db::asFloat(rows->at(r, isk)) * 100000.0);

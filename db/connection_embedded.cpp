@@ -134,45 +134,54 @@ namespace {
 // being looked up.
 class RowReader {
 public:
-    QVector<QVariant> read(sqlite3_stmt *st, int n)
+    void read(sqlite3_stmt *st, int n, RowSet &into)
     {
         // A single row is read as it comes; texts are shared from the second on.
+        if (m_into != &into) {
+            m_into = &into;
+            m_rows = 0;
+            m_columns.clear();
+        }
         const bool share = m_rows++ > 0;
         if (share && m_columns.size() != size_t(n)) m_columns.assign(size_t(n), {});
-        QVector<QVariant> row;
-        row.reserve(n);
+        into.beginRow();
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: row.emplace_back(qlonglong(sqlite3_column_int64(st, i))); break;
-            case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(st, i)); break;
-            case SQLITE_NULL: row.emplace_back(); break;
+            case SQLITE_INTEGER: into.addInt(sqlite3_column_int64(st, i)); break;
+            case SQLITE_FLOAT: into.addReal(sqlite3_column_double(st, i)); break;
+            case SQLITE_NULL: into.addNull(); break;
             case SQLITE_BLOB: {
                 const void *b = sqlite3_column_blob(st, i);
-                row.emplace_back(QByteArray(static_cast<const char *>(b), sqlite3_column_bytes(st, i)));
+                into.addValue(QByteArray(static_cast<const char *>(b), sqlite3_column_bytes(st, i)));
                 break;
             }
             default: {
                 const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
                 const int size = sqlite3_column_bytes(st, i);
-                row.emplace_back(share ? m_columns[size_t(i)].text(t, size) : QString::fromUtf8(t, size));
+                if (share) m_columns[size_t(i)].text(t, size, into);
+                else into.addText(QString::fromUtf8(t, size));
                 break;
             }
             }
         }
-        return row;
     }
 
 private:
-    // The distinct texts of one column seen so far, found by their bytes.
+    // The distinct texts of one column seen so far, found by their bytes; each
+    // is kept once in the set and given again by its number.
     class Column {
     public:
-        QString text(const char *t, int size)
+        void text(const char *t, int size, RowSet &into)
         {
-            if (m_off || !t) return QString::fromUtf8(t, size);
+            if (m_off || !t) {
+                into.addText(QString::fromUtf8(t, size));
+                return;
+            }
             // Neighbouring rows often hold the same text: tried before the table.
             if (m_last < m_entries.size() && same(m_entries[m_last], t, size)) {
                 ++m_hits;
-                return m_entries[m_last].text;
+                into.addSameText(m_entries[m_last].text);
+                return;
             }
             if (m_slots.empty()) m_slots.resize(kSlots);
             const size_t hash = qHash(QByteArrayView(t, size));
@@ -182,13 +191,14 @@ private:
                 if (m_entries[i].hash == hash && same(m_entries[i], t, size)) {
                     ++m_hits;
                     m_last = i;
-                    return m_entries[i].text;
+                    into.addSameText(m_entries[i].text);
+                    return;
                 }
             }
-            QString s = QString::fromUtf8(t, size);
+            const quint32 added = into.addText(QString::fromUtf8(t, size));
             if (m_entries.size() < kMaxDistinct) {
                 m_last = m_entries.size();
-                m_entries.push_back(Entry{hash, QByteArray(t, size), s});
+                m_entries.push_back(Entry{hash, QByteArray(t, size), added});
                 m_slots[slot] = quint16(m_entries.size());
             } else if (m_hits < m_entries.size()) {
                 // Mostly distinct so far: not worth a look-up per cell.
@@ -196,7 +206,6 @@ private:
                 m_entries = {};
                 m_slots = {};
             }
-            return s;
         }
 
     private:
@@ -205,7 +214,7 @@ private:
         struct Entry {
             size_t hash;
             QByteArray bytes;
-            QString text;
+            quint32 text; // its number in the set
         };
         static bool same(const Entry &e, const char *t, int size)
         {
@@ -218,6 +227,7 @@ private:
         bool m_off = false;
     };
 
+    const RowSet *m_into = nullptr; // the set the texts' numbers refer to
     std::vector<Column> m_columns;
     qint64 m_rows = 0;
 };
@@ -356,7 +366,7 @@ RowSetPtr Connection::stepAll(sqlite3 *h, Cached &c, const QVariantList &values,
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) stepFailed(h, rc);
-        if (rows) rows->appendRow(reader.read(st, n));
+        if (rows) reader.read(st, n, *rows);
     }
     if (rowsAffected) *rowsAffected = sqlite3_stmt_readonly(st) ? 0 : sqlite3_changes(h);
     return rows;
@@ -382,7 +392,7 @@ public:
         while (m_c && got < max) {
             const int rc = sqlite3_step(m_c->stmt);
             if (rc == SQLITE_ROW) {
-                into.appendRow(m_reader.read(m_c->stmt, m_header.columnCount()));
+                m_reader.read(m_c->stmt, m_header.columnCount(), into);
                 ++got;
                 continue;
             }

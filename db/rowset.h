@@ -6,9 +6,43 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <bit>
 #include <memory>
+#include <vector>
 
 namespace bx::db {
+
+// A list that grows by adding blocks, each twice the size of the one
+// before: an item never moves once added, so growing a large result copies
+// nothing, and a small one stays small.
+template <class T>
+class Blocks {
+public:
+    qsizetype size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const T &operator[](qsizetype i) const { return at(i); }
+    T &operator[](qsizetype i) { return const_cast<T &>(at(i)); }
+    void append(T v)
+    {
+        if (m_blocks.empty() || qsizetype(m_blocks.back().size()) == (kFirst << (m_blocks.size() - 1))) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(size_t(kFirst) << (m_blocks.size() - 1));
+        }
+        m_blocks.back().push_back(std::move(v));
+        ++m_size;
+    }
+
+private:
+    static constexpr qsizetype kFirst = 64;
+    const T &at(qsizetype i) const
+    {
+        // Block k holds items kFirst * (2^k - 1) up to kFirst * (2^(k+1) - 1).
+        const int k = std::bit_width(quint64(i / kFirst) + 1) - 1;
+        return m_blocks[size_t(k)][size_t(i - kFirst * ((qsizetype(1) << k) - 1))];
+    }
+    std::vector<std::vector<T>> m_blocks;
+    qsizetype m_size = 0;
+};
 
 class RowSet {
 public:
@@ -19,20 +53,61 @@ public:
 
     const QStringList &columns() const { return m_columns; }
     int columnCount() const { return int(m_columns.size()); }
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return int(m_start.size()); }
     // Column names are matched without regard to case; -1 when absent.
     int indexOf(const QString &column) const;
-    const QVariant &at(int row, int col) const { return m_rows[row][col]; }
-    const QVector<QVariant> &row(int r) const { return m_rows[r]; }
-    void appendRow(QVector<QVariant> row) { m_rows.append(std::move(row)); }
-    void setValue(int row, int col, const QVariant &v) { m_rows[row][col] = v; }
-    void reserve(int n) { m_rows.reserve(n); }
+    // A cell as the value it was stored as (of the same type, null as null).
+    QVariant at(int row, int col) const { return value(m_cells[m_start[row] + col]); }
+    QVector<QVariant> row(int r) const;
+    void appendRow(const QVector<QVariant> &row);
+    // Appends row `r` of another set.
+    void appendRowOf(const RowSet &other, int r);
+    void setValue(int row, int col, const QVariant &v) { m_cells[m_start[row] + col] = cell(v); }
+
+    // For readers: a row given cell by cell, after beginRow(). A text already
+    // in this set can be given again by the number addText() returned for it.
+    void beginRow() { m_start.append(m_cells.size()); }
+    void addNull() { m_cells.append(Cell{Kind::Null, 0, {0}}); }
+    void addInt(qint64 v) { m_cells.append(Cell{Kind::Int, 0, {v}}); }
+    void addReal(double v)
+    {
+        Cell c{Kind::Real, 0, {0}};
+        c.real = v;
+        m_cells.append(c);
+    }
+    quint32 addText(const QString &t)
+    {
+        const auto i = quint32(m_texts.size());
+        m_texts.append(t);
+        m_cells.append(Cell{Kind::Text, i, {0}});
+        return i;
+    }
+    void addSameText(quint32 text) { m_cells.append(Cell{Kind::Text, text, {0}}); }
+    void addValue(const QVariant &v) { m_cells.append(cell(v)); }
 
 private:
+    // Numbers and texts, which is nearly every cell a statement returns, are
+    // kept without a QVariant each: a large result is read, kept and freed in
+    // a fraction of the time, and a text repeated down a column is kept once.
+    enum class Kind : quint32 { Null, Int, Real, Text, Other };
+    struct Cell {
+        Kind kind;
+        quint32 ref; // texts: index in m_texts; others: in m_other
+        union {
+            qint64 integer;
+            double real;
+        };
+    };
+    Cell cell(const QVariant &v);
+    QVariant value(const Cell &c) const;
+
     QStringList m_columns;
     QHash<QString, int> m_index; // upper-cased name -> first column of that name
     QHash<QString, int> m_exact; // name as the result spells it, tried first
-    QVector<QVector<QVariant>> m_rows;
+    Blocks<qsizetype> m_start; // each row's first cell
+    Blocks<Cell> m_cells;
+    Blocks<QString> m_texts;
+    QVector<QVariant> m_other; // values of any other type, as given
 };
 
 using RowSetPtr = std::shared_ptr<RowSet>;

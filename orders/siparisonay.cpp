@@ -31,7 +31,6 @@ db::RowSetPtr SiparisOnay::durumMetniEkle(const db::RowSetPtr &rows)
     QStringList cols = rows->columns();
     cols << QStringLiteral("ISLEM_DURUMU");
     auto out = std::make_shared<db::RowSet>(cols);
-    out->reserve(rows->rowCount());
     const int durum = rows->indexOf(QStringLiteral("ONAYLANMIS"));
     for (int r = 0; r < rows->rowCount(); ++r) {
         QVector<QVariant> row = rows->row(r);

@@ -253,7 +253,6 @@ private slots:
         QStringList names;
         for (int c = 0; c < columnCount; ++c) names << QString("K%1").arg(c);
         RowSet rows(names);
-        rows.reserve(rowCount);
         for (int r = 0; r < rowCount; ++r)
             rows.appendRow(QVector<QVariant>(columnCount, double(r)));
         QString error;

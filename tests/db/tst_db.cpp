@@ -202,6 +202,63 @@ private slots:
         }
     }
 
+    // Values a result is given (by a reader, a road, a screen) come back as
+    // they went in: the same type and value, null apart from empty, and a
+    // cell changed later, a row copied to another set, and rows of other
+    // widths than the columns as well.
+    void rowSetKeepsValues_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("null") << QVariant();
+        QTest::newRow("integer") << QVariant(qlonglong(-9007199254740993LL));
+        QTest::newRow("int") << QVariant(42);
+        QTest::newRow("real") << QVariant(-0.1);
+        QTest::newRow("text") << QVariant(QStringLiteral("İç Lastik ŞĞÜ"));
+        QTest::newRow("empty text") << QVariant(QString(""));
+        QTest::newRow("null text") << QVariant(QString());
+        QTest::newRow("null of a type") << QVariant(QMetaType::fromType<double>());
+        QTest::newRow("bool") << QVariant(true);
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\xff", 2));
+        QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    }
+    void rowSetKeepsValues()
+    {
+        QFETCH(QVariant, value);
+        const auto same = [](const QVariant &got, const QVariant &want) {
+            return got.isValid() == want.isValid() && got.typeId() == want.typeId() && got.isNull() == want.isNull()
+                && got == want
+                && (want.typeId() != QMetaType::QString || got.toString().isNull() == want.toString().isNull());
+        };
+        RowSet r(QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        r.appendRow({QStringLiteral("önce"), value, qlonglong(7)});
+        r.appendRow({value});                                       // shorter than the columns
+        r.appendRow({1.5, QStringLiteral("x"), value, QString("fazla")}); // longer
+        QVERIFY(same(r.at(0, 1), value));
+        QVERIFY(same(r.at(1, 0), value));
+        QVERIFY(same(r.at(2, 2), value));
+        QCOMPARE(r.at(0, 0), QVariant(QStringLiteral("önce")));
+        QCOMPARE(r.at(0, 2).typeId(), QMetaType::LongLong);
+        QCOMPARE(r.at(2, 0).typeId(), QMetaType::Double);
+        QCOMPARE(r.row(1).size(), 1);
+        QCOMPARE(r.row(2).size(), 4);
+        QCOMPARE(r.row(2).at(3), QVariant(QStringLiteral("fazla")));
+
+        RowSet kopya = RowSet::sameColumns(r);
+        for (int i = 2; i >= 0; --i) kopya.appendRowOf(r, i);
+        QCOMPARE(kopya.rowCount(), 3);
+        QVERIFY(same(kopya.at(2, 1), value));
+        QVERIFY(same(kopya.at(1, 0), value));
+        QCOMPARE(kopya.row(0), r.row(2));
+
+        // A changed cell changes in that set only.
+        r.setValue(0, 0, value);
+        r.setValue(2, 2, QStringLiteral("sonra"));
+        QVERIFY(same(r.at(0, 0), value));
+        QCOMPARE(r.at(2, 2), QVariant(QStringLiteral("sonra")));
+        QVERIFY(same(kopya.at(0, 2), value));
+        QVERIFY(same(r.at(0, 1), value));
+    }
+
     void driverErrorsBecomeExceptions()
     {
         test::TestDatabase tdb;

@@ -45,7 +45,7 @@ void CariMarkaSatisSekmesi::kalemleriGoster()
     auto secili = std::make_shared<db::RowSet>(db::RowSet::sameColumns(*hepsi));
     const int c = hepsi->indexOf(QStringLiteral("MARKA"));
     for (int r = 0; r < hepsi->rowCount(); ++r)
-        if (c >= 0 && db::asText(hepsi->at(r, c)) == marka) secili->appendRow(hepsi->row(r));
+        if (c >= 0 && db::asText(hepsi->at(r, c)) == marka) secili->appendRowOf(*hepsi, r);
     kalemler->setRows(secili);
 }
 

@@ -128,7 +128,7 @@ void PlasiyerSayfasi::siparisSatirlariniGoster()
     auto secili = std::make_shared<db::RowSet>(db::RowSet::sameColumns(*hepsi));
     const int c = hepsi->indexOf(QStringLiteral("siparis_no"));
     for (int r = 0; r < hepsi->rowCount(); ++r)
-        if (c >= 0 && db::asText(hepsi->at(r, c)) == db::asText(no)) secili->appendRow(hepsi->row(r));
+        if (c >= 0 && db::asText(hepsi->at(r, c)) == db::asText(no)) secili->appendRowOf(*hepsi, r);
     siparisSatirlari->setRows(secili);
 }
 

@@ -242,8 +242,7 @@ void Grid::exportList()
     dialogs::ListDef gorunen = *l;
     auto rows = std::make_shared<db::RowSet>(db::RowSet::sameColumns(*l->rows));
     const int n = l->rows->rowCount();
-    rows->reserve(n);
-    for (int m = 0; m < n; ++m) rows->appendRow(l->rows->row(m_model->sourceRow(m)));
+    for (int m = 0; m < n; ++m) rows->appendRowOf(*l->rows, m_model->sourceRow(m));
     gorunen.rows = rows;
     m_export(gorunen);
 }

@@ -350,11 +350,15 @@ void ListModel::sort(int column, Qt::SortOrder order)
     QVector<int> oldSource;
     for (const QModelIndex &i : before) oldSource << sourceRow(i.row());
 
+    // The column's values taken out once: a cell is made into a value each time it is read.
+    QVector<QVariant> keys(r->rowCount());
     QVector<int> order_(r->rowCount());
-    for (int i = 0; i < order_.size(); ++i) order_[i] = i;
+    for (int i = 0; i < order_.size(); ++i) {
+        order_[i] = i;
+        keys[i] = r->at(i, rc);
+    }
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        return order == Qt::AscendingOrder ? rawLess(r->at(a, rc), r->at(b, rc))
-                                           : rawLess(r->at(b, rc), r->at(a, rc));
+        return order == Qt::AscendingOrder ? rawLess(keys[a], keys[b]) : rawLess(keys[b], keys[a]);
     });
     m_order = std::move(order_);
 

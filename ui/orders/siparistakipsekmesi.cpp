@@ -58,7 +58,7 @@ void SiparisTakipSekmesi::kalemleriGoster(int row)
     auto rows = std::make_shared<db::RowSet>(m_logic.kalemler() ? db::RowSet::sameColumns(*m_logic.kalemler()) : db::RowSet());
     if (row >= 0 && m_logic.kalemler())
         for (int r : m_logic.kalemSatirlari(m_logic.deger(row, QStringLiteral("siparis_no"))))
-            rows->appendRow(m_logic.kalemler()->row(r));
+            rows->appendRowOf(*m_logic.kalemler(), r);
     m_kalemListe.rows = rows;
     grdKalem->reload();
 }

@@ -202,7 +202,6 @@ private slots:
         l.columns << column(QStringLiteral("n"), QStringLiteral(",0.;-,0."), FooterKind::Sum);
         l.rows = std::make_shared<RowSet>(QStringList{"n"});
         const int total = 1000000;
-        l.rows->reserve(total);
         for (int i = 0; i < total; ++i) l.rows->appendRow({1});
         Grid g;
         g.resize(400, 300);
