@@ -188,7 +188,8 @@ void ListeMain::kullaniciAyarlari()
     calistir(hooks.raporTarihleri);
     m_view.setIskontoBasliklari({p.IskKolon1, p.IskKolon2, p.IskKolon3, p.IskKolon4, p.IskKolon5, p.IskKolon6, p.IskKolon7});
     m_cari->DovizPaneliYukle();
-    calistir(hooks.muadilGostergesi);
+    // The equivalents indicator's form (MuadilVarYok) is set by the search page
+    // itself when the session opens (aramaListeleri): its icons and legend.
     m_view.setGorunur(AnaEleman::ColCepIsk, plasiyer);
 }
 

@@ -96,7 +96,6 @@ public:
 struct ListeMainHooks {
     std::function<void()> sunucuMesajlari;   // server messages
     std::function<void()> raporTarihleri;    // default date ranges of report pages
-    std::function<void()> muadilGostergesi;  // equivalents indicator
     std::function<void()> aramaListeleri;    // supplier, brand and main-category lists
     std::function<void()> kolonAyarlari;     // column configuration
     std::function<void()> surumProfili;      // edition profile
