@@ -68,10 +68,20 @@ QVariant RowSet::value(const Cell &c) const
     return m_other[c.ref];
 }
 
+namespace {
+
+// One past the last cell of row r: the next row's first, or the end.
+qsizetype rowEnd(const Blocks<qsizetype> &starts, qsizetype cells, int r)
+{
+    return r + 1 < starts.size() ? starts[r + 1] : cells;
+}
+
+} // namespace
+
 QVector<QVariant> RowSet::row(int r) const
 {
     const qsizetype from = m_start[r];
-    const qsizetype to = r + 1 < m_start.size() ? qsizetype(m_start[r + 1]) : m_cells.size();
+    const qsizetype to = rowEnd(m_start, m_cells.size(), r);
     QVector<QVariant> out;
     out.reserve(to - from);
     for (qsizetype i = from; i < to; ++i) out.append(value(m_cells[i]));
@@ -87,7 +97,7 @@ void RowSet::appendRow(const QVector<QVariant> &row)
 void RowSet::appendRowOf(const RowSet &other, int r)
 {
     const qsizetype from = other.m_start[r];
-    const qsizetype to = r + 1 < other.m_start.size() ? qsizetype(other.m_start[r + 1]) : other.m_cells.size();
+    const qsizetype to = rowEnd(other.m_start, other.m_cells.size(), r);
     beginRow();
     for (qsizetype i = from; i < to; ++i) {
         Cell c = other.m_cells[i];
