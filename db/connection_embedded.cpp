@@ -159,7 +159,7 @@ public:
                 const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
                 const int size = sqlite3_column_bytes(st, i);
                 if (share) m_columns[size_t(i)].text(t, size, into);
-                else into.addText(QString::fromUtf8(t, size));
+                else into.addTextUtf8(t, size);
                 break;
             }
             }
@@ -174,7 +174,7 @@ private:
         void text(const char *t, int size, RowSet &into)
         {
             if (m_off || !t) {
-                into.addText(QString::fromUtf8(t, size));
+                into.addTextUtf8(t, size);
                 return;
             }
             // Neighbouring rows often hold the same text: tried before the table.
@@ -195,7 +195,7 @@ private:
                     return;
                 }
             }
-            const quint32 added = into.addText(QString::fromUtf8(t, size));
+            const quint32 added = into.addTextUtf8(t, size);
             if (m_entries.size() < kMaxDistinct) {
                 m_last = m_entries.size();
                 m_entries.push_back(Entry{hash, QByteArray(t, size), added});
@@ -383,7 +383,7 @@ public:
     }
     ~SqliteCursor() override { close(); }
 
-    RowSet header() const override { return m_header; }
+    RowSet header() const override { return RowSet::sameColumns(m_header); }
     bool atEnd() const override { return !m_c; }
 
     int fetch(RowSet &into, int max) override

@@ -1,6 +1,85 @@
 #include "db/rowset.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
+
 namespace bx::db {
+
+namespace {
+
+// Block sizes in characters: small results stay small, large ones use few blocks.
+constexpr qsizetype kFirstBlock = 1024;
+constexpr qsizetype kLargestBlock = 256 * 1024;
+const char16_t kEmpty[1] = {0};
+
+} // namespace
+
+TextStore &TextStore::operator=(TextStore &&o) noexcept
+{
+    m_refs = std::exchange(o.m_refs, {});
+    m_blocks = std::exchange(o.m_blocks, {});
+    m_free = std::exchange(o.m_free, nullptr);
+    m_left = std::exchange(o.m_left, 0);
+    return *this;
+}
+
+char16_t *TextStore::room(qsizetype n)
+{
+    if (n <= m_left) return m_free;
+    // A long text gets a block of its own; the current block stays in use.
+    if (n > kLargestBlock / 8) {
+        m_blocks.emplace_back(new char16_t[size_t(n)]);
+        return m_blocks.back().get();
+    }
+    const qsizetype size = std::max(n, std::min(kLargestBlock, kFirstBlock << std::min<size_t>(m_blocks.size(), 8)));
+    m_blocks.emplace_back(new char16_t[size_t(size)]);
+    m_free = m_blocks.back().get();
+    m_left = size;
+    return m_free;
+}
+
+quint32 TextStore::used(char16_t *p, qsizetype k)
+{
+    if (p == m_free) {
+        m_free += k;
+        m_left -= k;
+    }
+    const auto i = quint32(m_refs.size());
+    m_refs.append(Ref{k ? p : kEmpty, k});
+    return i;
+}
+
+quint32 TextStore::add(QStringView t, bool null)
+{
+    if (null) {
+        const auto i = quint32(m_refs.size());
+        m_refs.append(Ref{nullptr, -1});
+        return i;
+    }
+    char16_t *p = room(t.size());
+    if (!t.isEmpty()) std::memcpy(p, t.utf16(), size_t(t.size()) * sizeof(char16_t));
+    return used(p, t.size());
+}
+
+quint32 TextStore::addUtf8(const char *t, qsizetype size)
+{
+    if (!t) return add(QStringView(), true);
+    // Plain ASCII, nearly every code and number, is widened as it is.
+    qsizetype ascii = 0;
+    while (ascii < size && static_cast<unsigned char>(t[ascii]) < 0x80) ++ascii;
+    if (ascii == size) {
+        char16_t *p = room(size);
+        for (qsizetype i = 0; i < size; ++i) p[i] = char16_t(static_cast<unsigned char>(t[i]));
+        return used(p, size);
+    }
+    // Stateless, it drops a leading byte-order mark as QString::fromUtf8 does.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const qsizetype need = decoder.requiredSpace(size);
+    char16_t *p = room(need);
+    QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(p), QByteArrayView(t, size));
+    return used(p, qsizetype(reinterpret_cast<char16_t *>(end) - p));
+}
 
 RowSet::RowSet(QStringList columns)
     : m_columns(std::move(columns))
@@ -43,11 +122,12 @@ RowSet::Cell RowSet::cell(const QVariant &v)
         c.kind = Kind::Real;
         c.real = v.toDouble();
         return c;
-    case QMetaType::QString:
+    case QMetaType::QString: {
         c.kind = Kind::Text;
-        c.ref = quint32(m_texts.size());
-        m_texts.append(v.toString());
+        const QString t = v.toString();
+        c.ref = m_texts.add(t, t.isNull());
         return c;
+    }
     default:
         m_other.append(v);
         c.kind = Kind::Other;
@@ -62,7 +142,7 @@ QVariant RowSet::value(const Cell &c) const
     case Kind::Null: return QVariant();
     case Kind::Int: return QVariant(qlonglong(c.integer));
     case Kind::Real: return QVariant(c.real);
-    case Kind::Text: return QVariant(m_texts[c.ref]);
+    case Kind::Text: return QVariant(m_texts.text(c.ref));
     case Kind::Other: break;
     }
     return m_other[c.ref];
@@ -102,9 +182,8 @@ void RowSet::appendRowOf(const RowSet &other, int r)
     for (qsizetype i = from; i < to; ++i) {
         Cell c = other.m_cells[i];
         if (c.kind == Kind::Text) {
-            const QString &t = other.m_texts[c.ref];
-            c.ref = quint32(m_texts.size());
-            m_texts.append(t);
+            const QString t = other.m_texts.text(c.ref);
+            c.ref = m_texts.add(t, t.isNull());
         } else if (c.kind == Kind::Other) {
             m_other.append(other.m_other[c.ref]);
             c.ref = quint32(m_other.size() - 1);

@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <QStringView>
 #include <bit>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace bx::db {
@@ -44,6 +46,42 @@ private:
     qsizetype m_size = 0;
 };
 
+// The texts of a result, one after another in a few large blocks: a result
+// of a few hundred thousand texts is filled and freed with a few hundred
+// allocations, not one per text. A text is handed out as a QString of its own.
+class TextStore {
+public:
+    TextStore() = default;
+    TextStore(TextStore &&o) noexcept { *this = std::move(o); }
+    TextStore &operator=(TextStore &&o) noexcept;
+    TextStore(const TextStore &) = delete;
+    TextStore &operator=(const TextStore &) = delete;
+
+    qsizetype size() const { return m_refs.size(); }
+    QString text(qsizetype i) const
+    {
+        const Ref &r = m_refs[i];
+        return r.size < 0 ? QString() : QString(reinterpret_cast<const QChar *>(r.data), r.size);
+    }
+    quint32 add(QStringView t, bool null);
+    // UTF-8 as QString::fromUtf8 reads it.
+    quint32 addUtf8(const char *t, qsizetype size);
+
+private:
+    struct Ref {
+        const char16_t *data;
+        qsizetype size; // -1: a null text
+    };
+    // Room for n characters; used(p, k) then keeps the first k of them.
+    char16_t *room(qsizetype n);
+    quint32 used(char16_t *p, qsizetype k);
+
+    Blocks<Ref> m_refs;
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    char16_t *m_free = nullptr;
+    qsizetype m_left = 0;
+};
+
 class RowSet {
 public:
     RowSet() = default;
@@ -77,8 +115,13 @@ public:
     }
     quint32 addText(const QString &t)
     {
-        const auto i = quint32(m_texts.size());
-        m_texts.append(t);
+        const quint32 i = m_texts.add(t, t.isNull());
+        m_cells.append(Cell{Kind::Text, i, {0}});
+        return i;
+    }
+    quint32 addTextUtf8(const char *t, qsizetype size)
+    {
+        const quint32 i = m_texts.addUtf8(t, size);
         m_cells.append(Cell{Kind::Text, i, {0}});
         return i;
     }
@@ -92,7 +135,7 @@ private:
     enum class Kind : quint32 { Null, Int, Real, Text, Other };
     struct Cell {
         Kind kind;
-        quint32 ref; // texts: index in m_texts; others: in m_other
+        quint32 ref; // texts: number in m_texts; others: index in m_other
         union {
             qint64 integer;
             double real;
@@ -106,7 +149,7 @@ private:
     QHash<QString, int> m_exact; // name as the result spells it, tried first
     Blocks<qsizetype> m_start; // each row's first cell
     Blocks<Cell> m_cells;
-    Blocks<QString> m_texts;
+    TextStore m_texts;
     QVector<QVariant> m_other; // values of any other type, as given
 };
 

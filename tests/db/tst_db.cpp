@@ -202,6 +202,56 @@ private slots:
         }
     }
 
+    // A text reaches the result as QString::fromUtf8 reads its bytes, however
+    // long it is and wherever it falls among the others.
+    void readerTexts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cursor");
+        const QList<QPair<const char *, QByteArray>> texts = {
+            {"ascii", QByteArray("29-206-889")},
+            {"turkish", QByteArray("AMORTİSÖR ÖN ŞĞÜ ığ")},
+            {"byte order mark", QByteArray("\xEF\xBB\xBFön")},
+            {"invalid bytes", QByteArray("a\xC3(b\xFF\xFE")},
+            {"cut short", QByteArray("ab\xE2\x82")},
+            {"outside the basic plane", QByteArray("\xF0\x9F\x9A\x97 araç")},
+            {"longer than a first block", QByteArray(5000, 'y')},
+            {"long ascii", QByteArray(70000, 'x')},
+            {"long turkish", QByteArray("ş").repeated(50000)},
+        };
+        for (const auto &[name, bytes] : texts) {
+            QTest::addRow("%s, whole", name) << bytes << false;
+            QTest::addRow("%s, cursor", name) << bytes << true;
+        }
+    }
+    void readerTexts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cursor);
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        const QString t = QStringLiteral("CAST(x'%1' AS TEXT)").arg(QString::fromLatin1(bytes.toHex()));
+        // It starts the result, follows a nearly full first block, a short
+        // text and itself (a repeated text is kept once).
+        Query q(*c, QStringLiteral("SELECT column1 AS t FROM (VALUES (%1), (substr(replace(hex(zeroblob(1000)), '0', 'a'), 1, 1000)), "
+                                   "(%1), ('b'), (%1), (%1))")
+                        .arg(t));
+        if (cursor) {
+            q.openIncremental(1);
+            q.readAll();
+        } else {
+            q.open();
+        }
+        const QString want = QString::fromUtf8(bytes);
+        const QStringList expected = {want, QString(1000, u'a'), want, QStringLiteral("b"), want, want};
+        QCOMPARE(q.rowCount(), int(expected.size()));
+        for (int r = 0; r < q.rowCount(); ++r) {
+            q.setRecNo(r);
+            QCOMPARE(q.value(0).typeId(), QMetaType::QString);
+            QVERIFY2(q.value(0).toString() == expected[r], qPrintable(QStringLiteral("row %1").arg(r)));
+        }
+    }
+
     // Values a result is given (by a reader, a road, a screen) come back as
     // they went in: the same type and value, null apart from empty, and a
     // cell changed later, a row copied to another set, and rows of other
@@ -215,6 +265,8 @@ private slots:
         QTest::newRow("real") << QVariant(-0.1);
         QTest::newRow("text") << QVariant(QStringLiteral("İç Lastik ŞĞÜ"));
         QTest::newRow("empty text") << QVariant(QString(""));
+        QTest::newRow("text longer than a first block") << QVariant(QString(3000, u'ü'));
+        QTest::newRow("long text") << QVariant(QString(40000, u'ğ'));
         QTest::newRow("null text") << QVariant(QString());
         QTest::newRow("null of a type") << QVariant(QMetaType::fromType<double>());
         QTest::newRow("bool") << QVariant(true);

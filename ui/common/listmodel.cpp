@@ -220,24 +220,27 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     const dialogs::ListColumn *c = column(index.column());
     const int sr = sourceRow(index.row());
     if (!c || sr < 0) return {};
-    const int rc = rowSetColumn(*c);
-    const QVariant raw = rc < 0 ? QVariant() : rows()->at(sr, rc);
+    // Only the roles that show the value read it: a text cell is copied out each time.
+    const auto raw = [&] {
+        const int rc = rowSetColumn(*c);
+        return rc < 0 ? QVariant() : rows()->at(sr, rc);
+    };
 
     switch (role) {
     case Qt::DisplayRole:
         if (c->checkBox || !c->iconMap.isEmpty()) return QString();
-        return formatValue(*c, raw);
+        return formatValue(*c, raw());
     case Qt::EditRole:
     case RawRole:
-        return raw;
+        return raw();
     case FieldRole:
         return c->field;
     case Qt::CheckStateRole:
         if (!c->checkBox) return {};
-        return isChecked(raw) ? Qt::Checked : Qt::Unchecked;
+        return isChecked(raw()) ? Qt::Checked : Qt::Unchecked;
     case Qt::DecorationRole: {
         if (c->iconMap.isEmpty()) return {};
-        const QString path = c->iconMap.value(db::asText(raw));
+        const QString path = c->iconMap.value(db::asText(raw()));
         if (path.isEmpty()) return {};
         auto it = m_icons.find(path);
         if (it == m_icons.end()) it = m_icons.insert(path, QIcon(path));
