@@ -9,10 +9,74 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace bx::ui {
+
+// Most cells of a screen are a line of text on the row's colour. The style
+// lays each cell out as rich text through its item rectangles and the style
+// sheet's rules, which made a screenful of a wide list several milliseconds
+// to paint; such cells are drawn directly, to the same places, in the same
+// colours and with the same elision. Selection, focus, icons, check boxes
+// and texts of several lines stay with the style.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!(option.state & (QStyle::State_Selected | QStyle::State_HasFocus))
+            && !index.data(Qt::CheckStateRole).isValid() && !index.data(Qt::DecorationRole).isValid()) {
+            const QVariant shown = index.data(Qt::DisplayRole);
+            if (!shown.isValid() || shown.typeId() == QMetaType::QString) {
+                const QString text = shown.toString();
+                if (!text.contains(u'\n')) {
+                    paintLine(p, option, index, text);
+                    return;
+                }
+            }
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+
+private:
+    static void paintLine(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index, const QString &text)
+    {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.canConvert<QBrush>()) {
+            const QPointF origin = p->brushOrigin();
+            p->setBrushOrigin(option.rect.topLeft());
+            p->fillRect(option.rect, qvariant_cast<QBrush>(background));
+            p->setBrushOrigin(origin);
+        }
+        if (text.isEmpty()) return;
+
+        QPalette::ColorGroup group = QPalette::Disabled;
+        if (option.state & QStyle::State_Enabled)
+            group = (option.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        const QColor pen = foreground.canConvert<QBrush>() ? qvariant_cast<QBrush>(foreground).color()
+                                                           : option.palette.color(group, QPalette::Text);
+        const QVariant fontValue = index.data(Qt::FontRole);
+        const QFont font = fontValue.isValid() ? qvariant_cast<QFont>(fontValue).resolve(option.font) : option.font;
+        const QVariant alignValue = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment align = alignValue.isValid() ? Qt::Alignment(alignValue.toInt()) : option.displayAlignment;
+
+        const QWidget *w = option.widget;
+        const QStyle *style = w ? w->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r = option.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics fm(font);
+        const QString line = fm.horizontalAdvance(text) > r.width() ? fm.elidedText(text, option.textElideMode, r.width()) : text;
+        p->save();
+        p->setFont(font);
+        p->setPen(pen);
+        p->drawText(r, int(QStyle::visualAlignment(option.direction, align)) | Qt::TextSingleLine, line);
+        p->restore();
+    }
+};
 
 class GridFooter : public QWidget {
 public:
@@ -61,6 +125,7 @@ TableView::TableView(QWidget *parent) : QTableView(parent)
     setEditTriggers(NoEditTriggers);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    setItemDelegate(new CellDelegate(this));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();

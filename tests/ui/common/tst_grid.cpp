@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 using namespace bx::db;
@@ -70,6 +71,35 @@ ListDef basket()
                        QDateTime(QDate(2026, 3, 4), QTime(0, 0))});
     l.rows->appendRow({QStringLiteral("C-1"), QStringLiteral("9.25"), QStringLiteral("2026-01-02"), QStringLiteral("H"), QVariant(), 12.5});
     return l;
+}
+
+// What a cell shows, read off a picture of the list: the colour just inside
+// its corner, where its text's pixels lie, and the text's strongest colour.
+struct CellPicture {
+    QColor background;
+    QRect ink;
+    QColor strongest;
+};
+
+CellPicture cellPicture(const QImage &image, const QRect &cell)
+{
+    CellPicture c;
+    const QRect inner = cell.adjusted(1, 1, -2, -2);
+    c.background = image.pixelColor(inner.topLeft());
+    int best = -1;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            const int d = qAbs(p.red() - c.background.red()) + qAbs(p.green() - c.background.green())
+                          + qAbs(p.blue() - c.background.blue());
+            if (d == 0) continue;
+            c.ink |= QRect(x, y, 1, 1);
+            if (d > best) {
+                best = d;
+                c.strongest = p;
+            }
+        }
+    return c;
 }
 
 } // namespace
@@ -147,6 +177,67 @@ private slots:
         QCOMPARE(m.data(m.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(m.data(m.index(0, 3), Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(m.data(m.index(1, 3), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    }
+
+    // Plain cells are drawn without the style's item layout; they must look as
+    // the style draws them: same background, text in the same place and colour,
+    // and a text too wide for its column cut at the same point.
+    void plainCellsPaintAsTheStyle_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::newRow("style") << QString();
+        // The main window's rules for lists, with other colours.
+        QTest::newRow("style sheet") << QStringLiteral(
+            "QAbstractItemView { background-color: #fdfdf0; alternate-background-color: #e0ecff;"
+            " selection-background-color: #003366; selection-color: #ffffff; }"
+            " QHeaderView::section { color: #800000; }");
+    }
+    void plainCellsPaintAsTheStyle()
+    {
+        QFETCH(QString, styleSheet);
+        ListDef l = basket();
+        l.rows->appendRow({QStringLiteral("UZUN-KOD-0123456789-ABCDEFGHIJ-0123456789"), 5.0, QVariant(), QStringLiteral("H"),
+                           QVariant(), QVariant()});
+        l.columns[0].width = 90;
+        Grid g;
+        g.setStyleSheet(styleSheet);
+        g.resize(700, 200);
+        g.setList(&l);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        TableView *v = g.view();
+        v->setCurrentIndex({});
+        v->clearSelection();
+        v->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage fast = v->viewport()->grab().toImage();
+        v->setItemDelegate(new QStyledItemDelegate(v));
+        const QImage styled = v->viewport()->grab().toImage();
+        QCOMPARE(fast.size(), styled.size());
+
+        int inked = 0;
+        for (int row = 0; row < g.model()->rowCount(); ++row)
+            for (int col : {0, 1, 2, 5}) { // the check box and icon columns stay with the style
+                const QRect cell = v->visualRect(g.model()->index(row, col));
+                const CellPicture a = cellPicture(fast, cell), b = cellPicture(styled, cell);
+                const QString where = QStringLiteral("row %1, column %2").arg(row).arg(col);
+                QVERIFY2(a.background == b.background, qPrintable(where));
+                QVERIFY2(a.ink.isEmpty() == b.ink.isEmpty(), qPrintable(where));
+                if (b.ink.isEmpty()) continue;
+                ++inked;
+                QVERIFY2(qAbs(a.ink.left() - b.ink.left()) <= 1 && qAbs(a.ink.right() - b.ink.right()) <= 1, qPrintable(where));
+                QVERIFY2(qAbs(a.ink.top() - b.ink.top()) <= 2 && qAbs(a.ink.bottom() - b.ink.bottom()) <= 2, qPrintable(where));
+                QVERIFY2(qAbs(a.strongest.red() - b.strongest.red()) <= 24 && qAbs(a.strongest.green() - b.strongest.green()) <= 24
+                             && qAbs(a.strongest.blue() - b.strongest.blue()) <= 24,
+                         qPrintable(where));
+            }
+        QCOMPARE(inked, 13); // every cell with a value; the long code is cut, not wrapped
+        const QRect longCode = v->visualRect(g.model()->index(3, 0));
+        QVERIFY(cellPicture(fast, longCode).ink.right() < longCode.right() - 1);
+        // The approved row is yellow and its text black; the negative amount is red.
+        QCOMPARE(cellPicture(fast, v->visualRect(g.model()->index(0, 0))).background, QColor(Qt::yellow));
+        const QColor red = cellPicture(fast, v->visualRect(g.model()->index(1, 1))).strongest;
+        QVERIFY(red.red() > 200 && red.green() < 60 && red.blue() < 60);
     }
 
     void checkBoxInPlace()
