@@ -16,11 +16,11 @@
 namespace bx::ui {
 
 // Most cells of a screen are a line of text on the row's colour. The style
-// lays each cell out as rich text through its item rectangles and the style
-// sheet's rules, which made a screenful of a wide list several milliseconds
-// to paint; such cells are drawn directly, to the same places, in the same
-// colours and with the same elision. Selection, focus, icons, check boxes
-// and texts of several lines stay with the style.
+// works out several item rectangles for every cell and lays its text out
+// line by line, about half of what a screenful of a wide list cost to paint;
+// such cells are drawn directly, to the same places, in the same colours and
+// with the same elision. Selection, focus, icons, check boxes and texts of
+// several lines stay with the style.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
