@@ -1,4 +1,5 @@
 #include "ui/messaging/frmbildirim.h"
+#include "ui/common/olcum.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cstdio>
 
 namespace bx::ui {
 
@@ -68,6 +70,11 @@ bool TfrmBildirim::eventFilter(QObject *o, QEvent *e)
 
 void BildirimPenceresi::bildirimGoster(messaging::Bildirim &bildirim)
 {
+    if (olcum::acik()) {
+        // A timed start has nobody to close the message; the title goes to the log instead.
+        std::fprintf(stderr, "BEXORA_OLCUM bildirim %s\n", qPrintable(bildirim.baslik()));
+        return;
+    }
     TfrmBildirim frm(bildirim, m_sahip);
     frm.exec();
 }

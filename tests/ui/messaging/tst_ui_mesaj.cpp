@@ -420,6 +420,28 @@ private slots:
         QVERIFY(resimVar);
         QCOMPARE(boyut, QSize(380, 200));
         QVERIFY(!QApplication::activeModalWidget());
+
+        // A timed start (bexora-bench startup) has nobody to close the window:
+        // the message does not wait there, and waits again once timing is off.
+        // Each round makes the picture message due again.
+        auto gosterdiMi = [&] {
+            bx::db::Query(t.data->dbSirket, QStringLiteral("DELETE FROM tb_reklamdetay")).exec();
+            bool gosterdi = false;
+            QTimer::singleShot(0, qApp, [&gosterdi] {
+                if (auto *f = qobject_cast<TfrmBildirim *>(QApplication::activeModalWidget())) {
+                    gosterdi = true;
+                    f->reject();
+                }
+            });
+            m.mesajlar().tmrReklamTimer(&ana.logic().tmrReklam);
+            QCoreApplication::processEvents();
+            return gosterdi;
+        };
+        qputenv("BEXORA_OLCUM", "1");
+        const bool olcumde = gosterdiMi();
+        qunsetenv("BEXORA_OLCUM");
+        QVERIFY(!olcumde);
+        QVERIFY(gosterdiMi());
         ana.sorusuzKapat();
     }
 };
