@@ -4,6 +4,7 @@
 // its settings, lock and database are the benchmark's own. The baseline is a
 // bare QApplication showing one QWidget, started the same way.
 #include "benchcommon.h"
+#include "messaging/dildosyasi.h"
 #include "settings/properties.h"
 
 #include <QApplication>
@@ -86,6 +87,11 @@ int startup(const Options &o)
     const QString veritabani = klasor.filePath(QStringLiteral("bexora-demo.db"));
     if (!QFile::copy(kaynak, program) || !QFile::copy(demoDatabase(o), veritabani))
         throw std::runtime_error("cannot prepare the scratch folder");
+    // The toolkit's Turkish texts are read from beside the program; without
+    // them the program stops at start-up with a warning.
+    const QString dil = QDir(QCoreApplication::applicationDirPath()).filePath(bx::messaging::DilDosyasi::kDosyaAdi);
+    if (!QFile::copy(dil, klasor.filePath(bx::messaging::DilDosyasi::kDosyaAdi)))
+        throw std::runtime_error("the language file is not built beside bexora-bench");
     QFile(program).setPermissions(QFile(kaynak).permissions());
     {
         TProperties p(klasor.path());
