@@ -59,6 +59,7 @@ void Connection::close()
         if (RowCursorPtr c = w.lock()) c->close();
     m_cursors.clear();
     m_session.reset();
+    m_sqlite = nullptr;
     m_cache.clear();
     m_paramNames.clear();
     m_txDepth = 0;
@@ -128,11 +129,8 @@ RowSetPtr Connection::runSqlite(const QString &sql, const QVariantList &values, 
 
 RowSetPtr Connection::execute(const QString &sql, const QVariantList &values, int *rowsAffected, bool cache)
 {
+    if (m_sqlite) return executeSqlite(m_sqlite, sql, values, rowsAffected, cache);
     if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
-    if (m_sqliteDriver) {
-        if (sqlite3 *h = static_cast<sqlite3 *>(sqliteHandle()))
-            return executeSqlite(h, sql, values, rowsAffected, cache);
-    }
     return executeDriver(sql, values, rowsAffected, cache);
 }
 

@@ -94,6 +94,7 @@ public:
     // SqlExecutor: one SQLite statement (embedded dialect only).
     RowSetPtr runSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
     RowCursorPtr openSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr) override;
+    QVariant scalarSqlite(const QString &sql, const QVariantList &values) override;
 
     // The loadable extension the SQLite ODBC driver loads, beside the executable.
     static QString sqliteExtensionPath();
@@ -107,6 +108,10 @@ private:
     QString m_path;
     Dialect m_dialect = Dialect::Embedded;
     bool m_sqliteDriver = false;
+    // The open file's handle through the SQLite driver, kept from opening to
+    // closing: looking it up through the driver per statement cost more than
+    // a short statement itself.
+    sqlite3 *m_sqlite = nullptr;
     int m_txDepth = 0;
     QHash<QString, std::shared_ptr<Cached>> m_cache;
     QList<std::weak_ptr<RowCursor>> m_cursors; // statements left open, released on close()

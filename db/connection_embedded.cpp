@@ -82,6 +82,7 @@ void Connection::openEmbedded(const QString &path, EmbeddedEngine &engine, bool 
             throw DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)").arg(path, err));
         }
     }
+    m_sqlite = static_cast<sqlite3 *>(sqliteHandle());
     prepareEmbedded(engine, create);
     m_description = QStringLiteral("Gömülü veritabanı (SQLite): %1").arg(m_path);
 }
@@ -112,7 +113,7 @@ void Connection::prepareEmbedded(EmbeddedEngine &engine, bool create)
 {
     try {
         runSqlite(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs), {});
-        sqlite3 *h = m_sqliteDriver ? static_cast<sqlite3 *>(sqliteHandle()) : nullptr;
+        sqlite3 *h = m_sqlite;
         // The engine may time its own checks while attaching; the deadline
         // of statements applies from then on.
         m_session = engine.attach(*this, h, create);
@@ -372,6 +373,46 @@ RowSetPtr Connection::stepAll(sqlite3 *h, Cached &c, const QVariantList &values,
     return rows;
 }
 
+// The procedures' variables and conditions are one value each: read straight
+// from the statement, without a result set around it.
+QVariant Connection::scalarSqlite(const QString &sql, const QVariantList &values)
+{
+    sqlite3 *h = m_sqlite;
+    if (!h) return SqlExecutor::scalarSqlite(sql, values);
+    std::shared_ptr<Cached> c = prepareSqlite(h, sql, true, false);
+    sqlite3_stmt *st = c->stmt;
+    struct Reset {
+        sqlite3_stmt *s;
+        ~Reset()
+        {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{st};
+    bindSqlite(h, *c, values);
+    QVariant out;
+    bool first = true;
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) stepFailed(h, rc);
+        if (!first || sqlite3_column_count(st) == 0) continue;
+        first = false;
+        switch (sqlite3_column_type(st, 0)) {
+        case SQLITE_INTEGER: out = QVariant(qlonglong(sqlite3_column_int64(st, 0))); break;
+        case SQLITE_FLOAT: out = QVariant(sqlite3_column_double(st, 0)); break;
+        case SQLITE_NULL: break;
+        case SQLITE_BLOB:
+            out = QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)));
+            break;
+        default:
+            out = QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)));
+            break;
+        }
+    }
+    return out;
+}
+
 // A statement left open on the connection's handle. It goes back to the
 // statement cache once read to its end or closed; closing the connection
 // closes it first, so the handle never closes under a pending statement.
@@ -432,9 +473,11 @@ private:
 
 RowCursorPtr Connection::openSqlite(const QString &sql, const QVariantList &values, int *rowsAffected)
 {
-    if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
-    sqlite3 *h = m_sqliteDriver ? static_cast<sqlite3 *>(sqliteHandle()) : nullptr;
-    if (!h) return SqlExecutor::openSqlite(sql, values, rowsAffected);
+    sqlite3 *h = m_sqlite;
+    if (!h) {
+        if (!isOpen()) throw DbError(QStringLiteral("Bağlantı açık değil"));
+        return SqlExecutor::openSqlite(sql, values, rowsAffected);
+    }
     std::shared_ptr<Cached> c = prepareSqlite(h, sql, true, true);
     nameColumns(c->stmt, c->header);
     // A writing statement runs to its end now, whatever it returns.

@@ -206,4 +206,11 @@ RowCursorPtr SqlExecutor::openSqlite(const QString &sql, const QVariantList &val
     return rows ? std::make_shared<WholeCursor>(std::move(rows)) : RowCursorPtr();
 }
 
+QVariant SqlExecutor::scalarSqlite(const QString &sql, const QVariantList &values)
+{
+    RowSetPtr rows = runSqlite(sql, values);
+    if (!rows || rows->rowCount() == 0 || rows->columnCount() == 0) return QVariant();
+    return rows->at(0, 0);
+}
+
 } // namespace bx::db

@@ -199,6 +199,8 @@ public:
     // its rows are read through the cursor; null when it gave no result. An
     // executor that cannot keep a statement open reads it whole.
     virtual RowCursorPtr openSqlite(const QString &sql, const QVariantList &values, int *rowsAffected = nullptr);
+    // The first column of the first row, null without one; the statement runs to its end.
+    virtual QVariant scalarSqlite(const QString &sql, const QVariantList &values);
     virtual bool inTransaction() const = 0;
 };
 

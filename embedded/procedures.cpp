@@ -85,6 +85,7 @@ struct Stmt {
     } kind = Sql;
     QString sql;                 // positional text of the statement or expression
     QStringList names;           // variables bound to its '?' marks
+    QStringList keys;            // the same upper-cased, as the variables are kept
     QString var;                 // Declare / Set: the variable
     VarType type = VarType::Any; // Declare
     bool hasInit = false;        // Declare with '= expr'
@@ -242,6 +243,7 @@ private:
             spaced.append(k);
         }
         s.sql = positional(spaced, &s.names);
+        for (const QString &n : std::as_const(s.names)) s.keys.append(n.toUpper());
         return s;
     }
     QVector<Stmt> block(bool braced)
@@ -298,6 +300,7 @@ private:
                 Stmt e = sqlOf(Stmt::Sql, untilSemicolon());
                 s.sql = QStringLiteral("SELECT ") + e.sql;
                 s.names = e.names;
+                s.keys = e.keys;
                 s.hasInit = true;
             } else {
                 untilSemicolon();
@@ -453,24 +456,13 @@ public:
 
     QVariantList bind(const QStringList &names) const
     {
-        QVariantList vals;
-        vals.reserve(names.size());
-        for (const QString &n : names) {
-            const QString key = n.toUpper();
-            auto it = vars.find(key);
-            if (it == vars.end())
-                throw ProcedureError(QStringLiteral("%1: Must declare the scalar variable \"@%2\".").arg(proc.name, n));
-            vals.append(it.value());
-        }
-        return vals;
+        QStringList keys;
+        for (const QString &n : names) keys.append(n.toUpper());
+        return bind(names, keys);
     }
+    QVariantList bind(const Stmt &s) const { return bind(s.names, s.keys); }
 
-    QVariant scalar(const Stmt &s)
-    {
-        db::RowSetPtr r = ex.runSqlite(s.sql, bind(s.names));
-        if (!r || r->rowCount() == 0 || r->columnCount() == 0) return QVariant();
-        return r->at(0, 0);
-    }
+    QVariant scalar(const Stmt &s) { return ex.scalarSqlite(s.sql, bind(s)); }
 
     // Returns false when RETURN was reached.
     bool exec(const QVector<Stmt> &list)
@@ -481,11 +473,11 @@ public:
                 if (s.sql.trimmed().isEmpty()) break;
                 int n = 0;
                 if (incremental && !rows && !cursor) {
-                    cursor = ex.openSqlite(s.sql, bind(s.names), &n);
+                    cursor = ex.openSqlite(s.sql, bind(s), &n);
                     if (!cursor) affected = n;
                     break;
                 }
-                db::RowSetPtr r = ex.runSqlite(s.sql, bind(s.names), &n);
+                db::RowSetPtr r = ex.runSqlite(s.sql, bind(s), &n);
                 if (r) {
                     if (!rows && !cursor) rows = r;
                 } else {
@@ -529,6 +521,19 @@ public:
 private:
     db::SqlExecutor &ex;
     const Procedure &proc;
+
+    QVariantList bind(const QStringList &names, const QStringList &keys) const
+    {
+        QVariantList vals;
+        vals.reserve(keys.size());
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            auto it = vars.find(keys[i]);
+            if (it == vars.end())
+                throw ProcedureError(QStringLiteral("%1: Must declare the scalar variable \"@%2\".").arg(proc.name, names[i]));
+            vals.append(it.value());
+        }
+        return vals;
+    }
 };
 
 } // namespace

@@ -311,6 +311,54 @@ private slots:
         QVERIFY(same(r.at(0, 1), value));
     }
 
+    // The procedures' variables read their one value straight from the
+    // statement; it must be the value, and of the type, that the result set
+    // gives for the same statement.
+    void scalarValues_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("integer") << "SELECT 42" << QVariantList{};
+        QTest::newRow("real") << "SELECT 4.25" << QVariantList{};
+        QTest::newRow("text") << "SELECT 'İç Lastik ŞĞÜ'" << QVariantList{};
+        QTest::newRow("empty text") << "SELECT ''" << QVariantList{};
+        QTest::newRow("null") << "SELECT NULL" << QVariantList{};
+        QTest::newRow("blob") << "SELECT x'00ff41'" << QVariantList{};
+        QTest::newRow("bound") << "SELECT ? || '-' || ?" << QVariantList{QStringLiteral("Ön"), 7};
+        QTest::newRow("no row") << "SELECT kod FROM bxt_satir WHERE 0" << QVariantList{};
+        QTest::newRow("first row, first column") << "SELECT ad, kod FROM bxt_satir ORDER BY id DESC" << QVariantList{};
+        QTest::newRow("no result") << "UPDATE bxt_satir SET tutar = tutar WHERE 0" << QVariantList{};
+    }
+    void scalarValues()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        createTable(*c);
+        const QVariant fast = c->scalarSqlite(sql, values);
+        const QVariant whole = c->SqlExecutor::scalarSqlite(sql, values);
+        QCOMPARE(fast.typeId(), whole.typeId());
+        QCOMPARE(fast.isValid(), whole.isValid());
+        QCOMPARE(fast, whole);
+        // And again from the statement cache, the values of the first run gone.
+        QCOMPARE(c->scalarSqlite(sql, values), whole);
+    }
+
+    // Once closed, the connection answers no statement, on any of its roads.
+    void closedConnection()
+    {
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        QCOMPARE(c->scalarSqlite(QStringLiteral("SELECT 1"), {}).toInt(), 1);
+        c->close();
+        QVERIFY(!c->isOpen());
+        QVERIFY_THROWS_EXCEPTION(DbError, c->runSqlite(QStringLiteral("SELECT 1"), {}));
+        QVERIFY_THROWS_EXCEPTION(DbError, c->scalarSqlite(QStringLiteral("SELECT 1"), {}));
+        QVERIFY_THROWS_EXCEPTION(DbError, c->openSqlite(QStringLiteral("SELECT 1"), {}));
+        QVERIFY_THROWS_EXCEPTION(DbError, Query(*c, QStringLiteral("SELECT 1 AS A")).open());
+    }
+
     void driverErrorsBecomeExceptions()
     {
         test::TestDatabase tdb;
