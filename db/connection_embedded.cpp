@@ -250,6 +250,20 @@ void nameColumns(sqlite3_stmt *st, std::shared_ptr<RowSet> &header)
 
 } // namespace
 
+namespace {
+
+// A cached statement goes back reset and with its values cleared, however the run ended.
+struct ResetAfter {
+    sqlite3_stmt *s;
+    ~ResetAfter()
+    {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+};
+
+} // namespace
+
 // A statement prepared once and kept: from the cache, or new (cached when
 // `cache`). With `take` it leaves the cache for its caller, who keeps it
 // open; the same text run meanwhile is prepared afresh.
@@ -349,14 +363,7 @@ RowSetPtr Connection::executeSqlite(sqlite3 *h, const QString &sql, const QVaria
 RowSetPtr Connection::stepAll(sqlite3 *h, Cached &c, const QVariantList &values, int *rowsAffected)
 {
     sqlite3_stmt *st = c.stmt;
-    struct Reset {
-        sqlite3_stmt *s;
-        ~Reset()
-        {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-        }
-    } reset{st};
+    const ResetAfter reset{st};
     bindSqlite(h, c, values);
     nameColumns(st, c.header);
     const int n = c.header ? c.header->columnCount() : 0;
@@ -381,14 +388,7 @@ QVariant Connection::scalarSqlite(const QString &sql, const QVariantList &values
     if (!h) return SqlExecutor::scalarSqlite(sql, values);
     std::shared_ptr<Cached> c = prepareSqlite(h, sql, true, false);
     sqlite3_stmt *st = c->stmt;
-    struct Reset {
-        sqlite3_stmt *s;
-        ~Reset()
-        {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-        }
-    } reset{st};
+    const ResetAfter reset{st};
     bindSqlite(h, *c, values);
     QVariant out;
     bool first = true;
