@@ -248,10 +248,6 @@ void nameColumns(sqlite3_stmt *st, std::shared_ptr<RowSet> &header)
     header = std::make_shared<RowSet>(cols);
 }
 
-} // namespace
-
-namespace {
-
 // A cached statement goes back reset and with its values cleared, however the run ended.
 struct ResetAfter {
     sqlite3_stmt *s;
