@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bexora-bench <generate|lookup|search|search-ui|startup|basket|orders|catalogue-extras|accounts|messaging|all> [--items N] [--runs R] [--path FILE] [--words \"w1,w2,...\"]\n");
+                     "usage: bexora-bench <generate|lookup|search|search-ui|startup|basket|orders|catalogue-extras|accounts|messaging|all> [--items N] [--runs R] [--path FILE] [--words \"w1,w2,...\"] [--shared-replay]\n");
         return 2;
     }
     const QString what = args.takeFirst();

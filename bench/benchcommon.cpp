@@ -30,6 +30,8 @@ Options parseOptions(const QStringList &args)
         } else if (a == QLatin1String("--path")) {
             o.path = next;
             ++i;
+        } else if (a == QLatin1String("--shared-replay")) {
+            o.sharedReplay = true;
         } else if (a == QLatin1String("--words")) {
             for (const QString &w : next.split(u',', Qt::SkipEmptyParts))
                 if (!w.trimmed().isEmpty()) o.words << w.trimmed();

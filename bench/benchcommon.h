@@ -38,6 +38,9 @@ struct Options {
     int runs = 7;
     QString path; // database file; empty: a cached file per item count
     QStringList words; // search texts (the search figures); empty: their default mix
+    // The search figures' replays on the program's own connection instead of one of their own:
+    // no side then empties the other's page cache with its log line, as nobody does in the program.
+    bool sharedReplay = false;
 };
 
 Options parseOptions(const QStringList &args);

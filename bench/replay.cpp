@@ -50,11 +50,14 @@ RawReplay::RawReplay(const QString &path)
     bx::embedded::registerFunctions(m_db);
 }
 
+RawReplay::RawReplay(sqlite3 *shared) : m_db(shared), m_own(false) {}
+
 RawReplay::~RawReplay()
 {
     for (sqlite3_stmt *s : std::as_const(m_cache))
         sqlite3_finalize(s);
-    sqlite3_close(m_db);
+    if (m_own)
+        sqlite3_close(m_db);
 }
 
 sqlite3_stmt *RawReplay::prepared(const QString &sql)

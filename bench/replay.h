@@ -30,6 +30,8 @@ private:
 class RawReplay {
 public:
     explicit RawReplay(const QString &path);
+    // On a handle that stays another's: the statements share its page cache.
+    explicit RawReplay(sqlite3 *shared);
     ~RawReplay();
     RawReplay(const RawReplay &) = delete;
     RawReplay &operator=(const RawReplay &) = delete;
@@ -42,6 +44,7 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
+    bool m_own = true;
     QHash<QString, sqlite3_stmt *> m_cache;
     QHash<QString, qint64> m_rows; // rows each statement returned when read whole
     sqlite3_stmt *prepared(const QString &sql);

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QTime>
 #include <sqlite3.h>
+#include <memory>
 #include <stdexcept>
 
 using namespace bx::catalogue;
@@ -98,8 +99,11 @@ int search(const Options &o)
     }
 
     // Each word measured against its replay in the same round, so that the
-    // load of the machine falls on both alike.
-    RawReplay raw(path);
+    // load of the machine falls on both alike. On a connection of its own the
+    // replay's log line empties the search's page cache and the search's the
+    // replay's; --shared-replay runs both on the search's connection.
+    const std::unique_ptr<RawReplay> rawp = o.sharedReplay ? std::make_unique<RawReplay>(h) : std::make_unique<RawReplay>(path);
+    RawReplay &raw = *rawp;
     QHash<QString, QList<double>> ours, first, base;
     QHash<QString, int> rows;
     QList<double> allOurs, allBase;

@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace bx::ui;
@@ -274,14 +275,17 @@ int searchUi(const Options &o)
             throw std::runtime_error("no statement was captured for " + t.toStdString());
         captured.insert(t, cap.statements);
     }
-    RawReplay raw(path);
+    const std::unique_ptr<RawReplay> rawp = o.sharedReplay ? std::make_unique<RawReplay>(h) : std::make_unique<RawReplay>(path);
+    RawReplay &raw = *rawp;
     for (const QString &t : texts)
         raw.run(captured.value(t)); // learns which statement is the result
 
     // Each text against its replays in the same round, so that the load of the
     // machine falls on all alike. A search writes its log line: each replay
     // follows one of the window's searches, as each search follows a replay,
-    // so that every measure starts from a cache the other side has just made stale.
+    // so that every measure starts from a cache the other side has just made
+    // stale; with --shared-replay both run on the window's connection, whose
+    // cache then stays warm, as in the program.
     QHash<QString, QList<double>> ilk, tum, bazIlk, bazTum;
     auto pencereAramasi = [&](const QString &t) {
         const Olcum m = ara(t, beklenen.value(t), ekran);
