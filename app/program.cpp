@@ -15,7 +15,24 @@
 #include <QFileInfo>
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace bx::app {
+
+// A broad search's result is tens of megabytes at 200,000 items, and the next
+// one is as large. The allocator gave such blocks back to the system when the
+// old result was freed, and the new one then faulted each of its pages in again:
+// a tenth of reading a broad result. Up to 256 MB freed stays for reuse.
+void serbestBellegiSakla()
+{
+#ifdef __GLIBC__
+    constexpr int kSaklanan = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kSaklanan);
+    mallopt(M_TRIM_THRESHOLD, kSaklanan);
+#endif
+}
 
 Program::Program(dialogs::Dialogs &dialogs) : Program(dialogs, Secenekler{}) {}
 
@@ -24,6 +41,7 @@ Program::Program(dialogs::Dialogs &dialogs, const Secenekler &secenekler)
       m_ayar(std::make_unique<settings::TAyar>()),
       m_user(std::make_unique<signin::TProgramUser>())
 {
+    serbestBellegiSakla();
     m_properties->setReadErrorSink([&dialogs](const QString &title, const QString &text) { dialogs.systemMessage(title, text); });
     if (!secenekler.veritabani.isEmpty())
         m_properties->writeEmbeddedPath(secenekler.veritabani);

@@ -31,6 +31,10 @@ class TProgramUser;
 
 namespace bx::app {
 
+// Memory freed by the program is kept for its next use rather than given back
+// to the system (the program makes it so when it is built).
+void serbestBellegiSakla();
+
 class Program {
 public:
     struct Secenekler {

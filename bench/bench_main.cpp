@@ -3,6 +3,8 @@
 // where the baseline, when there is one, is measured in the same run.
 #include "benchcommon.h"
 
+#include "app/program.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <memory>
@@ -41,6 +43,8 @@ int main(int argc, char **argv)
     }
     const QString what = args.takeFirst();
     bench::Options o = bench::parseOptions(args);
+    // The figures run the program's code as the program runs it, its allocator's settings included.
+    bx::app::serbestBellegiSakla();
     try {
         if (what == QLatin1String("generate"))
             return bench::generate(o);

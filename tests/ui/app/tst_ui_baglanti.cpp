@@ -37,6 +37,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <malloc.h>
 
 using namespace bx::ui;
 using bx::test::ilkMetin;
@@ -282,6 +283,21 @@ private slots:
         QVERIFY2(aciklama.contains(QStringLiteral("14x3")), qPrintable(aciklama));
         QVERIFY(!gonderen.isEmpty());
         QVERIFY(girisAcik);
+    }
+
+    // Memory the program frees stays in it for the next large result: given
+    // back to the system, every page of the next one was faulted in again.
+    void serbestBellekSaklanir()
+    {
+        bx::test::Terminal t(0);
+        constexpr qsizetype kBlok = qsizetype(64) << 20;
+        {
+            QByteArray sonuc(kBlok, '\1');
+            QCOMPARE(sonuc.size(), kBlok);
+        }
+        // Freed, the block is still the program's (whether it was new or reused).
+        const size_t bos = mallinfo2().fordblks;
+        QVERIFY2(bos >= size_t(kBlok), qPrintable(QStringLiteral("boş bellek %1").arg(bos)));
     }
 
     // The embedded browser's cache is emptied by a worker at start-up.
