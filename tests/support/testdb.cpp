@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTimeZone>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -18,9 +19,13 @@ QString templateDatabase(int items, quint32 seed)
     QString dir = qEnvironmentVariable("BEXORA_TEST_DATA");
     if (dir.isEmpty()) dir = buildDir() + QStringLiteral("/testdata");
     QDir().mkpath(dir);
-    const QString path = QStringLiteral("%1/template-%2-%3.db").arg(dir).arg(items).arg(seed);
+    // The demo rows are dated from the day they are made, in the maker's time
+    // zone; tests run in more than one zone, and from 21:00 UTC Istanbul is on
+    // the next day. One template per zone, so that each reads its own "today".
+    const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId()).replace(u'/', u'_');
+    const QString path = QStringLiteral("%1/template-%2-%3-%4.db").arg(dir).arg(items).arg(seed).arg(zone);
     // Rebuilt whenever the embedded library (schema, procedures, generator) is
-    // newer, and on a new day: the demo rows are dated from the day they are made.
+    // newer, and on a new day.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) throw std::runtime_error("template lock failed");
