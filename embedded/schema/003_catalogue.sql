@@ -25,6 +25,9 @@ CREATE TABLE TB_ARACMODEL (
 -- Stock items. Prices and rates are REAL so that "ORAN1 / 100" never divides
 -- integers. MUADILID: equivalence group (0 none). KAMPANYA: 0 none, 1 net-price
 -- campaign, 2 percentage campaign (KAMPANYA_ORAN replaces rate 5).
+-- Stored in code order without a row number, as are the balances: the list
+-- looks up every row it shows by its code, and this way a look-up is one search
+-- of one tree, not the key's index and then the table.
 CREATE TABLE TB_STOKSABIT (
     STOK_KODU      TEXT PRIMARY KEY,
     STOK_ADI       TEXT NOT NULL,
@@ -64,7 +67,7 @@ CREATE TABLE TB_STOKSABIT (
     ASGARI_STOK    REAL NOT NULL DEFAULT 0,
     AZAMI_STOK     REAL NOT NULL DEFAULT 0,
     KAYIT_TARIHI   TEXT
-);
+) WITHOUT ROWID;
 CREATE INDEX ix_stoksabit_marka ON TB_STOKSABIT(MARKA);
 CREATE INDEX ix_stoksabit_uretici ON TB_STOKSABIT(URETICI_KODU);
 CREATE INDEX ix_stoksabit_muadil ON TB_STOKSABIT(MUADILID);
@@ -88,7 +91,7 @@ CREATE TABLE TB_STOKBAKIYE (
     STOK_SATSIPMIK REAL NOT NULL DEFAULT 0,
     SON_GIRIS      TEXT,
     SON_CIKIS      TEXT
-);
+) WITHOUT ROWID;
 
 -- Vehicles a stock item fits.
 CREATE TABLE TB_STOKARAC (
