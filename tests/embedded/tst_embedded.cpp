@@ -330,6 +330,66 @@ private slots:
         QVERIFY(q.isEmpty());
     }
 
+    // Order lines show their item's name and state as the list view has them;
+    // a missing balance reads as "5YOK", a missing item leaves the line listed
+    // without item fields.
+    void orderLineItemFields_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("nameColumn");
+        QTest::newRow("open order balances") << "EXEC ap_MSiparisBak :A,:B,:C" << "stok_Adi";
+        QTest::newRow("order analysis lines") << "EXEC ap_SiparisAnalizDetay :A,:B,:C" << "stok_adi";
+    }
+    void orderLineItemFields()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, nameColumn);
+        test::TestDatabase tdb;
+        auto c = tdb.connect();
+        Query q(*c, call);
+        q.setParam(QStringLiteral("A"), call.contains(QLatin1String("MSiparisBak")) ? QVariant(QStringLiteral("120.01.0001")) : QVariant());
+        q.setParam(QStringLiteral("B"), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        q.setParam(QStringLiteral("C"), QDateTime(QDate(2050, 12, 31), QTime(0, 0)));
+        q.open();
+        QVERIFY(q.rowCount() > 0);
+        Query view(*c, QStringLiteral("SELECT stok_adi, stok_durum FROM vw_liste WHERE stok_kodu = :K"));
+        for (; !q.eof(); q.next()) {
+            view.setParam(QStringLiteral("K"), q.str(QStringLiteral("stok_kodu")));
+            view.open();
+            QCOMPARE(q.str(nameColumn), view.str(QStringLiteral("stok_adi")));
+            QCOMPARE(q.str(QStringLiteral("STOK_DURUM")), view.str(QStringLiteral("stok_durum")));
+        }
+        q.first();
+        const QString item = q.str(QStringLiteral("stok_kodu"));
+        auto linesOfItem = [&] {
+            q.open();
+            QList<int> rows;
+            for (int i = 0; !q.eof(); q.next(), ++i)
+                if (q.str(QStringLiteral("stok_kodu")) == item) rows << i;
+            return rows;
+        };
+        const QList<int> before = linesOfItem();
+        QVERIFY(!before.isEmpty());
+
+        Query del(*c, QStringLiteral("DELETE FROM TB_STOKBAKIYE WHERE STOK_KODU = :K"));
+        del.setParam(QStringLiteral("K"), item).exec();
+        QCOMPARE(linesOfItem(), before);
+        for (q.first(); !q.eof(); q.next())
+            if (q.str(QStringLiteral("stok_kodu")) == item) {
+                QCOMPARE(q.str(QStringLiteral("STOK_DURUM")), QStringLiteral("5YOK"));
+                QVERIFY(!q.str(nameColumn).isEmpty());
+            }
+
+        Query gone(*c, QStringLiteral("DELETE FROM TB_STOKSABIT WHERE STOK_KODU = :K"));
+        gone.setParam(QStringLiteral("K"), item).exec();
+        QCOMPARE(linesOfItem(), before);
+        for (q.first(); !q.eof(); q.next())
+            if (q.str(QStringLiteral("stok_kodu")) == item) {
+                QVERIFY(q.isNull(nameColumn));
+                QVERIFY(q.isNull(QStringLiteral("STOK_DURUM")));
+            }
+    }
+
     void lookupViewsForDemoAccounts_data()
     {
         QTest::addColumn<QString>("sql");
