@@ -84,6 +84,7 @@ public:
 int catalogueExtras(const Options &o)
 {
     const QString path = demoDatabase(o);
+    const int items = itemsOf(o, path);
     bx::db::Connection c(QStringLiteral("bench"));
     c.openEmbedded(path, bx::embedded::engine());
     auto *h = static_cast<sqlite3 *>(c.sqliteHandle());
@@ -167,7 +168,7 @@ int catalogueExtras(const Options &o)
         }
         const double m = median(bizim), b = median(taban);
         print(QStringLiteral("catalogue-extras"),
-              {QStringLiteral("list=%1").arg(f.ad), QStringLiteral("items=%1").arg(o.items), QStringLiteral("rows=%1").arg(satir),
+              {QStringLiteral("list=%1").arg(f.ad), QStringLiteral("items=%1").arg(items), QStringLiteral("rows=%1").arg(satir),
                QStringLiteral("statements=%1").arg(y.komutlar.size()), QStringLiteral("runs=%1").arg(o.runs),
                QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2), QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2),
                QStringLiteral("ratio=%1").arg(b > 0 ? m / b : 0, 0, 'f', 2)});

@@ -38,6 +38,7 @@ QStringList sampleKeys(bx::db::Connection &c, int count)
 int lookup(const Options &o)
 {
     const QString path = demoDatabase(o);
+    const int items = itemsOf(o, path);
     bx::db::Connection c(QStringLiteral("bench"));
     c.openEmbedded(path, bx::embedded::engine());
     const QStringList keys = sampleKeys(c, 2000);
@@ -93,7 +94,7 @@ int lookup(const Options &o)
 
     const double m = median(ours), b = median(base);
     print(QStringLiteral("lookup"),
-          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("lookups=%1").arg(keys.size()),
+          {QStringLiteral("items=%1").arg(items), QStringLiteral("lookups=%1").arg(keys.size()),
            QStringLiteral("runs=%1").arg(o.runs), QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
            QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2), QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});
     return 0;

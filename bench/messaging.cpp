@@ -84,6 +84,7 @@ int hepsiniOku(sqlite3_stmt *st)
 int messaging(const Options &o)
 {
     const QString path = demoDatabase(o);
+    const int items = itemsOf(o, path);
     bx::db::Connection c(QStringLiteral("bench"));
     c.openEmbedded(path, bx::embedded::engine());
     const int turlar = 200;
@@ -153,7 +154,7 @@ int messaging(const Options &o)
 
     const double m = median(ours), b = median(base);
     print(QStringLiteral("messaging"),
-          {QStringLiteral("items=%1").arg(o.items), QStringLiteral("rounds=%1").arg(turlar),
+          {QStringLiteral("items=%1").arg(items), QStringLiteral("rounds=%1").arg(turlar),
            QStringLiteral("statements_per_round=%1").arg(int(std::size(kHam))), QStringLiteral("rows=%1").arg(bizim / o.runs / turlar),
            QStringLiteral("runs=%1").arg(o.runs), QStringLiteral("median_ms=%1").arg(m, 0, 'f', 2),
            QStringLiteral("baseline_ms=%1").arg(b, 0, 'f', 2), QStringLiteral("ratio=%1").arg(m / b, 0, 'f', 2)});

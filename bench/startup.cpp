@@ -85,7 +85,9 @@ int startup(const Options &o)
     QTemporaryDir klasor;
     const QString program = klasor.filePath(QStringLiteral("bexora"));
     const QString veritabani = klasor.filePath(QStringLiteral("bexora-demo.db"));
-    if (!QFile::copy(kaynak, program) || !QFile::copy(demoDatabase(o), veritabani))
+    const QString demo = demoDatabase(o);
+    const int items = itemsOf(o, demo);
+    if (!QFile::copy(kaynak, program) || !QFile::copy(demo, veritabani))
         throw std::runtime_error("cannot prepare the scratch folder");
     // The toolkit's Turkish texts are read from beside the program; without
     // them the program stops at start-up with a warning.
@@ -117,7 +119,7 @@ int startup(const Options &o)
     }
     const double t = median(taban);
     auto satir = [&](const QString &ad, double ms) {
-        print(ad, {QStringLiteral("items=%1").arg(o.items), QStringLiteral("runs=%1").arg(runs),
+        print(ad, {QStringLiteral("items=%1").arg(items), QStringLiteral("runs=%1").arg(runs),
                    QStringLiteral("median_ms=%1").arg(ms, 0, 'f', 1), QStringLiteral("baseline_ms=%1").arg(t, 0, 'f', 1),
                    QStringLiteral("ratio=%1").arg(t > 0 ? ms / t : 0.0, 0, 'f', 2)});
     };
