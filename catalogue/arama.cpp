@@ -247,7 +247,7 @@ void TAramaSayfasi::actBul()
     p.bind(m_qry);
     m_satirTakip = false;
     try {
-        m_qry.openIncremental(kIlkSatir);
+        m_qry.openIncremental(ilkOkunacakSatir());
     } catch (...) {
         m_qry.close();
         m_grid->liste().rows.reset();
@@ -274,6 +274,12 @@ void TAramaSayfasi::actBul()
     m_kayit = BekleyenKayit{kisitMetni(m_k), m_view.aktifSure()};
     if (m_qry.allRead()) okumaBitti();
     if (m_k.Muadil.isEmpty()) gecmiseEkle();
+}
+
+int TAramaSayfasi::ilkOkunacakSatir() const
+{
+    const int ekran = m_view.ekrandakiSatir();
+    return ekran > 0 ? qMin(ekran, kIlkSatir) : kIlkSatir;
 }
 
 void TAramaSayfasi::eskiSonucuBirak() { m_birakilacak.reset(); }

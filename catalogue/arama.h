@@ -123,6 +123,8 @@ public:
     virtual QTime aktifSure() const = 0;
     virtual bool urunBilgiPaneliAcik() const = 0;
     virtual void urunBilgiMetniGoster(const QString &metin) = 0;
+    // How many result rows the screen shows at once; 0 when it cannot tell.
+    virtual int ekrandakiSatir() const { return 0; }
 };
 
 class TAramaSayfasi : public ISonucListesi, public signin::ICariSayfasi {
@@ -161,7 +163,11 @@ public:
     // Result. A large result comes in pieces: the first screenful at once,
     // the rest by dilimOku() from the screen's idle time, so typing is never
     // held up; a new search, a customer change or closing the page drops the rest.
+    // The first read is the rows the screen shows, at most kIlkSatir, and
+    // kIlkSatir when the screen cannot tell: where few rows match among many
+    // candidates, every row read before the first paint costs a search.
     static constexpr int kIlkSatir = 100;
+    int ilkOkunacakSatir() const;
     bx::db::Query &qryListe() { return m_qry; }
     bool sonucAcik() const { return m_qry.isOpen(); }
     bool sonucBos() const { return m_qry.isEmpty(); }

@@ -86,6 +86,8 @@ public:
     QTime aktifSure() const override { return QTime(0, 1); }
     bool urunBilgiPaneliAcik() const override { return false; }
     void urunBilgiMetniGoster(const QString &) override {}
+    int ekrandakiSatir() const override { return satir; }
+    int satir = 0;
 };
 
 // A fresh database with the known rows, the customer BXC1 and recorded dialogs.

@@ -158,6 +158,33 @@ private slots:
         ayniSatirlar(*butunOku(*c, QStringLiteral("ap_Liste"), QStringLiteral("A")), *butun);
     }
 
+    // The first read is what the screen shows (at most the fixed first read);
+    // the rest follows, and the whole equals the result read at once.
+    void ilkOkumaEkranKadar_data()
+    {
+        QTest::addColumn<int>("ekran");
+        QTest::addColumn<int>("ilk");
+        QTest::newRow("screen unknown") << 0 << int(TAramaSayfasi::kIlkSatir);
+        QTest::newRow("seven rows shown") << 7 << 7;
+        QTest::newRow("taller than the first read") << 500 << int(TAramaSayfasi::kIlkSatir);
+    }
+    void ilkOkumaEkranKadar()
+    {
+        QFETCH(int, ekran);
+        QFETCH(int, ilk);
+        Oturum o;
+        o.view.satir = ekran;
+        const db::RowSetPtr butun = butunOku(*o.c, o.sayfa.prosedurAdi(), QStringLiteral("A"));
+        QVERIFY(butun->rowCount() > TAramaSayfasi::kIlkSatir);
+        o.sayfa.kriter().Hizli = QStringLiteral("A");
+        o.sayfa.actBul();
+        QVERIFY(o.sayfa.okumaSuruyor());
+        QCOMPARE(o.sayfa.qryListe().rowCount(), ilk);
+        while (o.sayfa.dilimOku(2)) {
+        }
+        ayniSatirlar(*o.sayfa.qryListe().rows(), *butun);
+    }
+
     void aramaKaydiButunSayiyla()
     {
         Oturum o;

@@ -591,6 +591,18 @@ QTime KatalogAramaSayfasi::aktifSure() const
 bool KatalogAramaSayfasi::urunBilgiPaneliAcik() const { return !pnlUrunBilgi->isHidden(); }
 void KatalogAramaSayfasi::urunBilgiMetniGoster(const QString &metin) { memUrunBilgi->setPlainText(metin); }
 
+int KatalogAramaSayfasi::ekrandakiSatir() const
+{
+    const TableView *v = grdArama->view();
+    const int satir = v->verticalHeader()->defaultSectionSize();
+    if (satir <= 0) return 0;
+    // A search run from another page comes before the grid is laid out: the
+    // window's height is then an upper bound of what the grid will show.
+    const int yukseklik = v->isVisible() && v->viewport()->height() >= satir ? v->viewport()->height() : window()->height();
+    // The last row may show in part.
+    return yukseklik / satir + 1;
+}
+
 // ---- IKatalogIslemleri --------------------------------------------------
 
 void KatalogAramaSayfasi::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)

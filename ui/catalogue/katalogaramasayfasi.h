@@ -107,6 +107,7 @@ public:
     QTime aktifSure() const override;
     bool urunBilgiPaneliAcik() const override;
     void urunBilgiMetniGoster(const QString &metin) override;
+    int ekrandakiSatir() const override;
 
 signals:
     // Entries whose screens belong to other features.

@@ -119,7 +119,10 @@ private slots:
         QVERIFY(p.grdArama->footerShown());
         // The first screenful is there; no count or sum of a part of the rows.
         QVERIFY(o.okuyor());
-        QVERIFY(o.model().rowCount() >= catalogue::TAramaSayfasi::kIlkSatir);
+        // What the grid shows was read first, and no more than that before the paint.
+        QVERIFY(p.ekrandakiSatir() > 0);
+        QVERIFY(o.model().rowCount() >= p.ekrandakiSatir());
+        QCOMPARE(p.arama().qryListe().rowCount(), qMin(p.ekrandakiSatir(), catalogue::TAramaSayfasi::kIlkSatir));
         QVERIFY(p.arama().qryListe().rowCount() < n);
         QCOMPARE(p.grdArama->footerText(kodSutun), QString());
         QCOMPARE(p.grdArama->footerText(fiyatSutun), QString());

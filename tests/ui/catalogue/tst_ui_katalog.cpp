@@ -245,6 +245,8 @@ private slots:
         QCOMPARE(o.satirSayisi(), 0);
         QTest::mouseClick(p.btnBul, Qt::LeftButton);
         QVERIFY(o.satirSayisi() > 0);
+        // Beyond the first screenful the rows come from idle time.
+        QTRY_VERIFY(!p.arama().okumaSuruyor());
 
         // Ctrl+R opens the viewer alone, with nothing to walk; on a row without a picture it does nothing.
         int resimli = -1;

@@ -220,7 +220,8 @@ private slots:
         const qint64 once = sayi(t.data->dbSirket, QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA"));
         arama.edtHizli->setText(QStringLiteral("fren"));
         QTest::keyClick(arama.edtHizli, Qt::Key_Return);
-        QCOMPARE(sayi(t.data->dbSirket, QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")), once + 1);
+        // The search is logged once its last row is read.
+        QTRY_COMPARE(sayi(t.data->dbSirket, QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")), once + 1);
 
         // "Kısayol Tuşları" shows the same list.
         QString musteri, plasiyer;
