@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <array>
 
 namespace bx::ui {
 
@@ -27,14 +28,21 @@ public:
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (!(option.state & (QStyle::State_Selected | QStyle::State_HasFocus))
-            && !index.data(Qt::CheckStateRole).isValid() && !index.data(Qt::DecorationRole).isValid()) {
-            const QVariant shown = index.data(Qt::DisplayRole);
-            if (!shown.isValid() || shown.typeId() == QMetaType::QString) {
-                const QString text = shown.toString();
-                if (!text.contains(u'\n')) {
-                    paintLine(p, option, index, text);
-                    return;
+        if (!(option.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+            // One call for everything a plain cell shows.
+            std::array<QModelRoleData, kRoles> roles{QModelRoleData(Qt::CheckStateRole), QModelRoleData(Qt::DecorationRole),
+                                                     QModelRoleData(Qt::DisplayRole),    QModelRoleData(Qt::BackgroundRole),
+                                                     QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::FontRole),
+                                                     QModelRoleData(Qt::TextAlignmentRole)};
+            index.multiData(roles);
+            if (!roles[0].data().isValid() && !roles[1].data().isValid()) {
+                const QVariant &shown = roles[2].data();
+                if (!shown.isValid() || shown.typeId() == QMetaType::QString) {
+                    const QString text = shown.toString();
+                    if (!text.contains(u'\n')) {
+                        paintLine(p, option, roles, text);
+                        return;
+                    }
                 }
             }
         }
@@ -42,9 +50,11 @@ public:
     }
 
 private:
-    static void paintLine(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index, const QString &text)
+    static constexpr size_t kRoles = 7;
+    static void paintLine(QPainter *p, const QStyleOptionViewItem &option, const std::array<QModelRoleData, kRoles> &roles,
+                          const QString &text)
     {
-        const QVariant background = index.data(Qt::BackgroundRole);
+        const QVariant &background = roles[3].data();
         if (background.canConvert<QBrush>()) {
             const QPointF origin = p->brushOrigin();
             p->setBrushOrigin(option.rect.topLeft());
@@ -56,12 +66,12 @@ private:
         QPalette::ColorGroup group = QPalette::Disabled;
         if (option.state & QStyle::State_Enabled)
             group = (option.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
-        const QVariant foreground = index.data(Qt::ForegroundRole);
+        const QVariant &foreground = roles[4].data();
         const QColor pen = foreground.canConvert<QBrush>() ? qvariant_cast<QBrush>(foreground).color()
                                                            : option.palette.color(group, QPalette::Text);
-        const QVariant fontValue = index.data(Qt::FontRole);
+        const QVariant &fontValue = roles[5].data();
         const QFont font = fontValue.isValid() ? qvariant_cast<QFont>(fontValue).resolve(option.font) : option.font;
-        const QVariant alignValue = index.data(Qt::TextAlignmentRole);
+        const QVariant &alignValue = roles[6].data();
         const Qt::Alignment align = alignValue.isValid() ? Qt::Alignment(alignValue.toInt()) : option.displayAlignment;
 
         const QWidget *w = option.widget;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLocale>
 #include <algorithm>
+#include <optional>
 
 namespace bx::ui {
 
@@ -204,6 +205,41 @@ dialogs::CellStyle ListModel::styleOf(const dialogs::ListColumn &c, int sr) cons
     return s;
 }
 
+QVariant ListModel::styleRole(const dialogs::CellStyle &s, int role)
+{
+    switch (role) {
+    case Qt::BackgroundRole: return s.background.isValid() ? QVariant(s.background) : QVariant();
+    case Qt::ForegroundRole: return s.foreground.isValid() ? QVariant(s.foreground) : QVariant();
+    case Qt::FontRole: {
+        if (!s.bold) return {};
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    default: return {};
+    }
+}
+
+void ListModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
+{
+    std::optional<dialogs::CellStyle> style;
+    for (QModelRoleData &d : roleDataSpan) {
+        const int role = d.role();
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole) {
+            d.setData(data(index, role));
+            continue;
+        }
+        const dialogs::ListColumn *c = index.isValid() && index.row() < m_fetched ? column(index.column()) : nullptr;
+        const int sr = c ? sourceRow(index.row()) : -1;
+        if (sr < 0) {
+            d.clearData();
+            continue;
+        }
+        if (!style) style = styleOf(*c, sr);
+        d.setData(styleRole(*style, role));
+    }
+}
+
 int ListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_fetched;
@@ -252,20 +288,10 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             if (!h.isEmpty()) return h;
         }
         return {};
-    case Qt::BackgroundRole: {
-        const dialogs::CellStyle s = styleOf(*c, sr);
-        return s.background.isValid() ? QVariant(s.background) : QVariant();
-    }
-    case Qt::ForegroundRole: {
-        const dialogs::CellStyle s = styleOf(*c, sr);
-        return s.foreground.isValid() ? QVariant(s.foreground) : QVariant();
-    }
-    case Qt::FontRole: {
-        if (!styleOf(*c, sr).bold) return {};
-        QFont f;
-        f.setBold(true);
-        return f;
-    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole:
+        return styleRole(styleOf(*c, sr), role);
     case Qt::TextAlignmentRole:
         switch (c->align) {
         case dialogs::Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -58,6 +58,9 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // A painted cell asks for its background, colour and font together: the
+    // row's and the column's style are worked out once for the three.
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -82,6 +85,7 @@ private:
     const db::RowSet *rows() const { return m_list && m_list->rows ? m_list->rows.get() : nullptr; }
     int rowSetColumn(const dialogs::ListColumn &c) const;
     dialogs::CellStyle styleOf(const dialogs::ListColumn &c, int sourceRow) const;
+    static QVariant styleRole(const dialogs::CellStyle &s, int role);
 };
 
 // True when a column value shows as a ticked box: "E", true, or a non-zero number.

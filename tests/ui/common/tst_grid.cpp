@@ -179,6 +179,46 @@ private slots:
         QCOMPARE(m.data(m.index(1, 3), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     }
 
+    // All roles of a cell asked at once give what each asked alone gives, and
+    // the row's style is worked out once for the background, colour and font.
+    void rolesAtOnce()
+    {
+        ListDef l = basket();
+        int rowStyles = 0;
+        const auto rowStyle = l.rowStyle;
+        l.rowStyle = [&rowStyles, rowStyle](const RowSet &r, int row) {
+            ++rowStyles;
+            return rowStyle(r, row);
+        };
+        ListModel m;
+        m.setList(&l);
+        const QList<int> roles{Qt::DisplayRole,    Qt::EditRole,       ListModel::RawRole, Qt::CheckStateRole,
+                               Qt::DecorationRole, Qt::ToolTipRole,    Qt::BackgroundRole, Qt::ForegroundRole,
+                               Qt::FontRole,       Qt::TextAlignmentRole};
+        for (int row = 0; row < m.rowCount(); ++row)
+            for (int col = 0; col < m.columnCount(); ++col) {
+                const QModelIndex i = m.index(row, col);
+                std::vector<QModelRoleData> all;
+                for (int role : roles) all.emplace_back(role);
+                rowStyles = 0;
+                m.multiData(i, all);
+                QCOMPARE(rowStyles, 1);
+                // An icon has no equality of its own: the same cached icon has the same key.
+                const auto same = [](const QVariant &a, const QVariant &b) {
+                    if (a.typeId() == QMetaType::QIcon && b.typeId() == QMetaType::QIcon)
+                        return qvariant_cast<QIcon>(a).cacheKey() == qvariant_cast<QIcon>(b).cacheKey();
+                    return a == b;
+                };
+                for (size_t k = 0; k < all.size(); ++k)
+                    QVERIFY2(same(all[k].data(), m.data(i, roles[int(k)])),
+                             qPrintable(QStringLiteral("row %1, column %2, role %3").arg(row).arg(col).arg(roles[int(k)])));
+            }
+        // An index past the rows read gives nothing.
+        std::vector<QModelRoleData> past{QModelRoleData(Qt::BackgroundRole), QModelRoleData(Qt::DisplayRole)};
+        m.multiData(m.index(m.rowCount(), 0), past);
+        QVERIFY(!past[0].data().isValid() && !past[1].data().isValid());
+    }
+
     // Plain cells are drawn without the style's item layout; they must look as
     // the style draws them: same background, text in the same place and colour,
     // and a text too wide for its column cut at the same point.
