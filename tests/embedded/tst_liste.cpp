@@ -133,6 +133,7 @@ class TstListe : public QObject {
     std::unique_ptr<db::Connection> m_db = m_tdb.connect();
 
 private slots:
+    void initTestCase();
     void ayniSatirlar_data();
     void ayniSatirlar();
     void kisaKelimeler_data();
@@ -141,6 +142,20 @@ private slots:
     void ortakGovde();
     void kodSirasi();
 };
+
+// The searching customers have items in their baskets, so that the basket's
+// mark is compared on many rows, set and unset; another customer's basket
+// holds the rest and must not mark them.
+void TstListe::initTestCase()
+{
+    db::Query(*m_db, QStringLiteral("INSERT INTO tb_sepet(cari_kodu, stok_kodu, miktar)"
+                                    " SELECT c.CARI_KOD, s.STOK_KODU, 1 FROM TB_STOKSABIT s"
+                                    " JOIN (SELECT '120.01.0001' AS CARI_KOD UNION ALL SELECT '120.01.0003') c"
+                                    " WHERE substr(s.STOK_KODU, -1) IN ('3', '7')"
+                                    " UNION ALL SELECT '120.01.0002', STOK_KODU, 1 FROM TB_STOKSABIT"))
+        .exec();
+    QVERIFY(test::sayi(*m_db, QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = :C"), QStringLiteral("120.01.0001")) > 10);
+}
 
 void TstListe::ayniSatirlar_data()
 {
