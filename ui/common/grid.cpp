@@ -139,6 +139,20 @@ TableView::TableView(QWidget *parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();
+    // Rows that arrive below the shown ones need the scroll bar's new range,
+    // not the whole grid laid out and painted again, which the table does for
+    // every batch a long result brings; rows that come into sight are painted,
+    // and fewer rows take the table's own way.
+    disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this, SLOT(rowCountChanged(int, int)));
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this](int before, int now) {
+        if (now < before) {
+            rowCountChanged(before, now);
+            return;
+        }
+        updateGeometries();
+        const int last = rowAt(viewport()->height() - 1);
+        if (last < 0 || before <= last) viewport()->update();
+    });
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     // A caption wider than its column loses its end, never both of its sides.

@@ -1,7 +1,8 @@
 // The shared grid: display text through the shared formats with raw values
 // kept apart, footer sums and counts, hints, colours and bold through the
 // roles, check boxes in place, sorting by raw value, lazy fetching of a
-// million rows, copying, choosing, the context menu and the wheel rule.
+// million rows, rows arriving out of sight, copying, choosing, the context
+// menu and the wheel rule.
 #include "ui/common/grid.h"
 
 #include <QClipboard>
@@ -348,6 +349,62 @@ private slots:
         // Going to the last row fetches up to it.
         g.setCurrentRow(total - 1);
         QCOMPARE(g.currentRow(), total - 1);
+    }
+
+    void rowsArrivingPaintOnlyWhatIsInSight_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("arriving");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("below a full grid") << 200 << 300 << false;
+        QTest::newRow("into a grid not yet full") << 3 << 5 << true;
+    }
+    // A long result arrives in batches while the grid shows its first rows:
+    // rows out of sight must not repaint the grid, rows that come into sight must.
+    void rowsArrivingPaintOnlyWhatIsInSight()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, arriving);
+        QFETCH(bool, painted);
+        ListDef l;
+        l.columns << column(QStringLiteral("n"));
+        l.rows = std::make_shared<RowSet>(QStringList{"n"});
+        for (int i = 0; i < shown; ++i) l.rows->appendRow({i});
+        Grid g;
+        g.resize(400, 300);
+        g.setList(&l);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTRY_COMPARE(g.model()->rowCount(), shown);
+        QTest::qWait(50);
+
+        struct Paints : QObject {
+            int n = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint) ++n;
+                return false;
+            }
+        } paints;
+        QWidget *vp = g.view()->viewport();
+        vp->installEventFilter(&paints);
+        const int maxBefore = g.view()->verticalScrollBar()->maximum();
+        for (int i = 0; i < arriving; ++i) l.rows->appendRow({shown + i});
+        g.rowsArrived();
+        QTest::qWait(50);
+        QCOMPARE(g.model()->rowCount(), shown + arriving);
+        QCOMPARE(paints.n > 0, painted);
+        if (painted) {
+            // The last row that arrived is within the grid's area.
+            const QRect last = g.view()->visualRect(g.model()->index(shown + arriving - 1, 0));
+            QVERIFY(vp->rect().contains(last));
+        } else {
+            // Out of sight, but the scroll bar reaches them.
+            QVERIFY(g.view()->verticalScrollBar()->maximum() > maxBefore);
+            g.setCurrentRow(shown + arriving - 1);
+            QCOMPARE(g.currentRow(), shown + arriving - 1);
+            QVERIFY(vp->rect().contains(g.view()->visualRect(g.model()->index(shown + arriving - 1, 0))));
+        }
     }
 
     void gridActions()
