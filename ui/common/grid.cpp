@@ -128,8 +128,44 @@ private:
     ListModel *m_model;
 };
 
+// The header's captions, cut at their end to fit their column. The style
+// sheet's header centres a caption and clips it at both sides whatever the
+// header's elide mode; a caption cut before it reaches the style fits instead.
+class CaptionHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter *p, const QRect &rect, int logicalIndex) const override
+    {
+        m_painting = true;
+        QHeaderView::paintSection(p, rect, logicalIndex);
+        m_painting = false;
+    }
+    void initStyleOptionForIndex(QStyleOptionHeader *o, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(o, logicalIndex);
+        // Only for painting: a size worked out from the contents wants the whole caption.
+        if (!m_painting || o->text.isEmpty()) return;
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, o, this);
+        int room = sectionSize(logicalIndex) - 2 * margin;
+        if (o->sortIndicator != QStyleOptionHeader::None)
+            room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, o, this) + margin;
+        if (!o->icon.isNull())
+            room -= style()->pixelMetric(QStyle::PM_SmallIconSize, o, this) + margin;
+        if (o->fontMetrics.horizontalAdvance(o->text) > room)
+            o->text = o->fontMetrics.elidedText(o->text, Qt::ElideRight, qMax(0, room));
+    }
+
+private:
+    mutable bool m_painting = false;
+};
+
 TableView::TableView(QWidget *parent) : QTableView(parent)
 {
+    auto *header = new CaptionHeader(Qt::Horizontal, this);
+    header->setSectionsClickable(true);
+    setHorizontalHeader(header);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
@@ -155,8 +191,6 @@ TableView::TableView(QWidget *parent) : QTableView(parent)
     });
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
-    // A caption wider than its column loses its end, never both of its sides.
-    horizontalHeader()->setTextElideMode(Qt::ElideRight);
 }
 
 void TableView::wheelEvent(QWheelEvent *e)

@@ -1,8 +1,8 @@
 // The shared grid: display text through the shared formats with raw values
 // kept apart, footer sums and counts, hints, colours and bold through the
 // roles, check boxes in place, sorting by raw value, lazy fetching of a
-// million rows, rows arriving out of sight, copying, choosing, the context
-// menu and the wheel rule.
+// million rows, rows arriving out of sight, captions cut at their end,
+// copying, choosing, the context menu and the wheel rule.
 #include "ui/common/grid.h"
 
 #include <QClipboard>
@@ -326,6 +326,20 @@ private slots:
         codes.clear();
         for (int r = 0; r < 3; ++r) codes << g.model()->data(g.model()->index(r, 0)).toString();
         QCOMPARE(codes, (QStringList{"C", "Ç", "D"}));
+        // A click on a caption sorts by its column; a second click turns the order round.
+        g.resize(700, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QHeaderView *h = g.view()->horizontalHeader();
+        const QPoint tutar(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2);
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, tutar);
+            QCOMPARE(h->sortIndicatorSection(), 1);
+            QCOMPARE(h->sortIndicatorOrder(), order);
+            QStringList amounts;
+            for (int r = 0; r < 3; ++r) amounts << g.model()->data(g.model()->index(r, 1), Qt::EditRole).toString();
+            QCOMPARE(amounts, order == Qt::AscendingOrder ? (QStringList{"-20", "9.25", "1234.5"}) : (QStringList{"1234.5", "9.25", "-20"}));
+        }
     }
 
     void millionRowsOpenAtOnce()
@@ -405,6 +419,50 @@ private slots:
             QCOMPARE(g.currentRow(), shown + arriving - 1);
             QVERIFY(vp->rect().contains(g.view()->visualRect(g.model()->index(shown + arriving - 1, 0))));
         }
+    }
+
+    void captionsLoseTheirEndOnly_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("same");
+        // Two captions of the same start: cut to a narrow column they read alike.
+        QTest::newRow("narrow column") << 60 << true;
+        QTest::newRow("wide column") << 400 << false;
+    }
+    void captionsLoseTheirEndOnly()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, same);
+        // The program colours header captions through the application's style sheet.
+        qApp->setStyleSheet(QStringLiteral("QHeaderView::section { color: #202020; }"));
+        struct Unsheet {
+            ~Unsheet() { qApp->setStyleSheet(QString()); }
+        } unsheet;
+        auto picture = [width](const QString &caption) {
+            ListDef l;
+            l.columns << column(QStringLiteral("a")) << column(QStringLiteral("b"));
+            l.columns[0].caption = caption;
+            l.columns[0].width = width;
+            l.rows = std::make_shared<RowSet>(QStringList{"a", "b"});
+            Grid g;
+            g.resize(600, 200);
+            g.setList(&l);
+            g.show();
+            if (!QTest::qWaitForWindowExposed(&g)) return QImage();
+            QHeaderView *h = g.view()->horizontalHeader();
+            return h->grab(QRect(h->sectionViewportPosition(0), 0, h->sectionSize(0), h->height())).toImage();
+        };
+        const QImage shortOne = picture(QStringLiteral("Sipariş Miktarı"));
+        const QImage longOne = picture(QStringLiteral("Sipariş Miktarı Toplamı"));
+        QVERIFY(!shortOne.isNull());
+        QCOMPARE(shortOne.size(), longOne.size());
+        QCOMPARE(shortOne == longOne, same);
+        // Something of the caption is shown.
+        const QColor corner = shortOne.pixelColor(shortOne.width() / 2, 1);
+        bool ink = false;
+        for (int x = 0; x < shortOne.width() && !ink; ++x)
+            ink = shortOne.pixelColor(x, shortOne.height() / 2) != corner;
+        QVERIFY(ink);
     }
 
     void gridActions()
